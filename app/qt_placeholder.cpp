@@ -1,0 +1,2 @@
+// Qt services of the game live in this folder.
+namespace tindora {}

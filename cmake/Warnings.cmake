@@ -1,0 +1,11 @@
+# Warnings for every target of the project; errors in CI (TINDORA_WERROR).
+add_library(tindora_options INTERFACE)
+target_compile_options(tindora_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TINDORA_WERROR)
+  target_compile_options(tindora_options INTERFACE -Werror)
+endif()
+if(TINDORA_SANITIZE)
+  target_compile_options(tindora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tindora_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(tindora_options INTERFACE ${PROJECT_SOURCE_DIR})

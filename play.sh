@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game and starts it. Extra arguments go
+# to the game (for example --windowed).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINDORA_BUILD_TESTS=OFF -DTINDORA_BUILD_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target tindora
+exec build/app/tindora "$@"
