@@ -45,6 +45,8 @@ class VirtualEventLoop : public EventLoop, public Clock {
  private:
   Timer* NextDue();
   void RunPosted();
+  // Moves time to the timer's due time, schedules its next tick and fires it.
+  void FireTick(Timer& timer);
 
   std::int64_t now_ = 0;
   double startSeconds_;
