@@ -1,0 +1,32 @@
+#pragma once
+// The five reels, Reels(1) to Reels(5) from left to right.
+#include <array>
+#include <cstdint>
+
+#include "engine/game_state.h"
+#include "engine/roll_class.h"
+
+namespace tindora {
+
+class ReelSet {
+ public:
+  // Five empty reels; BuildReels loads their strips.
+  explicit ReelSet(const ReelServices& services)
+      : reels_{RollClass(services), RollClass(services), RollClass(services), RollClass(services),
+               RollClass(services)} {}
+
+  RollClass& operator()(int reel) { return reels_[reel - 1]; }
+  const RollClass& operator()(int reel) const { return reels_[reel - 1]; }
+
+  // CurrentStop of every reel, by reel (slot 0 unused).
+  std::array<std::int16_t, kReels + 1> Stops() const {
+    std::array<std::int16_t, kReels + 1> stops{};
+    for (int reel = 1; reel <= kReels; ++reel) stops[reel] = (*this)(reel).CurrentStop();
+    return stops;
+  }
+
+ private:
+  std::array<RollClass, kReels> reels_;
+};
+
+}  // namespace tindora

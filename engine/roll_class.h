@@ -1,0 +1,112 @@
+#pragma once
+// One reel: a circular strip of stops, each with its own copy of its symbol's
+// picture, the movement of a spin and the drawing of the column on the reel
+// window. The column is 128 wide and 384 high at (Left, Top); three stops
+// show at a time, one per 128-pixel row.
+#include <array>
+#include <cstdint>
+
+#include "engine/strips.h"
+#include "platform/colour.h"
+#include "platform/messages.h"
+#include "platform/pixel_canvas.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+
+namespace tindora {
+
+// What a reel takes from the game: the shared random generator (the blur
+// pictures and the first repaint), the stop sound, the failure path, and the
+// game's RowOrder, read whenever the last three stops of a spin enter.
+struct ReelServices {
+  RandomGenerator& random;
+  SoundPlayer& sound;
+  MessageService& messages;
+  ProgramControl& program;
+  const std::int16_t& rowOrder;
+};
+
+class RollClass {
+ public:
+  static constexpr int kSliceHeight = 32;
+  static constexpr int kColumnHeight = 384;
+
+  struct StripStop {
+    std::array<Rect, 5> Slices{};  // 1..4, the quarters of the picture, 1 on top
+    PixelCanvas picture;
+    std::int16_t Symbol = 0;
+  };
+
+  explicit RollClass(const ReelServices& services) : services_(services) {}
+  RollClass(RollClass&&) = default;
+  RollClass(const RollClass&) = delete;
+  RollClass& operator=(const RollClass&) = delete;
+
+  // Appends a stop showing symbol `index` with its own copy of `pic`.
+  // Stops beyond the capacity of 50 are ignored.
+  void AddSymbol(std::int16_t index, const PixelCanvas& pic);
+
+  void Left(std::int32_t x) { left_ = x; }
+  void Top(std::int32_t y) { top_ = y; }
+  // Starts the next spin at strip index `stop` (1..StripLength), bottom
+  // quarter first.
+  void StartSymbol(std::int16_t stop) {
+    currentStop_ = stop;
+    currentQuarter_ = 4;
+  }
+  // Stops the next spin scrolls in; 0 leaves the reel at rest.
+  void SymbolsToAnimate(std::int16_t count) { symbolsToAnimate_ = count; }
+
+  // One tick: a spinning reel scrolls its column down a quarter stop on
+  // `target` and advances; the tick that brings it to rest plays the stop
+  // sound. True while the reel still moves.
+  bool Animate(PixelCanvas& target);
+
+  // The symbol of the stop `offset` (1..3) places behind CurrentStop. Any
+  // other offset is an internal failure that ends the program; it then
+  // gives 0.
+  std::int16_t GetResult(std::int16_t offset) const;
+
+  // The strip shift of a stop entering with `symbolstoGo` stops to go.
+  static std::int16_t EndMod(std::int16_t symbolstoGo, std::int16_t RanSeed);
+
+  // Draws the whole column at rest as it was left under row order `Ran`.
+  // A reel that never finished a spin is first placed at random.
+  void repaint(std::int16_t Ran, PixelCanvas& target);
+
+  // Read side, for the game's tables and tests.
+  std::int32_t Left() const { return left_; }
+  std::int32_t Top() const { return top_; }
+  std::int16_t StripLength() const { return stripLength_; }
+  std::int16_t CurrentStop() const { return currentStop_; }
+  std::int16_t CurrentQuarter() const { return currentQuarter_; }
+  std::int16_t SymbolsToAnimate() const { return symbolsToAnimate_; }
+  std::int16_t BlurStop() const { return blurStop_; }
+  bool StopSoundPlayed() const { return stopSoundPlayed_; }
+  std::int16_t LastStop() const { return lastStop_; }
+  std::int16_t LastQuarter() const { return lastQuarter_; }
+  // Stop 1..StripLength.
+  const StripStop& Stop(int stop) const { return strip_[stop]; }
+
+ private:
+  void ScrollStep(PixelCanvas& target);
+  void Advance();
+  void DrawSlice(int stop, int quarter, PixelCanvas& target, int y) const;
+  static void NextSliceDown(int& stop, int& quarter, int stripLength);
+  int Wrap(int stop) const { return WrapStop(stop, stripLength_); }
+
+  ReelServices services_;
+  std::int32_t left_ = 0;
+  std::int32_t top_ = 0;
+  std::array<StripStop, kStripCapacity + 1> strip_{};  // slot 0 unused
+  std::int16_t stripLength_ = 0;
+  std::int16_t currentStop_ = 1;
+  std::int16_t currentQuarter_ = 4;
+  std::int16_t symbolsToAnimate_ = 0;
+  std::int16_t blurStop_ = 0;
+  bool stopSoundPlayed_ = false;
+  std::int16_t lastStop_ = 0;
+  std::int16_t lastQuarter_ = 0;
+};
+
+}  // namespace tindora

@@ -1,0 +1,195 @@
+#include "engine/scoring.h"
+
+#include <algorithm>
+
+#include "engine/pay_lines.h"
+#include "engine/pay_table.h"
+#include "engine/strips.h"
+
+namespace tindora {
+
+namespace {
+
+// What a resting reel shows, worked out once for every reel, stop and row
+// order, so an evaluation only looks rows up.
+struct ReelWindowTables {
+  // rows[reel][stop][order][row]: the symbol shown in row 1..3; order 0 is
+  // the natural order, as the reels draw it.
+  std::int8_t rows[kReels + 1][kStripCapacity + 1][7][4];
+  // scatters[reel][stop]: scatters among the three stops in view.
+  std::int8_t scatters[kReels + 1][kStripCapacity + 1];
+};
+
+constexpr ReelWindowTables MakeReelWindowTables() {
+  ReelWindowTables t{};
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const int length = kStripLengths[reel];
+    for (int stop = 1; stop <= length; ++stop) {
+      // The stop `offset` places behind the reel's CurrentStop.
+      auto behind = [&](int offset) { return kStrips[reel][WrapStop(stop - offset, length)]; };
+      for (int order = 0; order <= 6; ++order)
+        for (int row = 1; row <= 3; ++row)
+          t.rows[reel][stop][order][row] =
+              static_cast<std::int8_t>(behind(RowOffset(row, order == 0 ? 1 : order)));
+      for (int offset = 1; offset <= 3; ++offset)
+        if (behind(offset) == kScatter) ++t.scatters[reel][stop];
+    }
+  }
+  return t;
+}
+
+constexpr ReelWindowTables kWindow = MakeReelWindowTables();
+
+int ReadableOrder(int order) {
+  return order >= 1 && order <= 6 ? order : 0;
+}
+
+}  // namespace
+
+std::int16_t LineWin(const ReelValues& s) {
+  const int s1 = s[1];
+  const int plain = s1 == kScatter ? 0 : kPayTable[s1][CountRun(s[1], s[2], s[3], s[4], s[5])];
+
+  // The substitute stands in for the first other symbol, X, along the run
+  // from reel 1 of X and substitutes; the scatter's zero row keeps it from
+  // standing in for the scatter.
+  int x = -1;
+  for (int reel = 1; reel <= kReels && x < 0; ++reel)
+    if (s[reel] != kSubstitute) x = s[reel];
+  if (x < 0) return static_cast<std::int16_t>(plain);
+  int run = 0;
+  bool substituted = false;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    if (s[reel] == kSubstitute) {
+      substituted = true;
+    } else if (s[reel] != x) {
+      break;
+    }
+    ++run;
+  }
+  const int standIn = substituted && run >= 2 ? kPayTable[x][run] : 0;
+  return static_cast<std::int16_t>(std::max(plain, standIn));
+}
+
+LineSymbolTable ReadLineSymbols(const ReelValues& stops, const ReelValues& rowOrders) {
+  const std::int8_t* shown[kReels + 1]{};
+  for (int reel = 1; reel <= kReels; ++reel)
+    shown[reel] = kWindow.rows[reel][stops[reel]][ReadableOrder(rowOrders[reel])];
+  LineSymbolTable symbols{};
+  for (int line = 1; line <= kLines; ++line)
+    for (int reel = 1; reel <= kReels; ++reel)
+      symbols[line][reel] = shown[reel][kPayLineRows[line][reel]];
+  return symbols;
+}
+
+std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool seriesRunning,
+                           ReelFlags& holdFlags, ReelValues& holdRowOrders) {
+  std::int16_t count = 0;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const int shown = kWindow.scatters[reel][stops[reel]];
+    if (shown == 0) continue;
+    // Outside a series only an unbroken run from reel 1 counts.
+    if (reel == 1 || holdFlags[reel - 1] || seriesRunning) {
+      count = static_cast<std::int16_t>(count + shown);
+      if (!holdFlags[reel]) holdRowOrders[reel] = rowOrder;
+      holdFlags[reel] = true;
+    }
+  }
+  return count;
+}
+
+Evaluation EvaluateReels(const EvaluationInput& in) {
+  Evaluation out;
+  // A held reel did not spin: it still shows its rows under its own order.
+  ReelValues orders{};
+  for (int reel = 1; reel <= kReels; ++reel)
+    orders[reel] = in.holdFlags[reel] ? in.holdRowOrders[reel] : in.rowOrder;
+  out.lineSymbols = ReadLineSymbols(in.stops, orders);
+  for (int line = 1; line <= kLines; ++line) out.lineWins[line] = LineWin(out.lineSymbols[line]);
+
+  out.holdFlags = in.holdFlags;
+  out.holdRowOrders = in.holdRowOrders;
+  std::int16_t count =
+      CountScatters(in.stops, in.rowOrder, in.seriesRunning, out.holdFlags, out.holdRowOrders);
+  // Scatters pay only when reels 1 and 2 both hold one.
+  if (!out.holdFlags[1] || !out.holdFlags[2]) count = 0;
+  const std::int16_t award = ScatterAward(count);
+  out.scatterCount = count;
+  out.scatterAward = award;
+  for (int line = 1; line <= kLines; ++line) {
+    out.lineBelowScatter[line] = out.lineWins[line] < award;
+    out.lineWins[line] = static_cast<std::int16_t>(out.lineWins[line] + award);
+  }
+
+  out.bestScatterCount = in.bestScatterCount;
+  if (count >= 2 && count > in.bestScatterCount) {
+    out.freeGamesAwarded = true;
+    out.bestScatterCount = count;
+  }
+
+  std::int32_t stake = 0;
+  for (int line = 1; line <= in.linesPlayed; ++line)
+    stake += std::int32_t{out.lineWins[line]} * in.betPerLine;
+  out.doubUpStake = stake;
+  return out;
+}
+
+Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels) {
+  EvaluationInput in;
+  in.stops = reels.Stops();
+  in.rowOrder = state.RowOrder;
+  in.holdFlags = state.HoldFlags;
+  in.holdRowOrders = state.HoldRowOrders;
+  in.bestScatterCount = state.BestScatterCount;
+  in.seriesRunning = state.FreeGamesLeft != -1;
+  in.linesPlayed = state.LinesPlayed;
+  in.betPerLine = state.BetPerLine;
+  const Evaluation result = EvaluateReels(in);
+
+  state.LineWins = result.lineWins;
+  state.LineBelowScatter = result.lineBelowScatter;
+  state.HoldFlags = result.holdFlags;
+  state.HoldRowOrders = result.holdRowOrders;
+  if (result.freeGamesAwarded) {
+    state.FreeGamesLeft = 3;
+    state.BestScatterCount = result.bestScatterCount;
+    controls.cmdGoPlayFree.SetVisible(true);
+  }
+  state.DoubUpStake = result.doubUpStake;
+  return result;
+}
+
+void ClearHolds(GameState& state) {
+  state.HoldFlags.fill(false);
+}
+
+void FrameHeldScatters(const GameState& state, GameControls& controls, const ReelSet& reels) {
+  if (state.BestScatterCount < 2) return;
+  PixelCanvas* target = controls.Target.Surface();
+  if (target == nullptr) return;
+  constexpr int kInset = 10, kSide = 108;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    if (!state.HoldFlags[reel]) continue;
+    for (int row = 1; row <= 3; ++row) {
+      const auto offset = RowOffset(row, state.HoldRowOrders[reel]);
+      if (reels(reel).GetResult(offset) != kScatter) continue;
+      const int x = (reel - 1) * 150 + kInset, y = (row - 1) * 128 + kInset;
+      target->SetPenWidth(10);
+      target->DrawRectOutline(x, y, x + kSide, y + kSide, Rgb{255, 0, 0});
+    }
+  }
+}
+
+void SetGameType(GameState& state, GameControls& controls, bool percent) {
+  for (Label* meter : {&controls.lblBetValue, &controls.lblWonValue, &controls.played,
+                       &controls.scored, &controls.percent})
+    meter->SetCaption("0");
+  state.PercentMode = percent;
+  controls.Label5.SetCaption(percent ? "Played" : "Credits");
+  for (Control* shown :
+       std::initializer_list<Control*>{&controls.Label8, &controls.scored, &controls.Label9,
+                                       &controls.percent, &controls.Label1})
+    shown->SetVisible(percent);
+}
+
+}  // namespace tindora
