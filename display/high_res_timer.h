@@ -1,0 +1,85 @@
+#pragma once
+// The animation ticker and the stopwatch, on the high-resolution counter with
+// the seconds clock as fallback. A counter value is kept as two signed 32-bit
+// halves and only 32-bit arithmetic is used on it.
+#include <cstdint>
+#include <functional>
+
+namespace tindora {
+
+class Clock;
+
+struct CounterHalves {
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  static CounterHalves From(std::int64_t value);
+};
+
+// True when the period has passed between two counter readings: the high
+// halves differ, the signs of the low halves differ, or the low halves are
+// more than `period` apart.
+bool PeriodPassed(CounterHalves last, CounterHalves now, double period);
+
+// Seconds from `then` to `now` on the seconds clock; across midnight the
+// clock restarts, and a negative difference means a day later.
+float SecondsBetween(float then, float now);
+
+class HighResTimer {
+ public:
+  HighResTimer(Clock& clock, std::function<void()> onTimer);
+
+  void HighResTimerInit(std::int32_t milliseconds);
+  // Calls the tick handler when a period has passed since the last one.
+  void PollTimer();
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool torF) { enabled_ = torF; }
+
+  bool HasCounter() const { return hasCounter_; }
+  std::int32_t PeriodTicks() const { return periodTicks_; }
+  float PeriodSeconds() const { return periodSeconds_; }
+  // Counter ticks until the next period can pass (at least 1); for a caller
+  // that sleeps between polls.
+  std::int64_t TicksToNextPeriod();
+  std::int64_t Frequency() const { return frequency_; }
+
+ private:
+  bool CounterElapsed();
+  bool ClockElapsed();
+
+  Clock& clock_;
+  std::function<void()> onTimer_;
+  bool hasCounter_ = false;
+  bool enabled_ = false;
+  std::int32_t periodTicks_ = 0;
+  float periodSeconds_ = 0;
+  std::int64_t frequency_ = 0;
+  CounterHalves lastCount_;
+  CounterHalves currentCount_;
+  float lastSeconds_ = 0;
+};
+
+// The stopwatch: mark a moment, then ask whether some milliseconds passed.
+class clsHighResTimer {
+ public:
+  explicit clsHighResTimer(Clock& clock);
+  void HighResTimerInit(std::int32_t milliseconds);
+  bool Elapsed();
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool torF) { enabled_ = torF; }
+  void SetTimeMark();
+  bool TimeUp(std::int16_t milliseconds);
+
+ private:
+  Clock& clock_;
+  bool hasCounter_ = false;
+  bool enabled_ = false;
+  std::int64_t frequency_ = 0;
+  std::int32_t periodTicks_ = 0;
+  float periodSeconds_ = 0;
+  CounterHalves mark_;
+  CounterHalves lastCount_;
+  float markSeconds_ = 0;
+  float lastSeconds_ = 0;
+};
+
+}  // namespace tindora

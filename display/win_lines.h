@@ -1,0 +1,49 @@
+#pragma once
+// Winning pay lines drawn over the reels as thick coloured polylines, erased
+// at the next game and drawn again after the reel window was repainted.
+#include <array>
+
+#include "platform/colour.h"
+
+namespace tindora {
+
+class PixelCanvas;
+
+struct LineSegment {
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool IsLast = false;
+};
+
+struct LineShape {
+  std::array<LineSegment, 10> Segments{};  // 1..9 used
+  bool Shown = false;
+};
+
+// The colour of a line number; numbers without a colour are black.
+Rgb LineColour(int line);
+
+class WinLines {
+ public:
+  // target: the reel window; background: the main window's background colour,
+  // read each time a line is erased.
+  WinLines(PixelCanvas& target, const Rgb& background);
+
+  void DrawWinLine(int line);
+  void EraseWinLine(int line);
+  void EraseWinLines();
+  void RedrawWinLines();
+  bool Shown(int line) const { return LineShapes[line].Shown; }
+
+  static constexpr int kPenWidth = 7;
+  std::array<LineShape, 10> LineShapes{};  // 1..9 used
+
+ private:
+  void InitLineShapes();
+  void Trace(int line, Rgb colour);
+
+  PixelCanvas& target_;
+  const Rgb& background_;
+  bool filled_ = false;
+};
+
+}  // namespace tindora

@@ -1,0 +1,25 @@
+#pragma once
+// What the game's flow asks of the main window: effects owned by the layers
+// above the engine (the animation ticker, win lines, the player menu, the
+// meters, the gamble screen). One narrow port, implemented by the main window.
+#include <cstdint>
+
+namespace tindora {
+
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+  // The 10 ms animation ticker: enabled exactly while reels spin.
+  virtual bool AnimationEnabled() const = 0;
+  virtual void SetAnimationEnabled(bool on) = 0;
+  virtual void EraseWinLines() = 0;
+  virtual void DrawWinLine(int line) = 0;
+  // Shows the player menu without blocking.
+  virtual void ShowPlayerMenu() = 0;
+  virtual void AddToCreditsWon(std::int64_t amount) = 0;
+  virtual void AddToCreditsPlayed(std::int64_t amount) = 0;
+  // While the gamble screen is open it has the win; no game may start.
+  virtual bool GambleOpen() const = 0;
+};
+
+}  // namespace tindora

@@ -1,0 +1,22 @@
+#pragma once
+// A screen that is never covered: showing a window paints it once, as the
+// first expose of a real window does.
+#include "platform/window.h"
+
+namespace tindora {
+
+class HeadlessPresenter : public WindowPresenter {
+ public:
+  void WindowShown(Window& window) override {
+    ++shows;
+    if (window.OnPaint) window.OnPaint();
+  }
+  void WindowHidden(Window&) override {}
+  void WindowUnloaded(Window&) override {}
+  void WindowChanged(Window&, Rect) override { ++changes; }
+  void WindowRefresh(Window&) override {}
+  int shows = 0;
+  int changes = 0;
+};
+
+}  // namespace tindora

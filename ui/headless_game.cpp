@@ -1,0 +1,55 @@
+#include "ui/headless_game.h"
+
+#include "engine/strips.h"
+
+namespace tindora {
+
+namespace {
+
+std::unique_ptr<RandomGenerator> MakeRandom(VirtualEventLoop& loop,
+                                            std::optional<std::uint64_t> seed) {
+  if (seed) return std::make_unique<Mt19937Random>(loop, seed);
+  return std::make_unique<ScriptedRandom>();
+}
+
+PictureStore& Filled(PictureStore& store) {
+  FillStandInPictures(store);
+  return store;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(HeadlessOptions options)
+    : random(MakeRandom(loop, options.seed)),
+      store(options.store ? *options.store : memoryStore),
+      display(options.screen),
+      services{loop, loop, *random, store, sound, messages, program, display, Filled(pictures)},
+      form(services),
+      game(form.game) {
+  form.SetPresenter(&presenter);
+}
+
+void HeadlessGame::Start() { form.Load(); }
+
+bool HeadlessGame::RunUntilIdle(double limitMs) {
+  return loop.RunUntil([this] { return game.AtRest() && !game.controls.tmrCountUpWins.Enabled(); },
+                       limitMs);
+}
+
+ScriptedRandom& HeadlessGame::script() { return static_cast<ScriptedRandom&>(*random); }
+
+void HeadlessGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops) {
+  static constexpr int kSpin[6] = {0, 18, 26, 34, 42, 50};
+  ScriptedRandom& r = script();
+  r.ScriptWhole(rowOrder, 6);
+  for (int reel = 1; reel <= kReels; ++reel) {
+    // A free game keeps its held reels; a paid game clears them first.
+    if (game.state.FreeGamesLeft >= 1 && game.state.HoldFlags[reel]) continue;
+    const int length = kStripLengths[reel];
+    // The reel rests at ((start - 1 + spin) mod length) + 1.
+    const int start = ((restStops[reel] - 1 - kSpin[reel]) % length + length) % length + 1;
+    r.ScriptWhole(start, length);
+  }
+}
+
+}  // namespace tindora

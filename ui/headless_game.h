@@ -1,0 +1,64 @@
+#pragma once
+// The whole game without a screen: the main window record and its services on
+// the virtual clock. Tests drive it by clicking controls and running the
+// clock; the simulator's auto play runs whole sessions on it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/headless_presenter.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+#include "platform/sound.h"
+#include "platform/virtual_event_loop.h"
+#include "ui/form1.h"
+
+namespace tindora {
+
+struct HeadlessOptions {
+  // Without a seed the draws are scripted (ScriptedRandom); with one they
+  // come from the game's real generator.
+  std::optional<std::uint64_t> seed;
+  SettingsStore* store = nullptr;  // default: a store in memory
+  Size screen{800, 600};
+};
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(HeadlessOptions options = {});
+
+  // Loads and shows the main window: the start-up.
+  void Start();
+  // Runs the virtual clock.
+  void Run(double ms) { loop.RunFor(ms); }
+  bool RunUntil(const std::function<bool()>& pred, double limitMs) {
+    return loop.RunUntil(pred, limitMs);
+  }
+  // Runs until the game in flight is settled and counted up (or limitMs).
+  bool RunUntilIdle(double limitMs = 60000);
+
+  // Scripted draws (only without a seed).
+  ScriptedRandom& script();
+  // Scripts the next paid or free game: row order and, for every reel not
+  // held, the start stop it will rest at after its spin.
+  void ScriptRest(int rowOrder, const std::array<int, 6>& restStops);
+
+  VirtualEventLoop loop;
+  std::unique_ptr<RandomGenerator> random;
+  MemorySettingsStore memoryStore;
+  SettingsStore& store;
+  RecordingSoundPlayer sound;
+  ScriptedMessages messages;
+  RecordingProgramControl program;
+  FakeDisplay display;
+  PictureStore pictures;
+  Services services;
+  HeadlessPresenter presenter;
+  Form1 form;
+  Game& game;
+};
+
+}  // namespace tindora
