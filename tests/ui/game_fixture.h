@@ -1,0 +1,54 @@
+#pragma once
+// A started headless game with helpers to put in credits and force outcomes.
+#include <gtest/gtest.h>
+
+#include "engine/scoring.h"
+#include "ui/headless_game.h"
+
+namespace tindora {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  explicit GameFixture(HeadlessOptions options = {}) : g(options) {}
+
+  void SetUp() override {
+    g.Start();
+    g.Run(50);  // the first paint draws the reels at random places
+  }
+
+  Game& game() { return g.game; }
+  GameState& state() { return g.game.state; }
+  GameControls& controls() { return g.game.controls; }
+
+  // Credits put in as the player menu does: the balance and "CredIn".
+  void PutIn(std::int64_t credits) {
+    game().SetPlayedMeter(game().PlayedMeter() + credits);
+    g.form.meters.AddToCreditsIn(credits);
+  }
+
+  std::string Meter(const char* key) { return g.store.ReadSetting("Tindora", "meters", key, "0"); }
+  std::string GamesPlayed() { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"); }
+
+  // Clicks a bet button for a game that comes to rest at the given stops.
+  void PlayAt(int bet, int rowOrder, const std::array<int, 6>& stops) {
+    g.ScriptRest(rowOrder, stops);
+    controls().cmdBet[bet].Click();
+  }
+
+  int WinSounds() const {
+    int n = 0;
+    for (const auto& p : g.sound.played) n += p.fileName == "TQ-Win.wav";
+    return n;
+  }
+
+  HeadlessGame g;
+};
+
+// Resting stops: reels 1, 2 and 3 show a scatter in their top row.
+inline constexpr std::array<int, 6> kScattersOn123{0, 20, 8, 17, 5, 5};
+// Two nines from reel 1 on the middle row: 2 per credit on line 1.
+inline constexpr std::array<int, 6> kTwoNines{0, 7, 8, 5, 5, 5};
+// Reels 4 and 5 without a scatter, for free games that renew nothing.
+inline constexpr std::array<int, 6> kPlain{0, 5, 5, 5, 5, 5};
+
+}  // namespace tindora
