@@ -1,11 +1,31 @@
 // Tindora: the program's entry.
 #include <QApplication>
-#include <QWidget>
+#include <QMessageBox>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/command_line.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Tindora");
-  window.showFullScreen();
-  return app.exec();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const tindora::ParsedCommandLine parsed = tindora::ParseCommandLine(args);
+  if (parsed.exitStatus) {
+    std::fputs(parsed.out.c_str(), stdout);
+    std::fputs(parsed.err.c_str(), stderr);
+    return *parsed.exitStatus;
+  }
+
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tindora"));
+  QApplication::setApplicationVersion(QStringLiteral(TINDORA_VERSION));
+
+  tindora::Application application(parsed.options);
+  if (const std::string error = application.Start(); !error.empty()) {
+    std::fprintf(stderr, "tindora: %s\n", error.c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Tindora"), QString::fromStdString(error));
+    return 1;
+  }
+  return qt.exec();
 }

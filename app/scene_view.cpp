@@ -1,0 +1,240 @@
+#include "app/scene_view.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+namespace tindora {
+
+namespace {
+const QRect kSceneRect(0, 0, kSceneWidth, kSceneHeight);
+}
+
+SceneView::SceneView(SceneRenderer& renderer, QWidget* parent)
+    : QWidget(parent),
+      renderer_(renderer),
+      scene_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
+  scene_.fill(Qt::black);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(200, 150);
+}
+
+QRect SceneView::Place(const Window& window) const {
+  return QRect(window.Left(), window.Top(), window.Width(), window.Height());
+}
+
+bool SceneView::Holds(const Window& window) const {
+  return std::find(stack_.begin(), stack_.end(), &window) != stack_.end();
+}
+
+void SceneView::ShowWindow(Window& window) {
+  if (!Holds(window)) stack_.push_back(&window);
+  InvalidateScene(Place(window));
+  UpdateTitle();
+  if (isVisible()) RaisePaint({&window});
+}
+
+void SceneView::HideWindow(Window& window) {
+  auto it = std::find(stack_.begin(), stack_.end(), &window);
+  if (it == stack_.end()) return;
+  stack_.erase(it);
+  const QRect place = Place(window);
+  InvalidateScene(place);
+  UpdateTitle();
+  // What lay under the record is uncovered: those records paint again.
+  std::vector<Window*> uncovered;
+  for (Window* w : stack_)
+    if (Place(*w).intersects(place)) uncovered.push_back(w);
+  if (isVisible()) RaisePaint(uncovered);
+}
+
+void SceneView::WindowChanged(Window& window, Rect area) {
+  if (!Holds(window)) return;
+  const QRect reach = renderer_.Reach(window, QRect(area.x, area.y, area.w, area.h));
+  InvalidateScene(reach.translated(window.Left(), window.Top()) & Place(window));
+  if (&window == stack_.front()) UpdateTitle();
+}
+
+void SceneView::RepaintNow(Window& window) {
+  if (!Holds(window)) return;
+  InvalidateScene(Place(window));
+  if (isVisible()) repaint(Geometry().ToWidget(Place(window)) & rect());
+}
+
+void SceneView::InvalidateScene(const QRect& sceneArea) {
+  const QRect area = sceneArea & kSceneRect;
+  if (area.isEmpty()) return;
+  dirtyScene_ |= area;
+  update(Geometry().ToWidget(area) & rect());
+}
+
+void SceneView::RenderPending() {
+  if (dirtyScene_.isEmpty()) return;
+  std::vector<const Window*> windows(stack_.begin(), stack_.end());
+  for (const QRect& r : dirtyScene_) {
+    renderer_.Render(windows, scene_, r);
+    lastRendered_ |= r;
+  }
+  dirtyScene_ = QRegion();
+}
+
+const QImage& SceneView::Scene() {
+  RenderPending();
+  return scene_;
+}
+
+bool SceneView::SaveScene(const QString& path) {
+  return Scene().save(path, "PNG");
+}
+
+void SceneView::paintEvent(QPaintEvent* event) {
+  lastRendered_ = QRect();
+  RenderPending();
+  lastPaintRegion_ = event->region();
+  const SceneGeometry g = Geometry();
+  const QRectF target = g.Target();
+  QPainter p(this);
+  p.setClipRegion(event->region());
+  const QRegion bars = event->region() - QRegion(target.toAlignedRect().adjusted(1, 1, -1, -1));
+  for (const QRect& r : bars) p.fillRect(r, Qt::black);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRect bounds = event->region().boundingRect();
+  // Two scene pixels more on every side, so the smoothing at the edge of the
+  // painted part blends the same neighbours as a whole-scene paint does.
+  const QRect source = g.ToScene(bounds).adjusted(-2, -2, 2, 2) & kSceneRect;
+  if (source.isEmpty()) return;
+  const double s = g.Scale();
+  const QRectF dest(target.x() + source.x() * s, target.y() + source.y() * s, source.width() * s,
+                    source.height() * s);
+  p.drawImage(dest, scene_, QRectF(source));
+  if (!painted_) {
+    painted_ = true;
+    if (onFirstFrame) onFirstFrame();
+  }
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<QPoint> at = Geometry().ToScene(event->position());
+  if (!at) return;  // in the bars
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    Window* w = *it;
+    if (Place(*w).contains(*at)) {
+      w->ClickAt(at->x() - w->Left(), at->y() - w->Top());
+      return;
+    }
+    if (w->Modal()) return;  // nothing beneath a modal record takes clicks
+  }
+}
+
+void SceneView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat() && onPlay) onPlay();
+      return;
+    case Qt::Key_A:
+      if (!event->isAutoRepeat() && onToggleAutoPlay) onToggleAutoPlay();
+      return;
+    case Qt::Key_F11:
+      if (isFullScreen())
+        showNormal();
+      else
+        showFullScreen();
+      return;
+    case Qt::Key_Escape:
+      if (isFullScreen()) showNormal();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void SceneView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  update();
+  RaisePaint(stack_);
+}
+
+void SceneView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Exposes reach the native window, not the widget; watch them there.
+  QWindow* native = windowHandle();
+  if (native && native != watchedWindow_) {
+    native->installEventFilter(this);
+    watchedWindow_ = native;
+  }
+}
+
+bool SceneView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Expose) {
+    // The window system uncovered or first showed the window. Qt may answer
+    // from its backing store without a paint event, so this is the one
+    // sure sign of a real expose.
+    if (static_cast<QWindow*>(watched)->isExposed()) RaisePaint(stack_);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SceneView::RaisePaint(const std::vector<Window*>& windows) {
+  for (Window* w : windows)
+    if (std::find(paintDue_.begin(), paintDue_.end(), w) == paintDue_.end()) paintDue_.push_back(w);
+  if (paintPosted_ || paintDue_.empty()) return;
+  paintPosted_ = true;
+  // The record's handler runs from the event loop, never inside the window
+  // system's event or a paint.
+  QTimer::singleShot(0, this, [this] { DeliverPaint(); });
+}
+
+void SceneView::DeliverPaint() {
+  paintPosted_ = false;
+  std::vector<Window*> due;
+  due.swap(paintDue_);
+  for (Window* w : due)
+    if (Holds(*w) && w->OnPaint) w->OnPaint();
+}
+
+void SceneView::SetFullScreenWanted(bool on) {
+  fullScreenWanted_ = on;
+  if (!isVisible()) return;
+  if (on && !isFullScreen()) showFullScreen();
+  if (!on && isFullScreen()) showNormal();
+}
+
+void SceneView::ShowScene() {
+  if (fullScreenWanted_) {
+    if (!isVisible() || !isFullScreen()) showFullScreen();
+    return;
+  }
+  if (!sizedOnce_) {
+    sizedOnce_ = true;
+    resize(kSceneWidth, kSceneHeight);
+  }
+  if (!isVisible()) showNormal();
+}
+
+void SceneView::CloseFromProgram() {
+  closingFromProgram_ = true;
+  close();
+  closingFromProgram_ = false;
+}
+
+void SceneView::closeEvent(QCloseEvent* event) {
+  if (!closingFromProgram_ && onClose) onClose();
+  event->accept();
+}
+
+void SceneView::UpdateTitle() {
+  if (stack_.empty()) return;
+  const QString title = QString::fromStdString(stack_.front()->Caption());
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+}  // namespace tindora

@@ -1,0 +1,95 @@
+#pragma once
+// The widget that shows the scene: the window records on the stack, the
+// first at the bottom, scaled uniformly to fill the widget with black bars
+// beside or above it. Left clicks go to the topmost record at the scene
+// point under the mouse.
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/scene_geometry.h"
+#include "app/scene_renderer.h"
+#include "platform/window.h"
+
+namespace tindora {
+
+class SceneView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SceneView(SceneRenderer& renderer, QWidget* parent = nullptr);
+
+  // Puts a record on top of the stack (or leaves it where it is) and
+  // repaints its place; the first record gives the widget its title.
+  void ShowWindow(Window& window);
+  void HideWindow(Window& window);
+  bool Holds(const Window& window) const;
+  bool Empty() const { return stack_.empty(); }
+
+  // Part of a record changed (window coordinates): repaint just that. These
+  // repaints are the program's own and never raise the record's OnPaint.
+  void WindowChanged(Window& window, Rect area);
+  // Repaints a record at once.
+  void RepaintNow(Window& window);
+
+  // Full screen, or an ordinary window that starts at the scene's size.
+  void SetFullScreenWanted(bool on);
+  bool FullScreenWanted() const { return fullScreenWanted_; }
+  // Shows the widget as wanted; a no-op while it is shown that way already.
+  void ShowScene();
+  // Closes the widget without asking the game (the game is closing it).
+  void CloseFromProgram();
+
+  SceneGeometry Geometry() const { return SceneGeometry(size()); }
+  // The scene as it stands, with every pending change drawn.
+  const QImage& Scene();
+  bool SaveScene(const QString& path);
+
+  // Hooks the game wires up.
+  std::function<void()> onPlay;            // Space or Enter: play at the selected bet
+  std::function<void()> onToggleAutoPlay;  // A
+  std::function<void()> onClose;           // the player closed the window
+  std::function<void()> onFirstFrame;      // the first paint is done (start-up timing)
+
+  // What the last paint did, for tests: the widget region painted and the
+  // scene area drawn anew (empty when only the scaling was repainted).
+  QRegion LastPaintRegion() const { return lastPaintRegion_; }
+  QRect LastRenderedArea() const { return lastRendered_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InvalidateScene(const QRect& sceneArea);
+  void RenderPending();
+  // A real expose: the records must be told to paint, once the window
+  // system's event is over.
+  void RaisePaint(const std::vector<Window*>& windows);
+  void DeliverPaint();
+  QRect Place(const Window& window) const;
+  void UpdateTitle();
+
+  SceneRenderer& renderer_;
+  std::vector<Window*> stack_;
+  QImage scene_;
+  QRegion dirtyScene_;
+  std::vector<Window*> paintDue_;
+  bool paintPosted_ = false;
+  bool fullScreenWanted_ = true;
+  bool sizedOnce_ = false;
+  bool closingFromProgram_ = false;
+  bool painted_ = false;
+  QObject* watchedWindow_ = nullptr;
+  QRegion lastPaintRegion_;
+  QRect lastRendered_;
+};
+
+}  // namespace tindora
