@@ -1,0 +1,59 @@
+#pragma once
+// The per-user store on disk: one INI file per application in a folder,
+// "<folder>/<application>.ini", with [section] headers and key=value lines.
+// Every write replaces the file atomically and is on disk when it returns;
+// every read reads the file afresh, since another run may have written it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace tindora {
+
+// The contents of one INI file, in file order.
+struct IniDocument {
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> values;
+    friend bool operator==(const Section&, const Section&) = default;
+  };
+  std::vector<Section> sections;
+
+  const std::string* Find(std::string_view section, std::string_view key) const;
+  void Set(const std::string& section, const std::string& key, const std::string& value);
+  friend bool operator==(const IniDocument&, const IniDocument&) = default;
+};
+
+// Reads INI text; nullopt when it is not valid UTF-8 or holds a line that is
+// no section, key, comment or blank. A repeated key keeps its last value.
+std::optional<IniDocument> ParseIni(std::string_view text);
+
+// Writes a document so that ParseIni gives it back exactly: names and values
+// with blanks at either end, quotes, control characters or bytes that are
+// not UTF-8 are written quoted with backslash escapes (GamesPlayed=" 17").
+std::string FormatIni(const IniDocument& document);
+
+class IniSettingsStore : public SettingsStore {
+ public:
+  explicit IniSettingsStore(std::filesystem::path folder);
+
+  std::string ReadSetting(const std::string& application, const std::string& section,
+                          const std::string& key, const std::string& defaultValue) override;
+  void WriteSetting(const std::string& application, const std::string& section,
+                    const std::string& key, const std::string& value) override;
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::filesystem::path FileFor(const std::string& application) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// $XDG_CONFIG_HOME/Tindora, else $HOME/.config/Tindora.
+std::filesystem::path DefaultSettingsFolder();
+
+}  // namespace tindora
