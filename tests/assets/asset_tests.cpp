@@ -1,0 +1,177 @@
+// The committed artwork, sounds and fonts agree with the catalogue the game
+// loads from.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/picture_catalogue.h"
+
+namespace {
+
+QDir SourceDir() {
+  if (const char* env = std::getenv("TINDORA_SOURCE_DIR"); env && *env) return QDir(env);
+  return QDir(TINDORA_SOURCE_DIR);
+}
+
+QString AssetPath(const QString& relative) { return SourceDir().filePath("assets/" + relative); }
+
+QImage Picture(const std::string& key) {
+  return QImage(AssetPath("pictures/" + QString::fromStdString(key) + ".png"));
+}
+
+TEST(AssetPictures, EveryCataloguedPictureExistsAtItsSize) {
+  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
+    SCOPED_TRACE(spec.key);
+    const QImage image = Picture(spec.key);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), spec.width);
+    EXPECT_EQ(image.height(), spec.height);
+  }
+}
+
+TEST(AssetPictures, EveryPictureIsOpaque) {
+  // The game copies pictures without blending, so no pixel may be see-through.
+  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
+    SCOPED_TRACE(spec.key);
+    const QImage image = Picture(spec.key).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y)
+      for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(image.pixel(x, y)) == 255;
+    EXPECT_TRUE(opaque);
+  }
+}
+
+TEST(AssetPictures, NoPictureOutsideTheCatalogue) {
+  std::set<QString> known;
+  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue())
+    known.insert(QString::fromStdString(spec.key) + ".png");
+  const QStringList files = QDir(AssetPath("pictures")).entryList(QDir::Files);
+  for (const QString& file : files) EXPECT_TRUE(known.count(file)) << file.toStdString();
+}
+
+TEST(AssetPictures, StatesOfOneControlDiffer) {
+  // Pairs the player must tell apart at a glance.
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {tindora::BetPicture(1, false), tindora::BetPicture(1, true)},
+      {tindora::BetPicture(5, false), tindora::BetPicture(5, true)},
+      {tindora::LinesPicture(1, false), tindora::LinesPicture(1, true)},
+      {tindora::LinesPicture(5, false), tindora::LinesPicture(5, true)},
+      {tindora::MarkerPicture(1, true), tindora::MarkerPicture(1, false)},
+      {tindora::MarkerPicture(9, true), tindora::MarkerPicture(9, false)},
+      {tindora::MarkerPicture(3, true), tindora::MarkerPicture(4, true)},
+      {"autoplay", "autoplay-stop"},
+      {"arrow-up", "arrow-down"},
+      {"card-back", tindora::CardPicture(0)},
+      {tindora::CardPicture(2), tindora::CardPicture(3)},
+      {tindora::SymbolPicture(9), tindora::SymbolPicture(11)},
+  };
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(a + " / " + b);
+    const QImage first = Picture(a), second = Picture(b);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(first, second);
+  }
+}
+
+// The parts of a wave file the game relies on, read from its RIFF chunks.
+struct Wave {
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  std::vector<std::int16_t> samples;
+};
+
+std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
+  std::uint32_t v = 0;
+  for (int k = bytes - 1; k >= 0; --k) v = (v << 8) | static_cast<std::uint8_t>(b[at + k]);
+  return v;
+}
+
+std::optional<Wave> ReadWave(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray b = file.readAll();
+  if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return std::nullopt;
+  if (Le(b, 4, 4) + 8 != static_cast<std::uint32_t>(b.size())) return std::nullopt;
+  Wave wave;
+  bool haveFormat = false, haveData = false;
+  for (qsizetype at = 12; at + 8 <= b.size();) {
+    const QByteArray id = b.mid(at, 4);
+    const qsizetype size = Le(b, at + 4, 4);
+    const qsizetype body = at + 8;
+    if (body + size > b.size()) return std::nullopt;
+    if (id == "fmt " && size >= 16) {
+      wave.format = static_cast<int>(Le(b, body, 2));
+      wave.channels = static_cast<int>(Le(b, body + 2, 2));
+      wave.rate = static_cast<int>(Le(b, body + 4, 4));
+      wave.bits = static_cast<int>(Le(b, body + 14, 2));
+      haveFormat = true;
+    } else if (id == "data") {
+      for (qsizetype k = 0; k + 1 < size; k += 2)
+        wave.samples.push_back(static_cast<std::int16_t>(Le(b, body + k, 2)));
+      haveData = true;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!haveFormat || !haveData) return std::nullopt;
+  return wave;
+}
+
+TEST(AssetSounds, EveryWaveIsSixteenBitPcmEndingInSilence) {
+  for (const std::string& name : tindora::SoundCatalogue()) {
+    SCOPED_TRACE(name);
+    const std::optional<Wave> wave = ReadWave(AssetPath("sounds/" + QString::fromStdString(name)));
+    ASSERT_TRUE(wave.has_value());
+    EXPECT_EQ(wave->format, 1);
+    EXPECT_EQ(wave->bits, 16);
+    EXPECT_EQ(wave->channels, 1);
+    EXPECT_EQ(wave->rate, 44100);
+    const size_t tail = static_cast<size_t>(wave->rate / 5);  // 0.2 s
+    ASSERT_GT(wave->samples.size(), tail);
+    int loudTail = 0, peak = 0;
+    for (size_t k = 0; k < wave->samples.size(); ++k) {
+      const int v = std::abs(static_cast<int>(wave->samples[k]));
+      if (k >= wave->samples.size() - tail) loudTail = std::max(loudTail, v);
+      peak = std::max(peak, v);
+    }
+    EXPECT_EQ(loudTail, 0) << "the last 0.2 s must be silent";
+    EXPECT_GT(peak, 1000) << "the sound must be audible";
+    EXPECT_LT(peak, 32767) << "the sound must not clip";
+  }
+}
+
+TEST(AssetFonts, BundledFontsLoad) {
+  const struct {
+    const char* file;
+    bool bold;
+  } fonts[] = {{"DejaVuSans.ttf", false}, {"DejaVuSans-Bold.ttf", true}};
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(font.file);
+    const int id = QFontDatabase::addApplicationFont(AssetPath(QString("fonts/") + font.file));
+    ASSERT_GE(id, 0);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_EQ(families.front(), "DejaVu Sans");
+    EXPECT_EQ(QFontDatabase::bold(families.front(), font.bold ? "Bold" : "Book"), font.bold);
+  }
+  EXPECT_TRUE(QFile::exists(AssetPath("fonts/DejaVu-LICENSE.txt")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+// tindora-art: draws every picture of the catalogue into assets/pictures,
+// synthesises the wave files into assets/sounds and draws docs/artwork.png.
+// Usage: tindora-art [source-folder]   (run with QT_QPA_PLATFORM=offscreen)
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <set>
+
+#include "platform/picture_catalogue.h"
+#include "tools/art/art.h"
+#include "tools/art/paint_kit.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QDir root(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+  const QString pictures = root.filePath("assets/pictures");
+  const QString sounds = root.filePath("assets/sounds");
+  const QString docs = root.filePath("docs");
+  for (const QString& folder : {pictures, sounds, docs}) {
+    if (!QDir().mkpath(folder)) {
+      std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+      return 1;
+    }
+  }
+  int failures = 0;
+  try {
+    art::LoadFonts();
+    std::vector<std::pair<std::string, QImage>> drawn;
+    std::set<QString> wanted;
+    for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
+      QImage image = art::DrawSymbol(spec.key, spec.width, spec.height);
+      if (image.isNull()) image = art::DrawControl(spec.key, spec.width, spec.height);
+      if (image.isNull()) image = art::DrawGamble(spec.key, spec.width, spec.height);
+      if (image.isNull() || image.width() != spec.width || image.height() != spec.height) {
+        std::fprintf(stderr, "no drawing of %s at %dx%d\n", spec.key.c_str(), spec.width,
+                     spec.height);
+        ++failures;
+        continue;
+      }
+      image = image.convertToFormat(QImage::Format_RGB32);
+      const QString name = QString::fromStdString(spec.key) + ".png";
+      wanted.insert(name);
+      if (!image.save(QDir(pictures).filePath(name), "PNG", 9)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        ++failures;
+      }
+      drawn.emplace_back(spec.key, image);
+    }
+    // Pictures no longer in the catalogue go.
+    for (const QString& old : QDir(pictures).entryList({"*.png"}, QDir::Files)) {
+      if (!wanted.count(old)) QFile::remove(QDir(pictures).filePath(old));
+    }
+    if (!art::ContactSheet(drawn).save(QDir(docs).filePath("artwork.png"), "PNG", 9)) {
+      std::fprintf(stderr, "cannot write the contact sheet\n");
+      ++failures;
+    }
+    art::WriteSounds(sounds);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tindora-art: %s\n", e.what());
+    return 1;
+  }
+  return failures == 0 ? 0 : 1;
+}
