@@ -27,6 +27,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       form(services),
       game(form.game) {
   form.SetPresenter(&presenter);
+  if (!options.drawReels) {
+    PixelCanvas& target = *game.controls.Target.Surface();
+    auto onChanged = std::move(target.OnChanged);
+    target = PixelCanvas();
+    target.OnChanged = std::move(onChanged);
+  }
 }
 
 void HeadlessGame::Start() { form.Load(); }

@@ -1,0 +1,111 @@
+// The credits add up: every credit put in, staked, won and taken out is
+// booked, also when a count-up is replaced or the program ends.
+#include "tests/ui/game_fixture.h"
+
+namespace tindora {
+namespace {
+
+class CountUpTest : public GameFixture {};
+
+TEST_F(CountUpTest, StepsAreATenthOfTheWinTiesToEvenThenAClosingTick) {
+  struct Case {
+    std::int64_t win;
+    std::vector<std::int64_t> steps;
+  };
+  const Case cases[] = {
+      {1, {1}},
+      {5, {1, 1, 1, 1, 1}},
+      {15, {2, 2, 2, 2, 2, 2, 2, 1}},
+      {25, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+      {104, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 4}},
+  };
+  for (const Case& c : cases) {
+    game().SetScoredMeter(0);
+    game().CountUpWins(c.win);
+    std::vector<std::int64_t> seen;
+    std::int64_t last = 0;
+    while (state().CountUpLeft > 0) {
+      g.Run(100);
+      seen.push_back(game().ScoredMeter() - last);
+      last = game().ScoredMeter();
+    }
+    EXPECT_EQ(seen, c.steps) << c.win;
+    EXPECT_TRUE(controls().tmrCountUpWins.Enabled());
+    g.Run(100);
+    EXPECT_FALSE(controls().tmrCountUpWins.Enabled()) << c.win;
+  }
+}
+
+TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
+  game().CountUpWins(100);
+  g.Run(300);
+  ASSERT_EQ(game().ScoredMeter(), 30);
+  const std::int64_t credit = game().CreditValue();
+  game().CountUpWins(50);
+  EXPECT_EQ(game().ScoredMeter(), 100);
+  EXPECT_EQ(game().CreditValue(), credit + 70);
+  ASSERT_TRUE(g.RunUntil([&] { return !controls().tmrCountUpWins.Enabled(); }, 5000));
+  EXPECT_EQ(game().ScoredMeter(), 150);
+}
+
+TEST_F(CountUpTest, PercentShowsFifteenSignificantDigitsAndKeepsItsTextWithoutWins) {
+  SetGameType(state(), controls(), true);
+  controls().played.SetCaption("300");
+  controls().scored.SetCaption("280");
+  game().UpdateReturnPercent();
+  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
+  controls().scored.SetCaption("0");
+  game().UpdateReturnPercent();
+  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
+  // Scored with nothing played has no percentage; nothing fails.
+  controls().played.SetCaption("0");
+  controls().scored.SetCaption("12");
+  game().UpdateReturnPercent();
+  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
+}
+
+class SessionTest : public GameFixture {
+ protected:
+  SessionTest() : GameFixture(Options()) {}
+  static HeadlessOptions Options() {
+    HeadlessOptions o;
+    o.seed = 20261217;
+    o.drawReels = false;
+    return o;
+  }
+  std::int64_t M(const char* key) { return std::stoll(Meter(key)); }
+};
+
+TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
+  // The player puts in credits whenever the balance runs short, and starts
+  // auto play again.
+  g.form.showPlayerMenu = [&] { PutIn(1000); };
+  controls().cmdPlayLines[5].Click();  // 9 lines
+  controls().cmdBet[2].Click();       // at 2
+  int paidGames = 0;
+  ASSERT_TRUE(g.RunUntil(
+      [&] {
+        if (!state().AutoPlayOn) controls().AutoPlay.Click();
+        paidGames = static_cast<int>(M("CredPlayed") / 18);
+        return paidGames >= 3000;
+      },
+      1e8));
+  controls().AutoPlay.Click();
+  ASSERT_TRUE(g.RunUntilIdle());
+
+  // What is in the balance is what came in, less stakes, plus collected
+  // wins; the last win waits outside it.
+  EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), game().PlayedMeter());
+  EXPECT_GT(M("CredWon"), 0);
+  EXPECT_GT(std::stoll(GamesPlayed()), paidGames);  // free games count too
+
+  // Quitting books the balance and the last win as taken out.
+  g.form.QuitClick();
+  EXPECT_TRUE(g.program.ended);
+  EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
+  EXPECT_EQ(game().PlayedMeter(), 0);
+  EXPECT_EQ(game().LastWin(), 0);
+}
+
+}  // namespace
+}  // namespace tindora
