@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
+#include <tuple>
 
 #include "tools/art/art.h"
 #include "tools/art/paint_kit.h"
@@ -231,7 +233,7 @@ QImage PlayFree() {
   p.setClipPath(face);
   const QPointF centre(240, 62);
   for (int k = 0; k < 24; ++k) {
-    const double a0 = k * M_PI / 12, a1 = a0 + M_PI / 28;
+    const double a0 = k * std::numbers::pi / 12, a1 = a0 + std::numbers::pi / 28;
     QPainterPath ray;
     ray.moveTo(centre);
     ray.lineTo(centre + QPointF(400 * std::cos(a0), 400 * std::sin(a0)));

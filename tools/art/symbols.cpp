@@ -3,6 +3,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <vector>
 
@@ -194,7 +195,7 @@ void CocktailGlass(QPainter& p, QColor light, QColor dark, bool cherry) {
     p.drawEllipse(QPointF(0, 0), 8.5, 8.5);
     p.setPen(QPen(QColor(245, 255, 210), 1.2));
     for (int k = 0; k < 8; ++k) {
-      const double a = k * M_PI / 4;
+      const double a = k * std::numbers::pi / 4;
       p.drawLine(QPointF(0, 0), QPointF(8 * std::cos(a), 8 * std::sin(a)));
     }
     p.restore();
@@ -233,7 +234,7 @@ void PassionFruit(QPainter& p) {
   p.drawPath(backShape);
   p.setPen(Qt::NoPen);
   for (int k = 0; k < 40; ++k) {
-    const double a = rng.Next() * 2 * M_PI, r = std::sqrt(rng.Next()) * 30;
+    const double a = rng.Next() * 2 * std::numbers::pi, r = std::sqrt(rng.Next()) * 30;
     p.setBrush(QColor(230, 190, 230, 60));
     p.drawEllipse(QPointF(back.x() + r * std::cos(a), back.y() + r * std::sin(a)), 1.2, 1.2);
   }
@@ -278,7 +279,7 @@ void PassionFruit(QPainter& p) {
   };
   std::vector<Seed> seeds;
   for (int k = 0; k < 400 && seeds.size() < 34; ++k) {
-    const double a = rng.Next() * 2 * M_PI, r = std::sqrt(rng.Next()) * 0.86;
+    const double a = rng.Next() * 2 * std::numbers::pi, r = std::sqrt(rng.Next()) * 0.86;
     const Seed s{face.x() + r * px * std::cos(a), face.y() + r * py * std::sin(a)};
     bool crowded = false;
     for (const Seed& o : seeds) {
