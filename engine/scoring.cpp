@@ -48,6 +48,8 @@ int ReadableOrder(int order) {
 
 std::int16_t LineWin(const ReelValues& s) {
   const int s1 = s[1];
+  // Most lines break at reel 2 with no substitute to help: a run of one.
+  if (s1 != kSubstitute && s[2] != s1 && s[2] != kSubstitute) return kPayTable[s1][1];
   const int plain = s1 == kScatter ? 0 : kPayTable[s1][CountRun(s[1], s[2], s[3], s[4], s[5])];
 
   // The substitute stands in for the first other symbol, X, along the run
@@ -71,15 +73,14 @@ std::int16_t LineWin(const ReelValues& s) {
   return static_cast<std::int16_t>(std::max(plain, standIn));
 }
 
-LineSymbolTable ReadLineSymbols(const ReelValues& stops, const ReelValues& rowOrders) {
-  const std::int8_t* shown[kReels + 1]{};
-  for (int reel = 1; reel <= kReels; ++reel)
-    shown[reel] = kWindow.rows[reel][stops[reel]][ReadableOrder(rowOrders[reel])];
-  LineSymbolTable symbols{};
-  for (int line = 1; line <= kLines; ++line)
-    for (int reel = 1; reel <= kReels; ++reel)
-      symbols[line][reel] = shown[reel][kPayLineRows[line][reel]];
-  return symbols;
+void ReadLineSymbols(const ReelValues& stops, const ReelValues& rowOrders,
+                     LineSymbolTable& symbols) {
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const std::int8_t* shown = kWindow.rows[reel][stops[reel]][ReadableOrder(rowOrders[reel])];
+#pragma GCC unroll 9
+    for (int line = 1; line <= kLines; ++line)
+      symbols[line][reel] = shown[kPayLineRows[line][reel]];
+  }
 }
 
 std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool seriesRunning,
@@ -104,7 +105,7 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
   ReelValues orders{};
   for (int reel = 1; reel <= kReels; ++reel)
     orders[reel] = in.holdFlags[reel] ? in.holdRowOrders[reel] : in.rowOrder;
-  out.lineSymbols = ReadLineSymbols(in.stops, orders);
+  ReadLineSymbols(in.stops, orders, out.lineSymbols);
   for (int line = 1; line <= kLines; ++line) out.lineWins[line] = LineWin(out.lineSymbols[line]);
 
   out.holdFlags = in.holdFlags;

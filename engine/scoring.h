@@ -73,7 +73,8 @@ constexpr std::int16_t CountRun(int s1, int s2, int s3, int s4, int s5) {
 // (index 1..5), the scatter award not included.
 std::int16_t LineWin(const ReelValues& symbols);
 // The symbols of the nine lines when each reel shows its rows under its order.
-LineSymbolTable ReadLineSymbols(const ReelValues& stops, const ReelValues& rowOrders);
+void ReadLineSymbols(const ReelValues& stops, const ReelValues& rowOrders,
+                     LineSymbolTable& symbols);
 // Counts the scatters and holds their reels (the rules above); returns the
 // count before the reels-1-and-2 rule.
 std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool seriesRunning,
