@@ -44,11 +44,11 @@ void MainLoop::PumpTick() {
 }
 
 void MainLoop::ArmPump() {
-  // Sleep until the counter can have passed the period; the ticker itself
-  // decides whether it has.
+  // Sleep until about when the period ends; the ticker itself decides
+  // whether it has passed, and a wake-up that came early polls again 1 ms on.
   const std::int64_t ticks = animation.TicksToNextPeriod();
   const std::int64_t f = std::max<std::int64_t>(animation.Frequency(), 1);
-  const std::int64_t ms = std::clamp<std::int64_t>((ticks * 1000 + f - 1) / f, 1, 10);
+  const std::int64_t ms = std::clamp<std::int64_t>(ticks * 1000 / f, 1, 10);
   AnimationPump.SetInterval(static_cast<int>(ms));
   AnimationPump.SetEnabled(true);
 }
