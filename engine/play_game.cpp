@@ -1,5 +1,5 @@
 // The life of one game: the request, the stake, the spin, the settlement.
-#include "engine/failure.h"
+#include "engine/free_game_series.h"
 #include "engine/game.h"
 #include "engine/scoring.h"
 #include "platform/conversions.h"
@@ -59,28 +59,24 @@ void Game::PlayGame() {
     }
   }
   UpdateReturnPercent();
-  if (state.FreeGamesLeft == 0) state.FreeGamesLeft = -1;
-
   host_.EraseWinLines();
   controls.tmrCountUpWins.SetEnabled(false);
 
-  if (state.FreeGamesLeft == -1) {
-    state.BestScatterCount = 0;
-    ClearHolds(state);
-  } else {
+  if (AdvanceSeries(state)) {
+    // A free game: the held reels are shown as they came to rest.
     for (int reel = 1; reel <= kReels; ++reel)
-      if (state.HoldFlags[reel]) reels(reel).repaint(state.HoldRowOrders[reel], *controls.Target.Surface());
-    --state.FreeGamesLeft;
+      if (state.HoldFlags[reel])
+        reels(reel).repaint(state.HoldRowOrders[reel], *controls.Target.Surface());
   }
   ShowFreeGamesInfo();
 
   state.RowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
   for (int reel = 1; reel <= kReels; ++reel)
-    if (!state.HoldFlags[reel])
+    if (ReelSpins(state, reel))
       reels(reel).StartSymbol(
           static_cast<std::int16_t>(UniformWhole(services_.random, reels(reel).StripLength())));
   for (int reel = 1; reel <= kReels; ++reel)
-    if (!state.HoldFlags[reel]) reels(reel).SymbolsToAnimate(kSpinStops[reel]);
+    if (ReelSpins(state, reel)) reels(reel).SymbolsToAnimate(kSpinStops[reel]);
   host_.SetAnimationEnabled(true);
 }
 
@@ -99,11 +95,9 @@ void Game::OnReelsStopped() {
 void Game::DoOnEndOfGameAfterDelay() {
   FrameHeldScatters(state, controls, reels);
 
-  std::int64_t total = 0;
-  for (int line = 1; line <= state.LinesPlayed; ++line) {
-    total += std::int64_t{state.LineWins[line]} * state.BetPerLine;
+  const std::int64_t total = TotalWin(state);
+  for (int line = 1; line <= state.LinesPlayed; ++line)
     if (state.LineWins[line] != 0 && !state.LineBelowScatter[line]) host_.DrawWinLine(line);
-  }
 
   if (total > 0) {
     services_.sound.PlaySoundFile(kWinSound, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/free_game_series.h"
 #include "engine/pay_lines.h"
 #include "engine/pay_table.h"
 #include "engine/strips.h"
@@ -136,27 +137,9 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
 }
 
 Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels) {
-  EvaluationInput in;
-  in.stops = reels.Stops();
-  in.rowOrder = state.RowOrder;
-  in.holdFlags = state.HoldFlags;
-  in.holdRowOrders = state.HoldRowOrders;
-  in.bestScatterCount = state.BestScatterCount;
-  in.seriesRunning = state.FreeGamesLeft != -1;
-  in.linesPlayed = state.LinesPlayed;
-  in.betPerLine = state.BetPerLine;
-  const Evaluation result = EvaluateReels(in);
-
-  state.LineWins = result.lineWins;
-  state.LineBelowScatter = result.lineBelowScatter;
-  state.HoldFlags = result.holdFlags;
-  state.HoldRowOrders = result.holdRowOrders;
-  if (result.freeGamesAwarded) {
-    state.FreeGamesLeft = 3;
-    state.BestScatterCount = result.bestScatterCount;
-    controls.cmdGoPlayFree.SetVisible(true);
-  }
-  state.DoubUpStake = result.doubUpStake;
+  const Evaluation result = EvaluateReels(EvaluationInputFor(state, reels.Stops()));
+  ApplyEvaluation(state, result);
+  if (result.freeGamesAwarded) controls.cmdGoPlayFree.SetVisible(true);
   return result;
 }
 
