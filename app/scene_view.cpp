@@ -159,8 +159,7 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
 
 void SceneView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  update();
-  RaisePaint(stack_);
+  update();  // the scaling changed; the window system's expose tells the records
 }
 
 void SceneView::showEvent(QShowEvent* event) {
@@ -213,10 +212,7 @@ void SceneView::ShowScene() {
     if (!isVisible() || !isFullScreen()) showFullScreen();
     return;
   }
-  if (!sizedOnce_) {
-    sizedOnce_ = true;
-    resize(kSceneWidth, kSceneHeight);
-  }
+  if (!testAttribute(Qt::WA_Resized)) resize(kSceneWidth, kSceneHeight);
   if (!isVisible()) showNormal();
 }
 

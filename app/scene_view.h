@@ -84,7 +84,6 @@ class SceneView : public QWidget {
   std::vector<Window*> paintDue_;
   bool paintPosted_ = false;
   bool fullScreenWanted_ = true;
-  bool sizedOnce_ = false;
   bool closingFromProgram_ = false;
   bool painted_ = false;
   QObject* watchedWindow_ = nullptr;

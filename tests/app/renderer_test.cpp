@@ -1,0 +1,303 @@
+// The scene renderer on real images.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/scene_renderer.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+#include "tests/app/offscreen_app.h"
+
+namespace tindora {
+namespace {
+
+constexpr Rgb kBack{128, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+
+Rgb At(const QImage& image, int x, int y) {
+  return Rgb::FromArgb(image.pixel(x, y));
+}
+
+// The box around every pixel of a colour other than `back`, inside `within`.
+QRect InkBox(const QImage& image, Rgb back, QRect within) {
+  QRect box;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (At(image, x, y) != back) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+int Count(const QImage& image, Rgb colour, QRect within) {
+  int n = 0;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x) n += At(image, x, y) == colour;
+  return n;
+}
+
+PixelCanvas Solid(int w, int h, Rgb colour) {
+  return PixelCanvas(w, h, colour);
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() : window("frmTest", "Test", 800, 600), renderer(store) {
+    test::OffscreenApp();
+    SceneRenderer::LoadBundledFonts();
+    window.backColour = kBack;
+    window.Show();
+  }
+  QImage Render(QRect area = QRect(0, 0, 800, 600)) {
+    renderer.Render({&window}, scene, area);
+    return scene;
+  }
+
+  PictureStore store;
+  Window window;
+  SceneRenderer renderer;
+  QImage scene{800, 600, QImage::Format_RGB32};
+};
+
+struct LabelCase {
+  const char* name;
+  Align align;
+  bool autoSize;
+};
+
+class LabelAnchor : public RendererTest, public ::testing::WithParamInterface<LabelCase> {};
+
+// The record's box is x 171 to 271. Right-aligned text ends at 271 (the bet
+// value's place), left-aligned starts at 171, centred text sits about 221.
+TEST_P(LabelAnchor, TextKeepsTheEdgeOfItsAlignment) {
+  Label label("lblBetValue");
+  label.Move(171, 20, 100, 30);
+  label.font = {18, true};
+  label.foreColour = kYellow;
+  label.alignment = GetParam().align;
+  label.autoSize = GetParam().autoSize;
+  label.SetCaption("20");
+  window.Add(label);
+  const QRect ink = InkBox(Render(), kBack, QRect(0, 0, 400, 100));
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.width(), 15);  // two 24-pixel bold digits
+  EXPECT_LT(ink.width(), 40);
+  EXPECT_GE(ink.top(), 20);
+  switch (GetParam().align) {
+    case Align::Right:
+      EXPECT_LE(ink.right(), 270);
+      EXPECT_GE(ink.right(), 266);
+      break;
+    case Align::Left:
+      EXPECT_GE(ink.left(), 171);
+      EXPECT_LE(ink.left(), 175);
+      break;
+    case Align::Centre:
+      EXPECT_NEAR(ink.center().x(), 221, 3);
+      break;
+  }
+  EXPECT_GT(Count(scene, kYellow, ink), 20);  // drawn in its fore colour
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelAnchor,
+                         ::testing::Values(LabelCase{"RightAutoSize", Align::Right, true},
+                                           LabelCase{"RightFixed", Align::Right, false},
+                                           LabelCase{"LeftAutoSize", Align::Left, true},
+                                           LabelCase{"CentreFixed", Align::Centre, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, OpaqueLabelFillsItsBoxAndTransparentOneDoesNot) {
+  Label opaque("a"), clear("b");
+  opaque.Move(10, 10, 50, 20);
+  opaque.transparent = false;
+  opaque.backColour = {0, 0, 255};
+  clear.Move(100, 10, 50, 20);
+  clear.backColour = {0, 0, 255};
+  window.Add(opaque);
+  window.Add(clear);
+  Render();
+  EXPECT_EQ(At(scene, 30, 20), (Rgb{0, 0, 255}));
+  EXPECT_EQ(At(scene, 120, 20), kBack);
+}
+
+struct ButtonCase {
+  const char* name;
+  bool enabled;
+  bool hasDisabledPicture;
+  Rgb expected;  // {1,1,1}: any grey
+};
+
+class PictureButton : public RendererTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(PictureButton, ShowsThePictureOfItsState) {
+  store.Put("bet-1", Solid(80, 50, {255, 0, 0}));
+  store.Put("bet-1-off", Solid(80, 50, {0, 0, 255}));
+  Button button("cmdBet", 1);
+  button.Move(160, 547, 80, 50);
+  button.SetPicture("bet-1");
+  if (GetParam().hasDisabledPicture) button.SetDisabledPicture("bet-1-off");
+  button.SetEnabled(GetParam().enabled);
+  window.Add(button);
+  Render();
+  for (QPoint p : {QPoint(160, 547), QPoint(200, 570), QPoint(239, 596)}) {
+    const Rgb c = At(scene, p.x(), p.y());
+    if (GetParam().expected == Rgb{1, 1, 1}) {
+      EXPECT_TRUE(c.r == c.g && c.g == c.b) << p.x() << "," << p.y();
+      EXPECT_NE(c, kBack);
+    } else {
+      EXPECT_EQ(c, GetParam().expected) << p.x() << "," << p.y();
+    }
+  }
+  EXPECT_EQ(At(scene, 159, 570), kBack);
+  EXPECT_EQ(At(scene, 240, 570), kBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PictureButton,
+                         ::testing::Values(ButtonCase{"Enabled", true, true, {255, 0, 0}},
+                                           ButtonCase{
+                                               "DisabledWithPicture", false, true, {0, 0, 255}},
+                                           ButtonCase{"DisabledGreyed", false, false, {1, 1, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, PlainButtonIsRaisedWithItsCaption) {
+  Button button("cmdPlain");
+  button.Move(100, 100, 120, 40);
+  button.SetCaption("Menu");
+  window.Add(button);
+  Render();
+  EXPECT_EQ(At(scene, 100, 100), (Rgb{255, 255, 255}));  // lit top-left edge
+  EXPECT_EQ(At(scene, 219, 139), (Rgb{0, 0, 0}));        // shadowed bottom-right edge
+  const QRect ink = InkBox(scene, {192, 192, 192}, QRect(104, 104, 112, 32));
+  EXPECT_TRUE(ink.isValid());
+  EXPECT_NEAR(ink.center().x(), 160, 4);
+}
+
+struct HiddenCase {
+  const char* name;
+  bool hideControl;
+  bool hideContainer;
+};
+
+class HiddenControl : public RendererTest, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenControl, IsNotDrawn) {
+  PictureBox container("GameContainer");
+  container.Move(0, 0, 400, 300);
+  container.backColour = kBack;
+  Label label("lblFreeInfo");
+  label.Move(50, 50, 100, 30);
+  label.transparent = false;
+  label.backColour = {0, 255, 0};
+  label.SetContainer(&container);
+  window.Add(container);
+  window.Add(label);
+  label.SetVisible(!GetParam().hideControl);
+  container.SetVisible(!GetParam().hideContainer);
+  Render();
+  const bool shown = !GetParam().hideControl && !GetParam().hideContainer;
+  EXPECT_EQ(At(scene, 100, 60), shown ? (Rgb{0, 255, 0}) : kBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenControl,
+                         ::testing::Values(HiddenCase{"Shown", false, false},
+                                           HiddenCase{"Hidden", true, false},
+                                           HiddenCase{"ContainerHidden", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, ControlIsClippedToItsContainer) {
+  PictureBox container("GameContainer");
+  container.Move(100, 100, 200, 100);
+  container.backColour = {0, 0, 64};
+  Label label("wide");
+  label.Move(150, 50, 200, 20);  // reaches past the container's right edge
+  label.transparent = false;
+  label.backColour = {0, 255, 0};
+  label.SetContainer(&container);
+  window.Add(container);
+  window.Add(label);
+  Render();
+  EXPECT_EQ(At(scene, 299, 160), (Rgb{0, 255, 0}));
+  EXPECT_EQ(At(scene, 300, 160), kBack);
+  EXPECT_EQ(At(scene, 250, 150), (Rgb{0, 255, 0}));
+  EXPECT_EQ(At(scene, 249, 149), (Rgb{0, 0, 64}));
+}
+
+TEST_F(RendererTest, StretchedImageScalesItsPictureToItsBox) {
+  PixelCanvas quad(2, 2);
+  quad.SetPixel(0, 0, {255, 0, 0});
+  quad.SetPixel(1, 0, {0, 255, 0});
+  quad.SetPixel(0, 1, {0, 0, 255});
+  quad.SetPixel(1, 1, {255, 255, 255});
+  store.Put("quad", quad);
+  Image stretched("imgStretched"), plain("imgPlain");
+  stretched.Move(100, 100, 80, 60);
+  stretched.stretch = true;
+  stretched.SetPicture("quad");
+  plain.Move(300, 100, 80, 60);
+  plain.SetPicture("quad");
+  window.Add(stretched);
+  window.Add(plain);
+  Render();
+  // Quarter centres of the stretched picture keep their colours.
+  EXPECT_EQ(At(scene, 110, 105), (Rgb{255, 0, 0}));
+  EXPECT_EQ(At(scene, 170, 105), (Rgb{0, 255, 0}));
+  EXPECT_EQ(At(scene, 110, 155), (Rgb{0, 0, 255}));
+  EXPECT_EQ(At(scene, 170, 155), (Rgb{255, 255, 255}));
+  EXPECT_EQ(At(scene, 180, 130), kBack);
+  // Unstretched: the picture at its own size, the rest of the box untouched.
+  EXPECT_EQ(At(scene, 300, 100), (Rgb{255, 0, 0}));
+  EXPECT_EQ(At(scene, 301, 101), (Rgb{255, 255, 255}));
+  EXPECT_EQ(At(scene, 302, 100), kBack);
+  EXPECT_EQ(At(scene, 340, 130), kBack);
+}
+
+TEST_F(RendererTest, PictureBoxShowsItsCanvasPixelsExactly) {
+  PictureBox target("Target");
+  target.Move(36, 108, 64, 48);
+  PixelCanvas& canvas = target.MakeSurface(64, 48, kBack);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      canvas.SetPixel(x, y, {std::uint8_t(x * 4), std::uint8_t(y * 5), std::uint8_t(x ^ y)});
+  window.Add(target);
+  Render();
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(At(scene, 36 + x, 108 + y), canvas.Pixel(x, y)) << x << "," << y;
+  EXPECT_EQ(At(scene, 35, 108), kBack);
+}
+
+TEST_F(RendererTest, LaterControlsLieOnTop) {
+  Label under("under"), over("over");
+  for (Label* l : {&under, &over}) {
+    l->Move(10, 10, 40, 40);
+    l->transparent = false;
+    window.Add(*l);
+  }
+  under.backColour = {255, 0, 0};
+  over.backColour = {0, 0, 255};
+  Render();
+  EXPECT_EQ(At(scene, 30, 30), (Rgb{0, 0, 255}));
+}
+
+// A label sized to its text reaches past its record; a changed caption
+// must repaint the old text's place as well as the new one's.
+TEST_F(RendererTest, ReachCoversTheOldAndNewTextOfASizedLabel) {
+  Label value("lblWonValue");
+  value.Move(200, 40, 10, 30);  // right edge 210; the text grows leftwards
+  value.font = {18, true};
+  value.foreColour = kYellow;
+  value.alignment = Align::Right;
+  value.autoSize = true;
+  value.SetCaption("123456");
+  window.Add(value);
+  Render();
+  for (const char* caption : {"7", "88888888", ""}) {
+    value.SetCaption(caption);
+    const QRect reach = renderer.Reach(window, QRect(200, 40, 10, 30));
+    Render(reach);
+    const QImage partial = scene.copy();
+    Render();
+    EXPECT_EQ(partial, scene) << "after \"" << caption << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace tindora

@@ -1,0 +1,239 @@
+// The scene view: scaling and letterbox, clicks mapped to the scene, the
+// records' stack, repaints of changed areas and real exposes.
+#include "app/scene_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QExposeEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "app/qt_display.h"
+#include "app/qt_presenter.h"
+#include "tests/app/offscreen_app.h"
+
+namespace tindora {
+namespace {
+
+struct FitCase {
+  QSize widget;
+  double scale;
+  QRectF target;
+};
+
+class SceneFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(SceneFit, FillsTheWidgetUniformlyBetweenBars) {
+  const SceneGeometry g(GetParam().widget);
+  EXPECT_DOUBLE_EQ(g.Scale(), GetParam().scale);
+  EXPECT_EQ(g.Target(), GetParam().target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SceneFit,
+    ::testing::Values(FitCase{{800, 600}, 1.0, {0, 0, 800, 600}},
+                      FitCase{{1920, 1080}, 1.8, {240, 0, 1440, 1080}},  // bars left and right
+                      FitCase{{1024, 768}, 1.28, {0, 0, 1024, 768}},
+                      FitCase{{800, 700}, 1.0, {0, 50, 800, 600}},  // bars above and below
+                      FitCase{{400, 300}, 0.5, {0, 0, 400, 300}}));
+
+struct ClickCase {
+  QPointF widget;
+  std::optional<QPoint> scene;
+};
+
+class ClickMapping : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickMapping, At1920By1080) {
+  EXPECT_EQ(SceneGeometry({1920, 1080}).ToScene(GetParam().widget), GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ClickMapping,
+                         ::testing::Values(ClickCase{{960, 540}, QPoint(400, 300)},  // centre
+                                           ClickCase{{240, 0}, QPoint(0, 0)},
+                                           ClickCase{{1679.5, 1079.5}, QPoint(799, 599)},
+                                           ClickCase{{239.5, 540}, std::nullopt},  // left bar
+                                           ClickCase{{1680, 540}, std::nullopt},   // right bar
+                                           ClickCase{{100, 100}, std::nullopt}));
+
+TEST(SceneGeometryTest, WidgetAreaCoversTheScaledSceneArea) {
+  const SceneGeometry g({1920, 1080});
+  const QRect w = g.ToWidget(QRect(100, 50, 10, 10));
+  EXPECT_TRUE(w.contains(QRect(240 + 180, 90, 18, 18)));
+  EXPECT_LE(w.width(), 18 + 4);
+  EXPECT_TRUE(g.ToScene(w).contains(QRect(100, 50, 10, 10)));
+}
+
+class ViewTest : public ::testing::Test {
+ protected:
+  ViewTest() : renderer((test::OffscreenApp(), store)), view(renderer), presenter(view) {
+    main.backColour = {128, 0, 0};
+    button.Move(350, 250, 100, 100);
+    button.transparent = false;
+    button.OnClick = [this] { ++clicks; };
+    label.Move(20, 20, 60, 20);
+    label.transparent = false;
+    label.backColour = {0, 0, 255};
+    main.Add(button);
+    main.Add(label);
+    main.OnPaint = [this] { ++paints; };
+    presenter.Attach(main);
+    view.SetFullScreenWanted(false);
+  }
+  void ShowAt(QSize size) {
+    view.resize(size);
+    main.Show();
+    ASSERT_TRUE(test::RunUntil([&] { return paints > 0 && !view.LastPaintRegion().isEmpty(); }));
+    test::RunFor(50);
+  }
+  void Press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonPress, at, view.mapToGlobal(at), button, button,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&view, &e);
+  }
+
+  PictureStore store;
+  SceneRenderer renderer;
+  SceneView view;
+  QtPresenter presenter;
+  Window main{"Form1", "Tindora", 800, 600};
+  Button button{"cmdCentre"};
+  Label label{"lblInfo"};
+  int clicks = 0, paints = 0;
+};
+
+TEST_F(ViewTest, TitleIsTheMainWindowsCaption) {
+  ShowAt({800, 600});
+  EXPECT_EQ(view.windowTitle(), QStringLiteral("Tindora"));
+  main.SetCaption("Tindora 2");
+  EXPECT_EQ(view.windowTitle(), QStringLiteral("Tindora 2"));
+}
+
+TEST_F(ViewTest, ClicksReachTheSceneAndTheBarsTakeNone) {
+  ShowAt({1920, 1080});
+  Press({960, 540});
+  EXPECT_EQ(clicks, 1);
+  Press({100, 540});   // left bar, level with the button
+  Press({1800, 540});  // right bar
+  Press({960, 540}, Qt::RightButton);
+  EXPECT_EQ(clicks, 1);
+  Press({240 + 349 * 1.8, 540});  // just left of the button in the scene
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ViewTest, ScaledPaintShowsTheSceneBetweenBlackBars) {
+  ShowAt({1920, 1080});
+  const QImage shot = view.grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(1920, 1080));
+  EXPECT_EQ(QColor(shot.pixel(100, 540)), QColor(Qt::black));
+  EXPECT_EQ(QColor(shot.pixel(1800, 540)), QColor(Qt::black));
+  EXPECT_EQ(QColor(shot.pixel(300, 900)), QColor(128, 0, 0));
+  EXPECT_EQ(QColor(shot.pixel(240 + 50 * 1.8, 30 * 1.8)), QColor(0, 0, 255));  // the label
+}
+
+// The program's own repaints draw only what changed and never tell the
+// record to paint; the window system's exposes do.
+TEST_F(ViewTest, ChangeRepaintsItsAreaWithoutOnPaint) {
+  ShowAt({1920, 1080});
+  const int before = paints;
+  label.backColour = {0, 255, 0};
+  label.SetCaption("x");
+  ASSERT_TRUE(test::RunUntil([&] { return view.LastRenderedArea().isValid(); }));
+  test::RunFor(50);
+  EXPECT_EQ(paints, before);
+  EXPECT_EQ(view.LastRenderedArea(), QRect(20, 20, 60, 20));
+  const QRect painted = view.LastPaintRegion().boundingRect();
+  EXPECT_TRUE(painted.contains(QRect(240 + 36, 36, 108, 36)));
+  EXPECT_LT(painted.width() * painted.height(), 120 * 45);
+  EXPECT_EQ(view.Scene().pixel(50, 30), QColor(0, 255, 0).rgb());
+}
+
+TEST_F(ViewTest, ExposeAndResizeRaiseOnPaint) {
+  ShowAt({1024, 768});
+  int before = paints;
+  QExposeEvent expose(QRegion(0, 0, 1024, 768));
+  QApplication::sendEvent(view.windowHandle(), &expose);
+  ASSERT_TRUE(test::RunUntil([&] { return paints > before; }));
+  before = paints;
+  view.resize(900, 700);
+  ASSERT_TRUE(test::RunUntil([&] { return paints > before; }));
+  test::RunFor(30);
+  EXPECT_EQ(paints, before + 1);  // one expose, however many events told of it
+}
+
+TEST_F(ViewTest, TopmostRecordTakesClicksAndUncoveringRepaintsTheOneBelow) {
+  ShowAt({800, 600});
+  Window gamble("doubleUp", "Double Up", 800, 600);
+  gamble.backColour = {0, 64, 0};
+  Button take("cmdTake");
+  take.Move(350, 250, 100, 100);
+  int takes = 0;
+  take.OnClick = [&] { ++takes; };
+  gamble.Add(take);
+  presenter.Attach(gamble);
+  gamble.Show();
+  test::RunFor(30);
+  Press({400, 300});
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(view.Scene().pixel(10, 10), QColor(0, 64, 0).rgb());
+  const int before = paints;
+  gamble.Hide();
+  ASSERT_TRUE(test::RunUntil([&] { return paints > before; }));
+  EXPECT_EQ(view.Scene().pixel(10, 10), QColor(128, 0, 0).rgb());
+  Press({400, 300});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ViewTest, KeysCallTheGamesHooks) {
+  ShowAt({800, 600});
+  int plays = 0, autos = 0;
+  view.onPlay = [&] { ++plays; };
+  view.onToggleAutoPlay = [&] { ++autos; };
+  for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_A)}) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &e);
+  }
+  EXPECT_EQ(plays, 3);
+  EXPECT_EQ(autos, 1);
+}
+
+TEST_F(ViewTest, SavedSceneIsThePictureOfTheRecords) {
+  ShowAt({800, 600});
+  QTemporaryDir dir;
+  const QString path = dir.filePath("scene.png");
+  ASSERT_TRUE(view.SaveScene(path));
+  const QImage saved(path);
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), view.Scene());
+  EXPECT_EQ(saved.pixel(30, 30), QColor(0, 0, 255).rgb());
+}
+
+TEST_F(ViewTest, UnloadingTheLastRecordClosesTheView) {
+  ShowAt({800, 600});
+  EXPECT_TRUE(view.isVisible());
+  main.Unload();
+  EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(ViewTest, DisplayReadsTheScenesSizeOnlyInSceneMode) {
+  QtDisplay display(view, /*windowed=*/false);
+  const Size desktop = display.DesktopSize();
+  EXPECT_GT(desktop.width, 0);
+  EXPECT_EQ(display.ScreenSize(), desktop);
+  display.SetScreenSize(800, 600);
+  EXPECT_EQ(display.ScreenSize(), (Size{800, 600}));
+  EXPECT_TRUE(view.FullScreenWanted());
+  display.SetScreenSize(desktop.width, desktop.height);
+  EXPECT_EQ(display.ScreenSize(), desktop);
+  EXPECT_FALSE(view.FullScreenWanted());
+
+  QtDisplay windowed(view, /*windowed=*/true);
+  windowed.SetScreenSize(800, 600);
+  EXPECT_EQ(windowed.ScreenSize(), (Size{800, 600}));
+  EXPECT_FALSE(view.FullScreenWanted());
+}
+
+}  // namespace
+}  // namespace tindora
