@@ -1,0 +1,36 @@
+// Whole games of the headless game on the virtual clock: how many a second.
+#include <benchmark/benchmark.h>
+
+#include "ui/headless_game.h"
+
+namespace tindora {
+namespace {
+
+void AutoPlayedGames(benchmark::State& bench, bool drawReels) {
+  HeadlessOptions options;
+  options.seed = 7;
+  options.drawReels = drawReels;
+  HeadlessGame g(options);
+  g.Start();
+  g.form.showPlayerMenu = [&] {
+    g.game.SetPlayedMeter(g.game.PlayedMeter() + 100000);
+    g.form.meters.AddToCreditsIn(100000);
+  };
+  g.game.controls.cmdPlayLines[5].Click();
+  for (auto _ : bench) {
+    const std::string before = g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
+    if (!g.game.state.AutoPlayOn) g.game.controls.AutoPlay.Click();
+    g.RunUntil([&] { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0") != before; },
+               60000);
+  }
+  bench.counters["games/s"] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                 benchmark::Counter::kIsRate);
+}
+
+void BM_HeadlessGameWithoutDrawing(benchmark::State& s) { AutoPlayedGames(s, false); }
+void BM_HeadlessGameDrawingReels(benchmark::State& s) { AutoPlayedGames(s, true); }
+BENCHMARK(BM_HeadlessGameWithoutDrawing);
+BENCHMARK(BM_HeadlessGameDrawingReels);
+
+}  // namespace
+}  // namespace tindora
