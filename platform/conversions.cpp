@@ -8,13 +8,17 @@ namespace tindora {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The pieces of a decimal number as read from text.
 struct NumberText {
   bool negative = false;
-  std::string digits;      // integer digits then fraction digits
+  std::string digits;  // integer digits then fraction digits
   std::size_t intDigits = 0;
   long long exponent = 0;  // saturated well beyond double's range
   std::size_t length = 0;  // characters consumed from the start
@@ -67,8 +71,8 @@ double ValueOf(const NumberText& n) {
   std::size_t first = n.digits.find_first_not_of('0');
   if (first == std::string::npos) return n.negative ? -0.0 : 0.0;
   // Decimal exponent of the leading significant digit.
-  long long lead = static_cast<long long>(n.intDigits) - 1 - static_cast<long long>(first) +
-                   n.exponent;
+  long long lead =
+      static_cast<long long>(n.intDigits) - 1 - static_cast<long long>(first) + n.exponent;
   double value = 0;
   if (lead > 400) {
     value = std::numeric_limits<double>::max();
@@ -145,7 +149,9 @@ std::optional<std::int64_t> StrictParseWhole(std::string_view text, std::int64_t
   return result;
 }
 
-bool IsNumeric(std::string_view text) { return StrictParse(text).has_value(); }
+bool IsNumeric(std::string_view text) {
+  return StrictParse(text).has_value();
+}
 
 std::string PlainForm(double value) {
   if (std::isnan(value)) return "NaN";
@@ -198,7 +204,9 @@ std::string PlainForm(double value) {
   return out;
 }
 
-std::string PlainForm(std::int64_t value) { return std::to_string(value); }
+std::string PlainForm(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string SignedForm(double value) {
   if (value >= 0) return " " + PlainForm(value);

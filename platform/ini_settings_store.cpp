@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::uintmax_t kLargestSaneFile = 4 * 1024 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -53,7 +55,9 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   return len;
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7f;
+}
 
 bool ValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -95,11 +99,21 @@ void AppendQuoted(std::string& out, std::string_view text) {
     }
     ++i;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (len == 0 || IsControl(c)) {
           out += "\\x";
@@ -146,11 +160,21 @@ std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos) {
     if (i >= line.size()) return std::nullopt;
     char e = line[i++];
     switch (e) {
-      case '"': out.push_back('"'); break;
-      case '\\': out.push_back('\\'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case 't': out.push_back('\t'); break;
+      case '"':
+        out.push_back('"');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
       case 'x': {
         if (i + 2 > line.size()) return std::nullopt;
         int hi = HexValue(line[i]), lo = HexValue(line[i + 1]);
@@ -238,8 +262,8 @@ void KeepAside(const std::filesystem::path& file) {
   for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n)
     target = base + "-" + std::to_string(n);
   if (std::rename(file.c_str(), target.c_str()) == 0) {
-    std::fprintf(stderr, "Tindora: settings file %s could not be read; kept as %s\n",
-                 file.c_str(), target.c_str());
+    std::fprintf(stderr, "Tindora: settings file %s could not be read; kept as %s\n", file.c_str(),
+                 target.c_str());
   } else {
     std::fprintf(stderr, "Tindora: settings file %s could not be read and not be kept aside\n",
                  file.c_str());
@@ -333,8 +357,7 @@ std::optional<IniDocument> ParseIni(std::string_view text) {
         std::optional<std::string> name = ReadQuoted(line, p);
         if (!name) return std::nullopt;
         while (p < line.size() && IsBlank(line[p])) ++p;
-        if (p >= line.size() || line[p] != ']' || !OnlyBlanksFrom(line, p + 1))
-          return std::nullopt;
+        if (p >= line.size() || line[p] != ']' || !OnlyBlanksFrom(line, p + 1)) return std::nullopt;
         section = std::move(*name);
       } else {
         std::size_t close = line.rfind(']');

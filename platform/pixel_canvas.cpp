@@ -25,8 +25,7 @@ struct Point {
 PixelCanvas::PixelCanvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                 fill.Argb());
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.Argb());
 }
 
 Rgb PixelCanvas::Pixel(int x, int y) const {
@@ -95,8 +94,7 @@ void PixelCanvas::CopyFrom(const PixelCanvas& src, Rect from, int dx, int dy) {
 // same line in the background colour erases it without a fringe.
 void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
   if (Null()) return;
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-    return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   const double half = penWidth_ / 2.0;
   double ux = static_cast<double>(x2) - x1, uy = static_cast<double>(y2) - y1;
   double len = std::hypot(ux, uy);
@@ -152,8 +150,8 @@ void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
     changedY0 = std::min(changedY0, y);
     changedY1 = std::max(changedY1, y + 1);
   }
-  if (changedX0 < changedX1) Changed({changedX0, changedY0, changedX1 - changedX0,
-                                      changedY1 - changedY0});
+  if (changedX0 < changedX1)
+    Changed({changedX0, changedY0, changedX1 - changedX0, changedY1 - changedY0});
 }
 
 // The pen is centred on the rectangle's edges: the outline is the band of
@@ -162,8 +160,8 @@ void PixelCanvas::DrawRectOutline(int x1, int y1, int x2, int y2, Rgb colour) {
   if (Null()) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const int outer = penWidth_ / 2;         // ceil(x - w/2) = x - floor(w/2)
-  const int inner = (penWidth_ + 1) / 2;   // ceil(x + w/2) = x + ceil(w/2)
+  const int outer = penWidth_ / 2;        // ceil(x - w/2) = x - floor(w/2)
+  const int inner = (penWidth_ + 1) / 2;  // ceil(x + w/2) = x + ceil(w/2)
   const long long ox0 = static_cast<long long>(x1) - outer;
   const long long ox1 = static_cast<long long>(x2) + inner;  // exclusive
   const long long oy0 = static_cast<long long>(y1) - outer;

@@ -42,9 +42,13 @@ void Mt19937Random::SeedRandom() {
   Seed(Mix(std::bit_cast<std::uint32_t>(seconds)));
 }
 
-double Mt19937Random::NextRandom() { return ToUnit(engine_()); }
+double Mt19937Random::NextRandom() {
+  return ToUnit(engine_());
+}
 
-void Mt19937Random::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void Mt19937Random::Seed(std::uint64_t seed) {
+  engine_.seed(seed);
+}
 
 double ScriptedRandom::NextRandom() {
   if (!draws_.empty()) {

@@ -5,7 +5,9 @@ namespace tindora {
 Timer::Timer(EventLoop& loop, std::string name, int intervalMs)
     : loop_(loop), name_(std::move(name)), intervalMs_(intervalMs) {}
 
-Timer::~Timer() { loop_.TimerDestroyed(*this); }
+Timer::~Timer() {
+  loop_.TimerDestroyed(*this);
+}
 
 void Timer::SetEnabled(bool on) {
   // Enabling an enabled timer leaves its countdown running as it is.

@@ -10,7 +10,9 @@ namespace {
 // The counter starts one second in, so its low half is never 0 at start.
 constexpr std::int64_t kCounterOffset = 1'000'000;
 
-std::int64_t Micros(double ms) { return static_cast<std::int64_t>(std::llround(ms * 1000.0)); }
+std::int64_t Micros(double ms) {
+  return static_cast<std::int64_t>(std::llround(ms * 1000.0));
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ void VirtualEventLoop::ProcessPendingEvents() {
   }
 }
 
-void VirtualEventLoop::Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+void VirtualEventLoop::Post(std::function<void()> work) {
+  posted_.push_back(std::move(work));
+}
 
 float VirtualEventLoop::SecondsSinceMidnight() {
   double seconds = std::fmod(startSeconds_ + static_cast<double>(now_) / 1e6, 86400.0);
@@ -81,7 +85,9 @@ bool VirtualEventLoop::QueryFrequency(std::int64_t& frequency) {
   return true;
 }
 
-std::int64_t VirtualEventLoop::QueryCounter() { return now_ + kCounterOffset; }
+std::int64_t VirtualEventLoop::QueryCounter() {
+  return now_ + kCounterOffset;
+}
 
 void VirtualEventLoop::RunFor(double ms) {
   std::int64_t target = now_ + Micros(ms);

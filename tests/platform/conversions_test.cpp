@@ -15,9 +15,9 @@ struct ParseCase {
 
 TEST(LenientParse, ReadsTheLeadingNumberAndStopsAtTheFirstMisfit) {
   const ParseCase cases[] = {
-      {"", 0},        {" 17", 17},     {"12abc", 12},  {"-3.5", -3.5}, {"\t5", 5},
-      {"1e3x", 1000}, {".5", 0.5},     {"-", 0},       {"+", 0},       {"+7", 7},
-      {"5.", 5},      {"1e", 1},       {"1e+", 1},     {"2E-2", 0.02}, {"abc", 0},
+      {"", 0},        {" 17", 17},      {"12abc", 12}, {"-3.5", -3.5},    {"\t5", 5},
+      {"1e3x", 1000}, {".5", 0.5},      {"-", 0},      {"+", 0},          {"+7", 7},
+      {"5.", 5},      {"1e", 1},        {"1e+", 1},    {"2E-2", 0.02},    {"abc", 0},
       {".", 0},       {"-.25x", -0.25}, {"3 4", 3},    {"  \t 0042", 42}, {"1.2.3", 1.2},
       {"\n5", 0},  // only blanks and tabs are skipped
   };
@@ -33,7 +33,7 @@ TEST(LenientParse, StaysFiniteBeyondTheRangeOfADouble) {
 }
 
 TEST(StrictParse, AcceptsOnlyAWholeNumberWithBlanksAround) {
-  const ParseCase accepted[] = {{" 42 ", 42}, {"0042", 42}, {"-5", -5},   {"\t3.25\t", 3.25},
+  const ParseCase accepted[] = {{" 42 ", 42}, {"0042", 42},  {"-5", -5},  {"\t3.25\t", 3.25},
                                 {"+1", 1},    {"1e3", 1000}, {".5", 0.5}, {"7.", 7}};
   for (const ParseCase& c : accepted) {
     EXPECT_EQ(StrictParse(c.text), c.value) << '"' << c.text << '"';
@@ -62,8 +62,18 @@ TEST(WholeNumber, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value;
     std::int64_t whole;
-  } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4},
-               {-0.5, 0}, {2.4, 2},   {2.6, 3},   {-2.6, -3}, {0, 0},     {1e15 + 0.5, 1000000000000000},
+  } cases[] = {{0.5, 0},
+               {1.5, 2},
+               {2.5, 2},
+               {3.5, 4},
+               {-2.5, -2},
+               {-3.5, -4},
+               {-0.5, 0},
+               {2.4, 2},
+               {2.6, 3},
+               {-2.6, -3},
+               {0, 0},
+               {1e15 + 0.5, 1000000000000000},
                {4503599627370497.0, 4503599627370497}};
   for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.value), c.whole) << c.value;
 }

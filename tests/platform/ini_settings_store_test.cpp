@@ -68,11 +68,19 @@ TEST_F(IniStoreTest, ValuesReadBackExactlyAndTheFileIsPlainIni) {
 
 TEST_F(IniStoreTest, AwkwardValuesSurviveTheRoundTrip) {
   IniSettingsStore store(folder);
-  const std::string values[] = {"",        " ",          "\"quoted\"", "back\\slash\\",
-                                "a\nb\r\t", "=;#[x]",     "\xff\xfe",   "caf\xc3\xa9",
-                                std::string("nul\0byte", 8), "  trailing  "};
+  const std::string values[] = {"",
+                                " ",
+                                "\"quoted\"",
+                                "back\\slash\\",
+                                "a\nb\r\t",
+                                "=;#[x]",
+                                "\xff\xfe",
+                                "caf\xc3\xa9",
+                                std::string("nul\0byte", 8),
+                                "  trailing  "};
   int i = 0;
-  for (const std::string& v : values) store.WriteSetting("Odd", "s p", "k" + std::to_string(i++), v);
+  for (const std::string& v : values)
+    store.WriteSetting("Odd", "s p", "k" + std::to_string(i++), v);
   store.WriteSetting("Odd", " [x]= ", "=key ", "v");
   i = 0;
   for (const std::string& v : values)
@@ -93,7 +101,9 @@ TEST_F(IniStoreTest, AFileWrittenByHandIsRead) {
 
 TEST_F(IniStoreTest, ACorruptFileReadsAsMissingAndIsKeptAsideOnTheNextWrite) {
   const std::string junk[] = {
-      std::string("\x7f" "ELF\0\0\x01\x02", 8),
+      std::string("\x7f"
+                  "ELF\0\0\x01\x02",
+                  8),
       "[meters]\nCredIn=5\nthis line is nothing\n",
       "[meters\nCredIn=5\n",
       "[meters]\nCredIn=\"5\n",

@@ -48,11 +48,11 @@ TEST(PixelCanvas, OverlappingCopyWithinOneCanvasIsAMove) {
     Rect from;
     int dx, dy;
   } cases[] = {
-      {{0, 0, 128, 352}, 0, 32},     // the reel scroll: a band moved down
-      {{0, 32, 128, 352}, 0, 0},     // and up
-      {{10, 10, 50, 50}, 13, 10},    // sideways within rows
-      {{20, 20, 50, 50}, 11, 9},     // diagonally back
-      {{-5, -5, 200, 400}, 3, -7},   // clipped on every side
+      {{0, 0, 128, 352}, 0, 32},    // the reel scroll: a band moved down
+      {{0, 32, 128, 352}, 0, 0},    // and up
+      {{10, 10, 50, 50}, 13, 10},   // sideways within rows
+      {{20, 20, 50, 50}, 11, 9},    // diagonally back
+      {{-5, -5, 200, 400}, 3, -7},  // clipped on every side
   };
   for (const auto& c : cases) {
     PixelCanvas canvas = Numbered(150, 384);

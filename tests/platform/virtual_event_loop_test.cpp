@@ -17,7 +17,9 @@ struct LoopFixture : ::testing::Test {
   std::unique_ptr<Timer> Make(const std::string& name, int ms) {
     auto timer = std::make_unique<Timer>(loop, name, ms);
     Timer* t = timer.get();
-    t->OnTick = [this, t] { log.push_back(t->Name() + "@" + std::to_string(loop.NowMicros() / 1000)); };
+    t->OnTick = [this, t] {
+      log.push_back(t->Name() + "@" + std::to_string(loop.NowMicros() / 1000));
+    };
     return timer;
   }
 };
@@ -41,7 +43,7 @@ TEST_F(TimerRules, DisableThenEnableOrANewIntervalRestartsTheCountdown) {
   t->SetEnabled(true);
   loop.RunFor(100);  // now 160: due at 160
   t->SetInterval(50);
-  loop.RunFor(40);   // nothing before 210
+  loop.RunFor(40);     // nothing before 210
   t->SetInterval(50);  // the same interval changes nothing
   loop.RunFor(60);
   EXPECT_EQ(log, (std::vector<std::string>{"t@160", "t@210", "t@260"}));

@@ -1,0 +1,52 @@
+#include "app/instance_lock.h"
+
+#include <QDir>
+#include <system_error>
+
+namespace tindora {
+
+InstanceLock::InstanceLock(const QString& name)
+    : path_(QDir(LockFolder()).filePath(name + ".lock")),
+      lock_(std::make_unique<QLockFile>(path_)) {
+  // Never stale by age: the game may run for days. A lock whose process is
+  // gone is still recognised as stale and taken over.
+  lock_->setStaleLockTime(0);
+}
+
+InstanceLock::~InstanceLock() {
+  Release();
+}
+
+QString InstanceLock::LockFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
+  return QDir::tempPath();
+}
+
+bool InstanceLock::TryAcquire() {
+  if (held_) return true;
+  held_ = lock_->tryLock(0);
+  if (!held_ && lock_->error() == QLockFile::LockFailedError) {
+    // tryLock takes over a stale lock by itself; this covers a lock file
+    // whose owner cannot be read back.
+    if (lock_->removeStaleLockFile()) held_ = lock_->tryLock(0);
+  }
+  return held_;
+}
+
+void InstanceLock::Release() {
+  if (!held_) return;
+  lock_->unlock();
+  held_ = false;
+}
+
+void InstanceLock::RemoveStaleStoreLocks(const std::filesystem::path& settingsFolder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(settingsFolder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().extension() == ".lock" && it->is_regular_file(ec))
+      std::filesystem::remove(it->path(), ec);
+  }
+}
+
+}  // namespace tindora

@@ -1,0 +1,36 @@
+#pragma once
+// One copy of the game at a time: a lock file in the user's runtime folder.
+// A lock left by a copy that was killed does not count.
+#include <QLockFile>
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+namespace tindora {
+
+class InstanceLock {
+ public:
+  // name: the lock file's name without ".lock".
+  explicit InstanceLock(const QString& name = "tindora");
+  ~InstanceLock();
+
+  // Takes the lock; false when another running copy holds it.
+  bool TryAcquire();
+  bool Held() const { return held_; }
+  void Release();
+  const QString& Path() const { return path_; }
+
+  // $XDG_RUNTIME_DIR when set, else the temporary folder.
+  static QString LockFolder();
+
+  // With the lock held no other copy can be writing the settings, so lock
+  // files a killed writer left in the settings folder are stale: removes them.
+  static void RemoveStaleStoreLocks(const std::filesystem::path& settingsFolder);
+
+ private:
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+  bool held_ = false;
+};
+
+}  // namespace tindora

@@ -1,0 +1,39 @@
+#include "app/qt_messages.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace tindora {
+
+void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
+                             const std::string& title, std::function<void(MessageAnswer)> done) {
+  auto* box = new QMessageBox(parent_.data());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowTitle(QString::fromStdString(title.empty() ? kProgramTitle : title));
+  box->setText(QString::fromStdString(prompt));
+  box->setIcon(QMessageBox::NoIcon);
+  const bool yesNo = buttons == MessageButtons::YesNo;
+  if (yesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+  }
+  box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+  QObject::connect(box, &QMessageBox::finished, box, [box, yesNo, done = std::move(done)] {
+    MessageAnswer answer = yesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    if (yesNo && box->standardButton(box->clickedButton()) == QMessageBox::Yes)
+      answer = MessageAnswer::Yes;
+    if (done) done(answer);
+  });
+  open_ = box;
+  box->open();  // returns at once: the game's timers keep running
+}
+
+QMessageBox* QtMessages::OpenBox() const {
+  return open_ && open_->isVisible() ? open_.data() : nullptr;
+}
+
+}  // namespace tindora
