@@ -1,0 +1,117 @@
+#include "tools/sim/autoplay.h"
+
+#include <chrono>
+#include <iomanip>
+
+#include "platform/ini_settings_store.h"
+#include "ui/headless_game.h"
+
+namespace tindora::sim {
+
+namespace {
+
+int ButtonIndex(const int (&values)[6], int value) {
+  for (int i = 1; i <= 5; ++i)
+    if (values[i] == value) return i;
+  return 1;
+}
+
+}  // namespace
+
+AutoplayResult RunAutoplay(const AutoplayOptions& o) {
+  const auto begin = std::chrono::steady_clock::now();
+  std::filesystem::create_directories(o.store);
+  IniSettingsStore store(o.store);
+  HeadlessOptions options;
+  options.seed = o.seed;
+  options.store = &store;
+  options.drawReels = false;
+  HeadlessGame g(options);
+  g.Start();
+  g.Run(50);
+  Game& game = g.game;
+  GameState& state = game.state;
+  GameControls& controls = game.controls;
+
+  AutoplayResult r;
+  // The player puts in credits as the player menu does, whenever the game
+  // finds the balance short: enough for a hundred games.
+  const std::int64_t topUp = 100 * std::int64_t{o.lines} * o.bet;
+  g.form.showPlayerMenu = [&] {
+    game.SetPlayedMeter(game.PlayedMeter() + topUp);
+    g.form.meters.AddToCreditsIn(topUp);
+    ++r.topUps;
+  };
+
+  static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
+  static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
+  controls.cmdPlayLines[ButtonIndex(kLineButtons, o.lines)].Click();
+  controls.cmdBet[ButtonIndex(kBetButtons, o.bet)].Click();
+
+  // A game has started when GameReady falls; it is paid when no series runs.
+  bool ready = state.GameReady;
+  std::int64_t lastReport = 0;
+  auto settled = [&] {
+    return game.AtRest() && state.GameReady && state.CountUpLeft == 0 &&
+           !controls.tmrCountUpWins.Enabled();
+  };
+  r.finished = g.RunUntil(
+      [&] {
+        if (ready && !state.GameReady) {
+          if (state.FreeGamesLeft == -1) {
+            ++r.paidGames;
+          } else {
+            ++r.freeGames;
+          }
+          // The last paid game: auto play stops, its free games are asked for.
+          if (r.paidGames == o.games && state.AutoPlayOn) controls.AutoPlay.Click();
+        }
+        ready = state.GameReady;
+        if (o.progress && r.paidGames - lastReport >= 1000) {
+          o.progress(r.paidGames);
+          lastReport = r.paidGames;
+        }
+        if (r.paidGames < o.games) {
+          if (!state.AutoPlayOn) controls.AutoPlay.Click();
+          return false;
+        }
+        if (!settled()) return false;
+        if (state.FreeGamesLeft > 0) {
+          if (controls.cmdGoPlayFree.Visible()) controls.cmdGoPlayFree.Click();
+          return false;
+        }
+        return true;
+      },
+      1e15);
+
+  // Everything is taken out: the balance and the last win.
+  g.form.QuitClick();
+  r.credIn = g.form.meters.Read("CredIn");
+  r.credOut = g.form.meters.Read("CredOut");
+  r.credPlayed = g.form.meters.Read("CredPlayed");
+  r.credWon = g.form.meters.Read("CredWon");
+  r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return r;
+}
+
+void PrintAutoplay(std::ostream& out, const AutoplayOptions& o, const AutoplayResult& r) {
+  out << "Auto play of the headless game: " << r.paidGames << " paid games and " << r.freeGames
+      << " free games at " << o.lines << " lines of " << o.bet << " (seed " << o.seed << "), store "
+      << o.store.string() << "\n";
+  out << "  CredIn      " << r.credIn << "\n";
+  out << "  CredOut     " << r.credOut << "\n";
+  out << "  CredPlayed  " << r.credPlayed << "\n";
+  out << "  CredWon     " << r.credWon << "\n";
+  out << "  GamesPlayed" << r.gamesPlayed << "\n";
+  out << "  credits put in " << r.topUps << " times\n";
+  out << "  CredIn - CredOut - CredPlayed + CredWon = " << r.Balance()
+      << (r.Balance() == 0 ? " (balanced)" : " (NOT BALANCED)") << "\n";
+  if (!r.finished) out << "  the session did not come to rest\n";
+  out << "  speed " << std::fixed << std::setprecision(0)
+      << (r.seconds > 0 ? (r.paidGames + r.freeGames) / r.seconds : 0)
+      << " games per second of wall time\n";
+  out.unsetf(std::ios::floatfield);
+}
+
+}  // namespace tindora::sim

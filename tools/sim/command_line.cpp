@@ -1,0 +1,224 @@
+#include "tools/sim/command_line.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "tools/sim/autoplay.h"
+#include "tools/sim/par_sheet.h"
+#include "tools/sim/progress.h"
+#include "tools/sim/simulation.h"
+
+namespace tindora::sim {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tindora-sim COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  par [--json] [--threads T]\n"
+    "      The exact par sheet for 1, 3, 5, 7 and 9 lines at bet 1: every outcome of a\n"
+    "      paid game enumerated, the free-game series solved exactly.\n"
+    "  simulate --games N --lines L --bet B --seed S [--threads T]\n"
+    "           [--gamble never|colour|suit] [--json] [--trace FILE] [--svg FILE]\n"
+    "      Monte Carlo of whole games (a paid game, its double-up, its free games).\n"
+    "      --trace writes one JSON line per game played (one thread, the engine's\n"
+    "      own evaluation); --svg draws the win distribution.\n"
+    "  autoplay --games N --lines L --bet B --seed S --store DIR\n"
+    "      N paid games of the real game, headless, under auto play, with its\n"
+    "      settings store in DIR; prints the meters and checks that they balance.\n"
+    "\n"
+    "Lines are 1, 3, 5, 7 or 9; bets 1, 2, 5, 10 or 20. Defaults: --threads 2,\n"
+    "--gamble never. --help shows this text.\n";
+
+class BadArguments {
+ public:
+  explicit BadArguments(std::string message) : message(std::move(message)) {}
+  std::string message;
+};
+
+struct Arguments {
+  std::string command;
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+
+  bool Has(const std::string& name) const { return values.count(name) > 0; }
+
+  std::int64_t Whole(const std::string& name, std::optional<std::int64_t> fallback,
+                     std::int64_t low, std::int64_t high) const {
+    auto it = values.find(name);
+    if (it == values.end()) {
+      if (!fallback) throw BadArguments("--" + name + " is required");
+      return *fallback;
+    }
+    std::int64_t v = 0;
+    const std::string& text = it->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
+      throw BadArguments("--" + name + " takes a whole number from " + std::to_string(low) +
+                         " to " + std::to_string(high) + ", not \"" + text + "\"");
+    return v;
+  }
+
+  int OneOf(const std::string& name, std::initializer_list<int> allowed) const {
+    const std::int64_t v = Whole(name, std::nullopt, 0, 1000);
+    for (int a : allowed)
+      if (a == v) return a;
+    std::string list;
+    for (int a : allowed) list += (list.empty() ? "" : ", ") + std::to_string(a);
+    throw BadArguments("--" + name + " must be one of " + list + ", not " + std::to_string(v));
+  }
+
+  std::uint64_t Seed() const {
+    auto it = values.find("seed");
+    if (it == values.end()) throw BadArguments("--seed is required");
+    std::uint64_t v = 0;
+    const std::string& text = it->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+      throw BadArguments("--seed takes a whole number from 0 to 18446744073709551615, not \"" +
+                         text + "\"");
+    return v;
+  }
+};
+
+Arguments Parse(const std::vector<std::string>& args) {
+  static const std::map<std::string, std::set<std::string>> kOptions = {
+      {"par", {"threads"}},
+      {"simulate", {"games", "lines", "bet", "seed", "threads", "gamble", "trace", "svg"}},
+      {"autoplay", {"games", "lines", "bet", "seed", "store"}},
+  };
+  static const std::map<std::string, std::set<std::string>> kFlags = {
+      {"par", {"json"}}, {"simulate", {"json"}}, {"autoplay", {}}};
+  Arguments a;
+  if (args.empty()) throw BadArguments("no command given");
+  a.command = args[0];
+  if (!kOptions.count(a.command)) throw BadArguments("unknown command \"" + a.command + "\"");
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) throw BadArguments("unexpected argument \"" + arg + "\"");
+    const std::string name = arg.substr(2);
+    if (kFlags.at(a.command).count(name)) {
+      a.flags.insert(name);
+    } else if (kOptions.at(a.command).count(name)) {
+      if (i + 1 >= args.size()) throw BadArguments(arg + " needs a value");
+      if (a.values.count(name)) throw BadArguments(arg + " given twice");
+      a.values[name] = args[++i];
+    } else {
+      throw BadArguments("unknown option " + arg + " for " + a.command);
+    }
+  }
+  return a;
+}
+
+constexpr std::int64_t kMaxGames = 1'000'000'000'000;
+
+int Par(const Arguments& a, std::ostream& out) {
+  ParOptions o;
+  o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
+  const ParSheet par = ComputeParSheet(o);
+  if (a.flags.count("json")) {
+    PrintParJson(out, par);
+  } else {
+    PrintParSheet(out, par);
+  }
+  return 0;
+}
+
+int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
+  SimulationOptions o;
+  o.games = a.Whole("games", std::nullopt, 1, kMaxGames);
+  o.lines = a.OneOf("lines", {1, 3, 5, 7, 9});
+  o.bet = a.OneOf("bet", {1, 2, 5, 10, 20});
+  o.seed = a.Seed();
+  o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
+  if (a.Has("gamble")) {
+    const std::string& g = a.values.at("gamble");
+    if (g == "never") {
+      o.gamble = GamblePolicy::kNever;
+    } else if (g == "colour") {
+      o.gamble = GamblePolicy::kColour;
+    } else if (g == "suit") {
+      o.gamble = GamblePolicy::kSuit;
+    } else {
+      throw BadArguments("--gamble must be never, colour or suit, not \"" + g + "\"");
+    }
+  }
+  std::ofstream trace;
+  if (a.Has("trace")) {
+    trace.open(a.values.at("trace"));
+    if (!trace) {
+      err << "tindora-sim: cannot write the trace to " << a.values.at("trace") << "\n";
+      return 1;
+    }
+    o.trace = &trace;
+  }
+  ProgressBar bar(err, "games", o.games, showProgress);
+  if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
+  const SimulationResult r = Simulate(o);
+  if (a.flags.count("json")) {
+    PrintSimulationJson(out, o, r);
+  } else {
+    PrintSimulation(out, o, r);
+  }
+  if (a.Has("svg")) {
+    std::ofstream svg(a.values.at("svg"));
+    WriteDistributionSvg(svg, o, r);
+    if (!svg) {
+      err << "tindora-sim: cannot write " << a.values.at("svg") << "\n";
+      return 1;
+    }
+  }
+  if (o.trace && !trace) {
+    err << "tindora-sim: the trace could not be written completely\n";
+    return 1;
+  }
+  return 0;
+}
+
+int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
+  AutoplayOptions o;
+  o.games = a.Whole("games", std::nullopt, 1, kMaxGames);
+  o.lines = a.OneOf("lines", {1, 3, 5, 7, 9});
+  o.bet = a.OneOf("bet", {1, 2, 5, 10, 20});
+  o.seed = a.Seed();
+  if (!a.Has("store")) throw BadArguments("--store is required");
+  o.store = a.values.at("store");
+  std::error_code ec;
+  if (std::filesystem::exists(o.store, ec) && !std::filesystem::is_directory(o.store, ec))
+    throw BadArguments("--store must be a folder: " + o.store.string());
+  ProgressBar bar(err, "paid games", o.games, showProgress);
+  if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
+  const AutoplayResult r = RunAutoplay(o);
+  PrintAutoplay(out, o, r);
+  return r.finished && r.Balance() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            bool showProgress) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h" || arg == "help") {
+      out << kUsage;
+      return 0;
+    }
+  }
+  try {
+    const Arguments a = Parse(args);
+    if (a.command == "par") return Par(a, out);
+    if (a.command == "simulate") return Simulate(a, out, err, showProgress);
+    return Autoplay(a, out, err, showProgress);
+  } catch (const BadArguments& bad) {
+    err << "tindora-sim: " << bad.message << "\n\n" << kUsage;
+    return 2;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << "tindora-sim: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tindora::sim

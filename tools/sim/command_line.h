@@ -1,0 +1,15 @@
+#pragma once
+// The command line of tindora-sim: par, simulate and autoplay.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tindora::sim {
+
+// Runs the tool; returns the exit status: 0 done, 1 a failed run (the meters
+// of an auto-played session do not balance, a file cannot be written), 2 bad
+// arguments. `showProgress` draws a progress bar on `err`.
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            bool showProgress);
+
+}  // namespace tindora::sim

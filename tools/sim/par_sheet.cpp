@@ -1,0 +1,371 @@
+#include "tools/sim/par_sheet.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/pay_lines.h"
+#include "engine/pay_table.h"
+#include "tools/sim/json.h"
+#include "tools/sim/reel_tables.h"
+
+namespace tindora::sim {
+
+namespace {
+
+// A paid game that arms a series: its row order and the stops of the run of
+// scatter reels from reel 1, packed 6 bits a reel (0 beyond the run).
+using ArmedKey = std::uint64_t;
+
+struct ArmedTally {
+  std::int64_t outcomes = 0;
+  std::array<std::int64_t, 5> won{};  // the paid game's own win
+};
+
+struct Tally {
+  BaseTally base;
+  std::unordered_map<ArmedKey, ArmedTally> armed;
+
+  void Add(const std::int16_t* lineWins, int count, std::int64_t weight, ArmedKey key) {
+    const int award = ScatterAward(count);
+    std::int64_t byLines[kLines + 1];
+    std::int64_t sum = 0;
+    for (int line = 1; line <= kLines; ++line) byLines[line] = sum += lineWins[line - 1];
+    std::array<std::int64_t, 5> wins;
+    for (int i = 0; i < 5; ++i) {
+      const std::int64_t w = byLines[kLineCounts[i]] + std::int64_t{kLineCounts[i]} * award;
+      wins[i] = w;
+      base.won[i] += weight * w;
+      base.squares[i] += weight * w * w;
+      base.hits[i] += w > 0 ? weight : 0;
+    }
+    base.outcomes += weight;
+    base.scatterAwards += weight * award;
+    base.scatterCounts[std::min(count, 5)] += weight;
+    if (count >= 2) {
+      base.armed += weight;
+      ArmedTally& a = armed[key];
+      a.outcomes += weight;
+      for (int i = 0; i < 5; ++i) a.won[i] += weight * wins[i];
+    }
+  }
+
+  void Merge(const Tally& o) {
+    base.outcomes += o.base.outcomes;
+    for (int i = 0; i < 5; ++i) {
+      base.won[i] += o.base.won[i];
+      base.squares[i] += o.base.squares[i];
+      base.hits[i] += o.base.hits[i];
+    }
+    base.scatterAwards += o.base.scatterAwards;
+    for (int c = 0; c < 6; ++c) base.scatterCounts[c] += o.base.scatterCounts[c];
+    base.armed += o.base.armed;
+    for (const auto& [key, a] : o.armed) {
+      ArmedTally& mine = armed[key];
+      mine.outcomes += a.outcomes;
+      for (int i = 0; i < 5; ++i) mine.won[i] += a.won[i];
+    }
+  }
+};
+
+ArmedKey KeyOf(int order, const int* stops, int run) {
+  ArmedKey key = static_cast<ArmedKey>(order);
+  for (int reel = 1; reel <= kReels; ++reel)
+    key |= static_cast<ArmedKey>(reel <= run ? stops[reel] : 0) << (6 * reel);
+  return key;
+}
+
+HeldReels HeldOf(ArmedKey key) {
+  HeldReels h;
+  const int order = static_cast<int>(key & 63);
+  for (int reel = 1; reel <= kReels; ++reel) {
+    h.stop[reel] = static_cast<int>((key >> (6 * reel)) & 63);
+    h.order[reel] = h.stop[reel] != 0 ? order : 0;
+  }
+  return h;
+}
+
+// All paid games whose row order and reel-1 stop are given. Line wins that
+// the first three reels settle are taken once for all stops of reels 4 and 5.
+void EnumeratePaid(const std::array<std::vector<int>, kReels + 1>& stops, int order, int s1,
+                   Tally& tally) {
+  const ReelTables& t = Tables();
+  const std::int64_t rest = static_cast<std::int64_t>(stops[4].size()) * stops[5].size();
+  int at[kReels + 1] = {0, s1};
+  const std::int8_t* r1 = t.rows[1][s1][order];
+  const int sc1 = t.scatters[1][s1];
+  for (int s2 : stops[2]) {
+    at[2] = s2;
+    const std::int8_t* r2 = t.rows[2][s2][order];
+    const int sc2 = t.scatters[2][s2];
+    for (int s3 : stops[3]) {
+      at[3] = s3;
+      const std::int8_t* r3 = t.rows[3][s3][order];
+      const int sc3 = t.scatters[3][s3];
+      int prefix[kLines];
+      std::int16_t wins[kLines];
+      bool settled = true;
+      for (int line = 1; line <= kLines; ++line) {
+        const auto& rows = kPayLineRows[line];
+        prefix[line - 1] = (r1[rows[1]] * kSymbols + r2[rows[2]]) * kSymbols + r3[rows[3]];
+        wins[line - 1] = t.settled3[prefix[line - 1]];
+        settled = settled && wins[line - 1] >= 0;
+      }
+      const bool pair = sc1 > 0 && sc2 > 0;
+      if (settled && !(pair && sc3 > 0)) {
+        tally.Add(wins, pair ? sc1 + sc2 : 0, rest, KeyOf(order, at, 2));
+        continue;
+      }
+      std::int16_t all[kLines];
+      for (int s4 : stops[4]) {
+        at[4] = s4;
+        const std::int8_t* r4 = t.rows[4][s4][order];
+        const int sc4 = t.scatters[4][s4];
+        for (int s5 : stops[5]) {
+          at[5] = s5;
+          const std::int8_t* r5 = t.rows[5][s5][order];
+          for (int line = 1; line <= kLines; ++line) {
+            const auto& rows = kPayLineRows[line];
+            all[line - 1] = wins[line - 1] >= 0
+                                ? wins[line - 1]
+                                : t.lineWin[(prefix[line - 1] * kSymbols + r4[rows[4]]) * kSymbols +
+                                            r5[rows[5]]];
+          }
+          // Scatters count along the run of reels from reel 1 that show one.
+          int count = 0;
+          int run = 0;
+          if (pair) {
+            count = sc1 + sc2;
+            run = 2;
+            if (sc3 > 0) {
+              count += sc3;
+              run = 3;
+              if (sc4 > 0) {
+                count += sc4;
+                run = 4;
+                const int sc5 = t.scatters[5][s5];
+                if (sc5 > 0) {
+                  count += sc5;
+                  run = 5;
+                }
+              }
+            }
+          }
+          tally.Add(all, count, 1, KeyOf(order, at, run));
+        }
+      }
+    }
+  }
+}
+
+std::string Fraction(std::int64_t num, std::int64_t den) {
+  const std::int64_t g = std::gcd(num, den);
+  if (g > 1) {
+    num /= g;
+    den /= g;
+  }
+  return std::to_string(num) + " / " + std::to_string(den);
+}
+
+std::string Format(const char* pattern, long double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, static_cast<double>(value));
+  return buffer;
+}
+
+}  // namespace
+
+ParSheet ComputeParSheet(const ParOptions& o) {
+  const auto begin = std::chrono::steady_clock::now();
+  std::array<std::vector<int>, kReels + 1> stops = o.stops;
+  bool whole = true;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    if (stops[reel].empty())
+      for (int stop = 1; stop <= kStripLengths[reel]; ++stop) stops[reel].push_back(stop);
+    whole = whole && static_cast<int>(stops[reel].size()) == kStripLengths[reel];
+  }
+  const int threads = std::max(1, o.threads);
+
+  // The series states are solved on their own threads while the paid games
+  // are enumerated: both need the whole machine, so they take turns.
+  std::vector<Tally> tallies(threads);
+  std::atomic<std::size_t> nextTask{0};
+  const std::size_t tasks = 6 * stops[1].size();
+  auto work = [&](int w) {
+    for (std::size_t task; (task = nextTask.fetch_add(1)) < tasks;)
+      EnumeratePaid(stops, static_cast<int>(task / stops[1].size()) + 1,
+                    stops[1][task % stops[1].size()], tallies[w]);
+  };
+  std::vector<std::thread> workers;
+  for (int w = 1; w < threads; ++w) workers.emplace_back(work, w);
+  work(0);
+  for (std::thread& w : workers) w.join();
+  for (int w = 1; w < threads; ++w) tallies[0].Merge(tallies[w]);
+  const Tally& tally = tallies[0];
+
+  ParSheet par;
+  par.base = tally.base;
+  const long double n = tally.base.outcomes;
+  par.armedProbability = tally.base.armed / n;
+
+  std::array<long double, 5> seriesWon{}, cross{}, seriesSquares{};
+  long double seriesGames = 0;
+  if (o.solveSeries && whole) {
+    SeriesSolver solver;
+    solver.SolveAll(threads);
+    for (const auto& [key, a] : tally.armed) {
+      const SeriesValue v = solver.Value(HeldOf(key));
+      seriesGames += a.outcomes * v.games;
+      for (int i = 0; i < 5; ++i) {
+        seriesWon[i] += a.outcomes * v.mean[i];
+        cross[i] += a.won[i] * v.mean[i];
+        seriesSquares[i] += a.outcomes * v.secondMoment[i];
+      }
+    }
+    par.seriesSolved = true;
+    par.seriesStates = solver.States();
+    par.freeGamesPerSeries = tally.base.armed > 0 ? seriesGames / tally.base.armed : 0;
+  }
+
+  for (int i = 0; i < 5; ++i) {
+    ParLine& l = par.lines[i];
+    const int lines = kLineCounts[i];
+    l.lines = lines;
+    l.baseRtp = tally.base.won[i] / (n * lines);
+    l.scatterRtp = tally.base.scatterAwards / n;
+    l.hitFrequency = tally.base.hits[i] / n;
+    const long double armed = tally.base.armed;
+    if (armed > 0 && par.seriesSolved) {
+      l.seriesMean = seriesWon[i] / armed;
+      l.seriesSd = std::sqrt(
+          std::max<long double>(seriesSquares[i] / armed - l.seriesMean * l.seriesMean, 0));
+    }
+    const long double mean = (tally.base.won[i] + seriesWon[i]) / n;
+    l.totalRtp = mean / lines;
+    const long double second = (tally.base.squares[i] + 2 * cross[i] + seriesSquares[i]) / n;
+    l.sdGameWin = std::sqrt(std::max<long double>(second - mean * mean, 0));
+  }
+  par.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return par;
+}
+
+void PrintParSheet(std::ostream& out, const ParSheet& par) {
+  const BaseTally& b = par.base;
+  const std::int64_t n = b.outcomes;
+  out << "Tindora par sheet\n\n";
+  out << "Every outcome of a paid game is enumerated: 6 row orders x 50 x 50 x 28 x 28 x 28\n"
+         "resting stops = "
+      << n
+      << " outcomes, all equally likely. Figures are per game at a bet of\n"
+         "1 per line; a game on L lines stakes L credits.\n\n";
+
+  out << "Counted scatters (the count the award and the free games use; 0 unless reels 1\n"
+         "and 2 both show one, then the run of scatter reels from reel 1)\n";
+  for (int c = 0; c <= 5; ++c)
+    out << "  " << c << "  " << Format("%-12.10f", static_cast<long double>(b.scatterCounts[c]) / n)
+        << "  " << Fraction(b.scatterCounts[c], n) << "\n";
+  out << "\nFree games armed (2 or more counted scatters): "
+      << Format("%.10f", par.armedProbability) << " = " << Fraction(b.armed, n) << ",\n"
+      << "one in " << Format("%.2f", 1 / par.armedProbability) << " paid games.\n";
+  if (par.seriesSolved) {
+    out << "Free-game series: solved exactly as a Markov chain over " << par.seriesStates
+        << " states (held reels\nwith their stops and row orders, games to go; the best "
+           "scatter count is the held\nreels' count) plus the states with all five reels "
+           "held. Each state's next game is\nenumerated in full and its wins summed in whole "
+           "numbers; the recursion combines the\nsums in extended precision (64-bit "
+           "mantissa). Free games per series: "
+        << Format("%.6f", par.freeGamesPerSeries) << ".\n";
+  } else {
+    out << "Free-game series: not solved for this enumeration.\n";
+  }
+
+  char line[160];
+  auto row = [&](const char* name, const char* pattern, auto value, long double scale) {
+    std::snprintf(line, sizeof line, "%-34s", name);
+    out << line;
+    for (const ParLine& l : par.lines) {
+      std::snprintf(line, sizeof line, pattern, static_cast<double>(value(l) * scale));
+      out << line;
+    }
+    out << "\n";
+  };
+  out << "\n";
+  std::snprintf(line, sizeof line, "%-34s", "Lines played");
+  out << line;
+  for (const ParLine& l : par.lines) {
+    std::snprintf(line, sizeof line, "%12d", l.lines);
+    out << line;
+  }
+  out << "\n";
+  row(
+      "Base game return, %", "%12.4f", [](const ParLine& l) { return l.baseRtp; }, 100);
+  row(
+      "  of which scatter awards, %", "%12.4f", [](const ParLine& l) { return l.scatterRtp; }, 100);
+  row(
+      "Hit frequency, %", "%12.4f", [](const ParLine& l) { return l.hitFrequency; }, 100);
+  row(
+      "Series mean, credits", "%12.4f", [](const ParLine& l) { return l.seriesMean; }, 1);
+  row(
+      "Series standard deviation, credits", "%12.4f", [](const ParLine& l) { return l.seriesSd; },
+      1);
+  row(
+      "Total return to player, %", "%12.4f", [](const ParLine& l) { return l.totalRtp; }, 100);
+  row(
+      "SD of a whole game's win, credits", "%12.4f", [](const ParLine& l) { return l.sdGameWin; },
+      1);
+  row(
+      "SD per credit staked", "%12.4f", [](const ParLine& l) { return l.sdGameWin / l.lines; }, 1);
+  row(
+      "Volatility index (90%)", "%12.4f",
+      [](const ParLine& l) { return 1.6448536269514722L * l.sdGameWin / l.lines; }, 1);
+
+  out << "\nExact fractions of the paid game\n";
+  for (int i = 0; i < 5; ++i) {
+    const int lines = kLineCounts[i];
+    out << "  " << lines << (lines == 1 ? " line:  " : " lines: ") << "base return "
+        << Fraction(b.won[i], n * lines) << ", hit frequency " << Fraction(b.hits[i], n) << "\n";
+  }
+  out << "  scatter share of the base return: " << Fraction(b.scatterAwards, n) << "\n";
+
+  out << "\nDefinitions\n"
+         "  Base game return: the paid game's mean win over its stake.\n"
+         "  Hit frequency: the share of paid games that win anything.\n"
+         "  Series mean: the mean total win of the free games a paid game arms, given\n"
+         "    that it arms them (held reels stay, new scatters renew the series).\n"
+         "  Total return to player: (mean paid-game win + P(armed) x series mean) / stake.\n"
+         "  Whole game: a paid game with every free game of the series it arms.\n"
+         "  Volatility index: 1.645 x the standard deviation of a whole game's win per\n"
+         "    credit staked (1.645 is the 90% one-sided normal quantile).\n"
+         "\nThe double-up\n"
+         "  The double-up does not change the return. Each gamble stakes the whole amount\n"
+         "  on a fair bet: a colour pays 2 times the amount with probability 1/2, a suit 4\n"
+         "  times with probability 1/4, so the amount expected after a gamble is the amount\n"
+         "  before it (2 x 1/2 = 4 x 1/4 = 1). However many gambles are taken and whenever\n"
+         "  the player stops, the expected amount stays the win; only its spread changes.\n";
+}
+
+void PrintParJson(std::ostream& out, const ParSheet& par) {
+  JsonObject all;
+  for (const ParLine& l : par.lines) {
+    JsonObject j;
+    j.Add("base_rtp", static_cast<double>(l.baseRtp));
+    j.Add("scatter_rtp", static_cast<double>(l.scatterRtp));
+    j.Add("hit_frequency", static_cast<double>(l.hitFrequency));
+    j.Add("armed_probability", static_cast<double>(par.armedProbability));
+    j.Add("free_series_mean", static_cast<double>(l.seriesMean));
+    j.Add("free_games_per_series", static_cast<double>(par.freeGamesPerSeries));
+    j.Add("total_rtp", static_cast<double>(l.totalRtp));
+    j.Add("sd_game_win", static_cast<double>(l.sdGameWin));
+    j.Add("volatility_index", static_cast<double>(1.6448536269514722L * l.sdGameWin / l.lines));
+    all.Raw(std::to_string(l.lines), j.Text());
+  }
+  out << all.Text() << '\n';
+}
+
+}  // namespace tindora::sim

@@ -1,0 +1,29 @@
+#pragma once
+// A progress bar on standard error for long runs: how far, how fast, how long
+// still. Drawn only when standard error is a terminal.
+#include <chrono>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace tindora::sim {
+
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& out, std::string what, std::int64_t total, bool enabled);
+  ~ProgressBar();
+  void Update(std::int64_t done);
+
+ private:
+  std::ostream& out_;
+  std::string what_;
+  std::int64_t total_;
+  bool enabled_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Whether standard error is a terminal.
+bool StandardErrorIsTerminal();
+
+}  // namespace tindora::sim

@@ -1,0 +1,63 @@
+#include "tools/sim/reel_tables.h"
+
+#include <memory>
+
+#include "engine/pay_lines.h"
+#include "engine/scoring.h"
+
+namespace tindora::sim {
+
+namespace {
+
+std::unique_ptr<ReelTables> Build() {
+  auto t = std::make_unique<ReelTables>();
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const int length = kStripLengths[reel];
+    for (int stop = 1; stop <= length; ++stop) {
+      auto behind = [&](int offset) { return kStrips[reel][WrapStop(stop - offset, length)]; };
+      for (int order = 0; order <= 6; ++order)
+        for (int row = 1; row <= 3; ++row)
+          t->rows[reel][stop][order][row] =
+              static_cast<std::int8_t>(behind(RowOffset(row, order == 0 ? 1 : order)));
+      t->scatters[reel][stop] = 0;
+      for (int offset = 1; offset <= 3; ++offset)
+        if (behind(offset) == kScatter) ++t->scatters[reel][stop];
+      if (t->scatters[reel][stop] > 0) t->scatterStops[reel].push_back(stop);
+    }
+  }
+
+  t->lineWin.resize(kTuples5);
+  ReelValues s{};
+  int i = 0;
+  for (s[1] = 0; s[1] < kSymbols; ++s[1])
+    for (s[2] = 0; s[2] < kSymbols; ++s[2])
+      for (s[3] = 0; s[3] < kSymbols; ++s[3])
+        for (s[4] = 0; s[4] < kSymbols; ++s[4])
+          for (s[5] = 0; s[5] < kSymbols; ++s[5]) t->lineWin[i++] = LineWin(s);
+
+  // A prefix settles the line when every continuation pays the same.
+  auto settled = [&](int prefix, int continuations) -> std::int16_t {
+    const std::int16_t* w = &t->lineWin[static_cast<std::size_t>(prefix) * continuations];
+    for (int j = 1; j < continuations; ++j)
+      if (w[j] != w[0]) return -1;
+    return w[0];
+  };
+  for (int p = 0; p < kTuples3; ++p) t->settled3[p] = settled(p, kTuples2);
+  for (int p = 0; p < kTuples2; ++p) t->settled2[p] = settled(p, kTuples3);
+  return t;
+}
+
+}  // namespace
+
+const ReelTables& Tables() {
+  static const std::unique_ptr<ReelTables> tables = Build();
+  return *tables;
+}
+
+int RestingStop(int reel, int start) {
+  static constexpr int kSpinStops[kReels + 1] = {0, 18, 26, 34, 42, 50};
+  const int length = kStripLengths[reel];
+  return (start - 1 + kSpinStops[reel]) % length + 1;
+}
+
+}  // namespace tindora::sim

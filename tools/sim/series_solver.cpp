@@ -1,0 +1,291 @@
+#include "tools/sim/series_solver.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/pay_lines.h"
+#include "engine/pay_table.h"
+#include "tools/sim/reel_tables.h"
+
+namespace tindora::sim {
+
+namespace {
+
+// Where a stop stands among its reel's scatter stops, or -1.
+int ScatterIndex(int reel, int stop) {
+  const std::vector<int>& stops = Tables().scatterStops[reel];
+  for (std::size_t i = 0; i < stops.size(); ++i)
+    if (stops[i] == stop) return static_cast<int>(i);
+  return -1;
+}
+
+int HeldScatters(const HeldReels& held) {
+  int n = 0;
+  for (int reel = 1; reel <= kReels; ++reel)
+    if (held.stop[reel] != 0) n += Tables().scatters[reel][held.stop[reel]];
+  return n;
+}
+
+// The symbol a held reel shows to a line.
+int HeldSymbol(const HeldReels& held, int reel, int line) {
+  return Tables().rows[reel][held.stop[reel]][held.order[reel]][kPayLineRows[line][reel]];
+}
+
+struct Group {
+  std::int64_t n = 0;
+  std::array<std::int64_t, 5> won{};
+  std::array<std::int64_t, 5> squares{};
+};
+
+// Every outcome of one free game from a state: the row order and the stops
+// of the reels that spin, summed by row order and by which spinning reels
+// show a scatter where.
+class GameEnumeration {
+ public:
+  explicit GameEnumeration(const HeldReels& held) : t_(Tables()) {
+    for (int reel = 1; reel <= kReels; ++reel)
+      if (held.stop[reel] == 0) spin_[k_++] = reel;
+    award_.fill(0);
+    const int heldScatters = HeldScatters(held);
+    for (int extra = 0; extra <= 3 * kReels; ++extra)
+      award_[extra] = ScatterAward(heldScatters + extra);
+
+    size_ = 1;
+    for (int j = 0; j < k_; ++j) size_ *= kSymbols;
+    // Per line, its win over every symbol the spinning reels may bring.
+    table_.resize(static_cast<std::size_t>(kLines) * size_);
+    for (int line = 1; line <= kLines; ++line) {
+      for (int tuple = 0; tuple < size_; ++tuple) {
+        int s[kReels + 1];
+        int rest = tuple;
+        for (int j = k_ - 1; j >= 0; --j) {
+          s[spin_[j]] = rest % kSymbols;
+          rest /= kSymbols;
+        }
+        for (int reel = 1; reel <= kReels; ++reel)
+          if (held.stop[reel] != 0) s[reel] = HeldSymbol(held, reel, line);
+        table_[(line - 1) * size_ + tuple] = t_.Win(s[1], s[2], s[3], s[4], s[5]);
+      }
+    }
+    // Groups: row order, then per spinning reel 0 (no scatter) or 1 + its
+    // scatter stop's index.
+    groupsPerOrder_ = 1;
+    for (int j = 0; j < k_; ++j) {
+      stride_[j] = groupsPerOrder_;
+      groupsPerOrder_ *= 1 + static_cast<int>(t_.scatterStops[spin_[j]].size());
+    }
+    groups_.resize(6 * groupsPerOrder_);
+  }
+
+  void Run() {
+    for (int order = 1; order <= 6; ++order) {
+      int partial[kLines] = {};
+      Level(0, order, partial, (order - 1) * groupsPerOrder_, 0);
+    }
+  }
+
+  int spinning() const { return k_; }
+  int spinReel(int j) const { return spin_[j]; }
+  int stride(int j) const { return stride_[j]; }
+  int groupsPerOrder() const { return groupsPerOrder_; }
+  const std::vector<Group>& groups() const { return groups_; }
+
+ private:
+  void Level(int j, int order, const int* partial, int group, int extra) {
+    const int reel = spin_[j];
+    const int length = kStripLengths[reel];
+    int weight = 1;
+    for (int i = j + 1; i < k_; ++i) weight *= kSymbols;
+    for (int stop = 1; stop <= length; ++stop) {
+      const std::int8_t* rows = t_.rows[reel][stop][order];
+      int next[kLines];
+      for (int line = 1; line <= kLines; ++line)
+        next[line - 1] = partial[line - 1] + rows[kPayLineRows[line][reel]] * weight;
+      const int scatters = t_.scatters[reel][stop];
+      const int g = group + (scatters > 0 ? (1 + ScatterIndex(reel, stop)) * stride_[j] : 0);
+      if (j + 1 < k_) {
+        Level(j + 1, order, next, g, extra + scatters);
+      } else {
+        Tally(next, g, extra + scatters);
+      }
+    }
+  }
+
+  void Tally(const int* index, int group, int extra) {
+    std::int64_t sum = 0;
+    std::int64_t byLines[kLines + 1];
+    for (int line = 1; line <= kLines; ++line) {
+      sum += table_[(line - 1) * size_ + index[line - 1]];
+      byLines[line] = sum;
+    }
+    Group& g = groups_[group];
+    ++g.n;
+    for (int i = 0; i < 5; ++i) {
+      const int lines = kLineCounts[i];
+      const std::int64_t w = byLines[lines] + std::int64_t{lines} * award_[extra];
+      g.won[i] += w;
+      g.squares[i] += w * w;
+    }
+  }
+
+  const ReelTables& t_;
+  int spin_[kReels] = {};
+  int k_ = 0;
+  int size_ = 1;
+  std::vector<std::int16_t> table_;
+  std::array<std::int16_t, 3 * kReels + 1> award_{};
+  int stride_[kReels] = {};
+  int groupsPerOrder_ = 1;
+  std::vector<Group> groups_;
+};
+
+}  // namespace
+
+std::uint64_t StateCode(const HeldReels& held) {
+  std::uint64_t code = 0;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const std::uint64_t radix = 1 + 6 * Tables().scatterStops[reel].size();
+    const std::uint64_t digit =
+        held.stop[reel] == 0 ? 0
+                             : 1 + ScatterIndex(reel, held.stop[reel]) * 6 + held.order[reel] - 1;
+    code = code * radix + digit;
+  }
+  return code;
+}
+
+SeriesValue SeriesSolver::AllHeld(const HeldReels& held) {
+  SeriesValue v;
+  std::int64_t sum = 0;
+  std::int64_t byLines[kLines + 1];
+  for (int line = 1; line <= kLines; ++line) {
+    sum += Tables().Win(HeldSymbol(held, 1, line), HeldSymbol(held, 2, line),
+                        HeldSymbol(held, 3, line), HeldSymbol(held, 4, line),
+                        HeldSymbol(held, 5, line));
+    byLines[line] = sum;
+  }
+  const int award = ScatterAward(HeldScatters(held));
+  for (int i = 0; i < 5; ++i) {
+    const long double w = byLines[kLineCounts[i]] + kLineCounts[i] * award;
+    v.mean[i] = 3 * w;
+    v.secondMoment[i] = 9 * w * w;
+  }
+  v.games = 3;
+  return v;
+}
+
+SeriesValue SeriesSolver::Known(const HeldReels& held) const {
+  bool all = true;
+  for (int reel = 1; reel <= kReels; ++reel) all = all && held.stop[reel] != 0;
+  if (all) return AllHeld(held);
+  return values_.at(StateCode(held));
+}
+
+SeriesValue SeriesSolver::Value(const HeldReels& held) {
+  bool all = true;
+  for (int reel = 1; reel <= kReels; ++reel) all = all && held.stop[reel] != 0;
+  if (all) return AllHeld(held);
+  const std::uint64_t code = StateCode(held);
+  if (auto it = values_.find(code); it != values_.end()) return it->second;
+  const SeriesValue v = Solve(held, true);
+  values_.emplace(code, v);
+  return v;
+}
+
+SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
+  GameEnumeration e(held);
+  e.Run();
+  long double outcomes = 6;
+  for (int j = 0; j < e.spinning(); ++j) outcomes *= kStripLengths[e.spinReel(j)];
+
+  // The game itself, the games after it when nothing new shows, and the
+  // renewed series when something does.
+  std::array<long double, 5> ew{}, ew2{}, stayWon{}, moveMean{}, moveSecond{};
+  long double stay = 0, moveGames = 0;
+  for (int order = 1; order <= 6; ++order) {
+    for (int local = 0; local < e.groupsPerOrder(); ++local) {
+      const Group& g = e.groups()[(order - 1) * e.groupsPerOrder() + local];
+      if (g.n == 0) continue;
+      const long double p = g.n / outcomes;
+      for (int i = 0; i < 5; ++i) {
+        ew[i] += g.won[i] / outcomes;
+        ew2[i] += g.squares[i] / outcomes;
+      }
+      if (local == 0) {
+        stay += p;
+        for (int i = 0; i < 5; ++i) stayWon[i] += g.won[i] / outcomes;
+        continue;
+      }
+      HeldReels next = held;
+      for (int j = e.spinning() - 1; j >= 0; --j) {
+        const int digit = local / e.stride(j) %
+                          (1 + static_cast<int>(Tables().scatterStops[e.spinReel(j)].size()));
+        if (digit == 0) continue;
+        next.stop[e.spinReel(j)] = Tables().scatterStops[e.spinReel(j)][digit - 1];
+        next.order[e.spinReel(j)] = order;
+      }
+      const SeriesValue after = lazy ? Value(next) : Known(next);
+      moveGames += p * after.games;
+      for (int i = 0; i < 5; ++i) {
+        moveMean[i] += p * after.mean[i];
+        moveSecond[i] += 2 * (g.won[i] / outcomes) * after.mean[i] + p * after.secondMoment[i];
+      }
+    }
+  }
+
+  SeriesValue v;
+  std::array<long double, 5> mean{}, second{};
+  long double games = 0;
+  for (int left = 1; left <= 3; ++left) {
+    for (int i = 0; i < 5; ++i) {
+      const long double m = ew[i] + stay * mean[i] + moveMean[i];
+      second[i] = ew2[i] + 2 * stayWon[i] * mean[i] + stay * second[i] + moveSecond[i];
+      mean[i] = m;
+    }
+    games = 1 + stay * games + moveGames;
+  }
+  v.mean = mean;
+  v.secondMoment = second;
+  v.games = games;
+  return v;
+}
+
+void SeriesSolver::SolveAll(int threads) {
+  const ReelTables& t = Tables();
+  // Reels 3..5: spinning, or held at a scatter stop under some order.
+  std::vector<std::pair<int, int>> options[kReels + 1];
+  for (int reel = 3; reel <= kReels; ++reel) {
+    options[reel].push_back({0, 0});
+    for (int stop : t.scatterStops[reel])
+      for (int order = 1; order <= 6; ++order) options[reel].push_back({stop, order});
+  }
+  for (int heldCount = kReels - 1; heldCount >= 2; --heldCount) {
+    std::vector<HeldReels> layer;
+    for (int order = 1; order <= 6; ++order)
+      for (int s1 : t.scatterStops[1])
+        for (int s2 : t.scatterStops[2])
+          for (const auto& o3 : options[3])
+            for (const auto& o4 : options[4])
+              for (const auto& o5 : options[5]) {
+                HeldReels h;
+                h.stop = {0, s1, s2, o3.first, o4.first, o5.first};
+                h.order = {0, order, order, o3.second, o4.second, o5.second};
+                int n = 0;
+                for (int reel = 1; reel <= kReels; ++reel) n += h.stop[reel] != 0;
+                if (n == heldCount) layer.push_back(h);
+              }
+    std::vector<SeriesValue> solved(layer.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < layer.size();)
+        solved[i] = Solve(layer[i], false);
+    };
+    std::vector<std::thread> workers;
+    for (int w = 1; w < threads; ++w) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    for (std::size_t i = 0; i < layer.size(); ++i) values_.emplace(StateCode(layer[i]), solved[i]);
+  }
+}
+
+}  // namespace tindora::sim

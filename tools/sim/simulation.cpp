@@ -1,0 +1,234 @@
+#include "tools/sim/simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <iomanip>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tools/sim/fast_evaluator.h"
+#include "tools/sim/json.h"
+
+namespace tindora::sim {
+
+namespace {
+
+constexpr double kZ99 = 2.5758293035489004;  // two-sided 99% normal quantile
+constexpr std::int64_t kProgressEvery = 1 << 14;
+
+int Bucket(std::int64_t win, std::int64_t stake) {
+  if (win == 0) return 0;
+  int b = 1;
+  while (b + 1 < kBuckets && win >= static_cast<std::int64_t>(kBucketFloors[b + 1]) * stake) ++b;
+  return b;
+}
+
+template <class Session, class Record>
+void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::int64_t stake,
+               Record&& record, SimulationResult& out, std::atomic<std::int64_t>* done) {
+  std::int64_t streak = 0;
+  std::int64_t sinceReport = 0;
+  for (std::int64_t i = 0; i < games; ++i) {
+    const WholeGameResult g = session.PlayWhole(policy, record);
+    out.won += g.win;
+    out.wonSquares += static_cast<long double>(g.win) * g.win;
+    out.hits += g.paidWin > 0;
+    out.armed += g.armed;
+    out.freeGames += g.freeGames;
+    const int b = Bucket(g.win, stake);
+    ++out.bucketGames[b];
+    out.bucketWon[b] += g.win;
+    streak = g.win == 0 ? streak + 1 : 0;
+    out.longestLosingStreak = std::max(out.longestLosingStreak, streak);
+    if (++sinceReport == kProgressEvery) {
+      if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
+      sinceReport = 0;
+    }
+  }
+  if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
+  out.games += games;
+}
+
+}  // namespace
+
+std::string BucketLabel(int bucket) {
+  if (bucket == 0) return "0";
+  std::ostringstream s;
+  if (bucket == 1) {
+    s << "(0, 1)";
+  } else if (bucket + 1 < kBuckets) {
+    s << "[" << kBucketFloors[bucket] << ", " << kBucketFloors[bucket + 1] << ")";
+  } else {
+    s << ">= " << kBucketFloors[bucket];
+  }
+  return s.str();
+}
+
+void SimulationResult::Add(const SimulationResult& o) {
+  games += o.games;
+  freeGames += o.freeGames;
+  won += o.won;
+  wonSquares += o.wonSquares;
+  hits += o.hits;
+  armed += o.armed;
+  longestLosingStreak = std::max(longestLosingStreak, o.longestLosingStreak);
+  for (int b = 0; b < kBuckets; ++b) {
+    bucketGames[b] += o.bucketGames[b];
+    bucketWon[b] += o.bucketWon[b];
+  }
+}
+
+double SimulationResult::Rtp() const {
+  return static_cast<double>(won) / (static_cast<double>(games) * stakePerGame);
+}
+
+double SimulationResult::RtpCi99() const {
+  if (games < 2) return 0;
+  const long double n = games;
+  const long double mean = won / n;
+  const long double variance = (wonSquares / n - mean * mean) * n / (n - 1);
+  return kZ99 * std::sqrt(static_cast<double>(std::max<long double>(variance, 0))) /
+         std::sqrt(static_cast<double>(n)) / stakePerGame;
+}
+
+SimulationResult Simulate(const SimulationOptions& o) {
+  const auto begin = std::chrono::steady_clock::now();
+  const std::int64_t stake = std::int64_t{o.lines} * o.bet;
+  SimulationResult total;
+  total.stakePerGame = stake;
+
+  if (o.trace) {
+    GameSession<EngineEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, 0));
+    std::int64_t seq = 0;
+    auto write = [&](const GameRecord& g) { *o.trace << TraceLine(++seq, g) << '\n'; };
+    std::atomic<std::int64_t> done{0};
+    PlayShare(session, o.games, o.gamble, stake, write, total, &done);
+  } else {
+    const int threads = std::max(1, o.threads);
+    std::vector<SimulationResult> parts(threads);
+    std::atomic<std::int64_t> done{0};
+    std::atomic<int> finished{0};
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+      const std::int64_t share = o.games / threads + (t < o.games % threads ? 1 : 0);
+      workers.emplace_back([&, t, share] {
+        GameSession<FastEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, t));
+        PlayShare(session, share, o.gamble, stake, NoRecord{}, parts[t], &done);
+        {
+          std::lock_guard lock(mutex);
+          ++finished;
+        }
+        wake.notify_all();
+      });
+    }
+    if (o.progress) {
+      std::unique_lock lock(mutex);
+      while (finished < threads) {
+        wake.wait_for(lock, std::chrono::milliseconds(200));
+        o.progress(done.load(std::memory_order_relaxed));
+      }
+    }
+    for (std::thread& w : workers) w.join();
+    for (const SimulationResult& p : parts) total.Add(p);
+  }
+  total.stakePerGame = stake;
+  total.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return total;
+}
+
+std::string TraceLine(std::int64_t seq, const GameRecord& g) {
+  JsonObject j;
+  j.Add("seq", seq);
+  j.Add("free", g.free);
+  j.Add("lines", g.start.LinesPlayed);
+  j.Add("bet", g.start.BetPerLine);
+  j.Add("row_order", g.start.RowOrder);
+  std::vector<std::int64_t> stops, orders, lineWins;
+  std::vector<bool> held;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    stops.push_back(g.stops[reel]);
+    held.push_back(g.start.HoldFlags[reel]);
+    orders.push_back(g.start.HoldFlags[reel] ? g.start.HoldRowOrders[reel] : 0);
+  }
+  for (int line = 1; line <= kLines; ++line) lineWins.push_back(g.evaluation.lineWins[line]);
+  j.Add("stops", stops);
+  j.Add("held", held);
+  j.Add("hold_orders", orders);
+  j.Add("best_before", g.start.BestScatterCount);
+  j.Add("line_wins", lineWins);
+  j.Add("scatters", g.evaluation.scatterCount);
+  j.Add("armed", g.evaluation.freeGamesAwarded);
+  j.Add("free_games_left", g.end.FreeGamesLeft);
+  j.Add("win", g.win);
+  return j.Text();
+}
+
+namespace {
+
+const char* PolicyName(GamblePolicy p) {
+  switch (p) {
+    case GamblePolicy::kColour:
+      return "colour";
+    case GamblePolicy::kSuit:
+      return "suit";
+    case GamblePolicy::kNever:
+      break;
+  }
+  return "never";
+}
+
+}  // namespace
+
+void PrintSimulation(std::ostream& out, const SimulationOptions& o, const SimulationResult& r) {
+  out << std::fixed;
+  out << "Simulation of " << r.games << " whole games (" << o.lines << " lines at " << o.bet
+      << ", stake " << r.stakePerGame << "; seed " << o.seed << ", "
+      << (o.trace ? 1 : std::max(1, o.threads)) << " thread(s); double-up " << PolicyName(o.gamble)
+      << ")\n";
+  out << std::setprecision(4);
+  out << "  return to player      " << 100 * r.Rtp() << " %  +/- " << 100 * r.RtpCi99()
+      << " % (99% interval)\n";
+  out << "  hit frequency         " << 100 * r.HitFrequency() << " %  (paid games that won)\n";
+  out << "  free games armed      " << 100 * r.ArmedFrequency() << " %";
+  if (r.armed > 0) out << "  (one in " << std::setprecision(1) << 1 / r.ArmedFrequency() << ")";
+  out << "\n" << std::setprecision(3);
+  out << "  free games played     " << r.freeGames << "\n";
+  out << "  longest losing streak " << r.longestLosingStreak
+      << " whole games in a row without a win (within one thread's games)\n";
+  out << "  speed                 " << std::setprecision(0) << r.GamesPerSecond()
+      << " whole games per second\n";
+  out << "\n  Whole-game win / stake   games           share of games   share of return\n";
+  for (int b = 0; b < kBuckets; ++b) {
+    out << "  " << std::left << std::setw(24) << BucketLabel(b) << std::right << std::setw(14)
+        << r.bucketGames[b] << std::setprecision(6) << std::setw(16)
+        << 100.0 * r.bucketGames[b] / std::max<std::int64_t>(r.games, 1) << " %" << std::setw(16)
+        << (r.won > 0 ? 100.0 * r.bucketWon[b] / r.won : 0.0) << " %\n";
+  }
+  out.unsetf(std::ios::floatfield);
+}
+
+void PrintSimulationJson(std::ostream& out, const SimulationOptions& o, const SimulationResult& r) {
+  JsonObject j;
+  j.Add("games", r.games);
+  j.Add("lines", std::int64_t{o.lines});
+  j.Add("bet", std::int64_t{o.bet});
+  j.Add("seed", static_cast<std::int64_t>(o.seed));
+  j.Add("gamble", std::string(PolicyName(o.gamble)));
+  j.Add("rtp", r.Rtp());
+  j.Add("rtp_ci99", r.RtpCi99());
+  j.Add("hit_frequency", r.HitFrequency());
+  j.Add("armed_frequency", r.ArmedFrequency());
+  j.Add("free_games", r.freeGames);
+  j.Add("longest_losing_streak", r.longestLosingStreak);
+  j.Add("games_per_second", r.GamesPerSecond());
+  out << j.Text() << '\n';
+}
+
+}  // namespace tindora::sim

@@ -1,0 +1,130 @@
+#pragma once
+// One whole game as the game plays it: a paid game, the double-up if the
+// player takes it, and every free game of the series it arms. The series
+// bookkeeping is the engine's (AdvanceSeries, ApplyEvaluation, TotalWin);
+// the evaluation is the engine's or the table look-up held to it by tests.
+#include <cstdint>
+#include <random>
+#include <type_traits>
+
+#include "engine/free_game_series.h"
+#include "engine/game_state.h"
+#include "engine/scoring.h"
+#include "engine/strips.h"
+#include "platform/random.h"
+#include "tools/sim/reel_tables.h"
+
+namespace tindora::sim {
+
+enum class GamblePolicy { kNever, kColour, kSuit };
+
+// The draws of one stream: std::mt19937_64 turned into [0, 1) and into whole
+// numbers 1..n exactly as the game's generator and UniformWhole do.
+class RandomStream {
+ public:
+  explicit RandomStream(std::uint64_t seed) : engine_(seed) {}
+  double Next() { return Mt19937Random::ToUnit(engine_()); }
+  int Whole(int n) { return static_cast<int>(n * Next()) + 1; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// The seed of stream `index` of a run seeded with `seed`; stream 0 uses the
+// seed itself.
+constexpr std::uint64_t StreamSeed(std::uint64_t seed, int index) {
+  return seed + static_cast<std::uint64_t>(index) * 0x9e3779b97f4a7c15ull;
+}
+
+// What a traced game looked like.
+struct GameRecord {
+  bool free = false;
+  GameState start;  // after the series advanced, before the reels spun
+  ReelValues stops{};
+  Evaluation evaluation;
+  GameState end;
+  std::int64_t win = 0;
+};
+
+struct NoRecord {
+  void operator()(const GameRecord&) {}
+};
+
+struct WholeGameResult {
+  std::int64_t paidWin = 0;  // the paid game before any double-up
+  std::int64_t win = 0;      // all of it: after the double-up, with the series
+  bool armed = false;
+  int freeGames = 0;
+};
+
+template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
+class GameSession {
+ public:
+  GameSession(int lines, int bet, std::uint64_t seed) : random_(seed) {
+    state_.LinesPlayed = static_cast<std::int16_t>(lines);
+    state_.BetPerLine = static_cast<std::int16_t>(bet);
+    stops_.fill(1);
+  }
+
+  template <class Record = NoRecord>
+  WholeGameResult PlayWhole(GamblePolicy policy, Record&& record = {}) {
+    WholeGameResult r;
+    r.paidWin = r.win = PlayGame(record);
+    r.armed = StartsFreeGame(state_);
+    if (!r.armed && r.win > 0 && policy != GamblePolicy::kNever) r.win = Gamble(r.win, policy);
+    while (StartsFreeGame(state_)) {
+      r.win += PlayGame(record);
+      ++r.freeGames;
+    }
+    return r;
+  }
+
+  const GameState& state() const { return state_; }
+
+ private:
+  template <class Record>
+  std::int64_t PlayGame(Record& record) {
+    const bool free = AdvanceSeries(state_);
+    state_.RowOrder = static_cast<std::int16_t>(random_.Whole(6));
+    for (int reel = 1; reel <= kReels; ++reel)
+      if (ReelSpins(state_, reel))
+        stops_[reel] =
+            static_cast<std::int16_t>(RestingStop(reel, random_.Whole(kStripLengths[reel])));
+    if constexpr (!std::is_same_v<std::decay_t<Record>, NoRecord>) {
+      GameRecord g;
+      g.free = free;
+      g.start = state_;
+      g.stops = stops_;
+      Evaluate(state_, stops_, evaluation_);
+      ApplyEvaluation(state_, evaluation_);
+      g.evaluation = evaluation_;
+      g.end = state_;
+      g.win = TotalWin(state_);
+      record(g);
+      return g.win;
+    } else {
+      Evaluate(state_, stops_, evaluation_);
+      ApplyEvaluation(state_, evaluation_);
+      return TotalWin(state_);
+    }
+  }
+
+  // Each gamble stakes everything: colour doubles it at even odds, suit
+  // quadruples it at one in four. Up to five gambles, or until one is lost.
+  std::int64_t Gamble(std::int64_t amount, GamblePolicy policy) {
+    for (int i = 0; i < 5; ++i) {
+      const int card = random_.Whole(4) - 1;  // 0 spades, 1 clubs, 2 hearts, 3 diamonds
+      const bool won = policy == GamblePolicy::kColour ? card >= 2 : card == 2;
+      if (!won) return 0;
+      amount *= policy == GamblePolicy::kColour ? 2 : 4;
+    }
+    return amount;
+  }
+
+  GameState state_;
+  ReelValues stops_{};
+  Evaluation evaluation_;
+  RandomStream random_;
+};
+
+}  // namespace tindora::sim
