@@ -70,12 +70,15 @@ bool HighResTimer::ClockElapsed() {
   return false;
 }
 
-void HighResTimer::PollTimer() {
+bool HighResTimer::Elapsed() {
   // Between polls the caller returns to the event loop, which handles what
   // waits; no poll blocks.
-  if (!enabled_) return;
-  const bool passed = hasCounter_ ? CounterElapsed() : ClockElapsed();
-  if (passed && onTimer_) onTimer_();
+  if (!enabled_) return false;
+  return hasCounter_ ? CounterElapsed() : ClockElapsed();
+}
+
+void HighResTimer::PollTimer() {
+  if (Elapsed() && onTimer_) onTimer_();
 }
 
 std::int64_t HighResTimer::TicksToNextPeriod() {
@@ -87,36 +90,10 @@ std::int64_t HighResTimer::TicksToNextPeriod() {
   return left < 1 ? 1 : left;
 }
 
-clsHighResTimer::clsHighResTimer(Clock& clock) : clock_(clock) {
-  std::int64_t f = 0;
-  hasCounter_ = clock_.QueryFrequency(f);
-  frequency_ = hasCounter_ ? f : 0;
-  enabled_ = false;
-}
-
-void clsHighResTimer::HighResTimerInit(std::int32_t milliseconds) {
-  if (hasCounter_) periodTicks_ = TicksFor(milliseconds, frequency_);
-  periodSeconds_ = static_cast<float>(milliseconds) / 1000.0f;
-}
-
-bool clsHighResTimer::Elapsed() {
-  if (!enabled_) return false;
-  if (hasCounter_) {
-    const CounterHalves now = CounterHalves::From(clock_.QueryCounter());
-    if (lastCount_.low == 0) lastCount_ = now;
-    if (PeriodPassed(lastCount_, now, periodTicks_)) {
-      lastCount_ = now;
-      return true;
-    }
-    return false;
-  }
-  const float t = clock_.SecondsSinceMidnight();
-  if (lastSeconds_ == 0) lastSeconds_ = t;
-  if (SecondsBetween(lastSeconds_, t) > periodSeconds_) {
-    lastSeconds_ = t;
-    return true;
-  }
-  return false;
+clsHighResTimer::clsHighResTimer(Clock& clock) : clock_(clock), ticker_(clock, nullptr) {
+  ticker_.HighResTimerInit(0);
+  hasCounter_ = ticker_.HasCounter();
+  frequency_ = ticker_.Frequency();
 }
 
 void clsHighResTimer::SetTimeMark() {

@@ -29,6 +29,8 @@ class HighResTimer {
   HighResTimer(Clock& clock, std::function<void()> onTimer);
 
   void HighResTimerInit(std::int32_t milliseconds);
+  // One poll: whether a period has passed since the last one.
+  bool Elapsed();
   // Calls the tick handler when a period has passed since the last one.
   void PollTimer();
   bool Enabled() const { return enabled_; }
@@ -62,24 +64,20 @@ class HighResTimer {
 class clsHighResTimer {
  public:
   explicit clsHighResTimer(Clock& clock);
-  void HighResTimerInit(std::int32_t milliseconds);
-  bool Elapsed();
-  bool Enabled() const { return enabled_; }
-  void Enabled(bool torF) { enabled_ = torF; }
+  void HighResTimerInit(std::int32_t milliseconds) { ticker_.HighResTimerInit(milliseconds); }
+  bool Elapsed() { return ticker_.Elapsed(); }
+  bool Enabled() const { return ticker_.Enabled(); }
+  void Enabled(bool torF) { ticker_.Enabled(torF); }
   void SetTimeMark();
   bool TimeUp(std::int16_t milliseconds);
 
  private:
   Clock& clock_;
+  HighResTimer ticker_;  // the periodic side
   bool hasCounter_ = false;
-  bool enabled_ = false;
   std::int64_t frequency_ = 0;
-  std::int32_t periodTicks_ = 0;
-  float periodSeconds_ = 0;
   CounterHalves mark_;
-  CounterHalves lastCount_;
   float markSeconds_ = 0;
-  float lastSeconds_ = 0;
 };
 
 }  // namespace tindora
