@@ -7,7 +7,7 @@
 namespace tindora::sim {
 
 void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& out) {
-  const ReelTables& t = Tables();
+  static const ReelTables& t = Tables();
   const std::int8_t* shown[kReels + 1];
   for (int reel = 1; reel <= kReels; ++reel) {
     const int order = state.HoldFlags[reel] ? state.HoldRowOrders[reel] : state.RowOrder;

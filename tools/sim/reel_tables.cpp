@@ -26,6 +26,10 @@ std::unique_ptr<ReelTables> Build() {
     }
   }
 
+  for (int reel = 1; reel <= kReels; ++reel)
+    for (int start = 1; start <= kStripLengths[reel]; ++start)
+      t->restingStop[reel][start] = static_cast<std::int16_t>(RestingStop(reel, start));
+
   t->lineWin.resize(kTuples5);
   ReelValues s{};
   int i = 0;

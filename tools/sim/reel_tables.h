@@ -30,6 +30,8 @@ struct ReelTables {
   // The line win once two (three) symbols settle it, else -1.
   std::array<std::int16_t, kTuples2> settled2;
   std::array<std::int16_t, kTuples3> settled3;
+  // restingStop[reel][start]: where a reel spun from `start` comes to rest.
+  std::int16_t restingStop[kReels + 1][kStripCapacity + 1];
 
   // The line win of five symbols by the settled prefixes, then the table.
   std::int16_t Win(int a, int b, int c, int d, int e) const {
@@ -44,7 +46,8 @@ struct ReelTables {
 // The tables, built on first use (safe from any thread).
 const ReelTables& Tables();
 
-// Where a reel rests after its spin from `start`: ((start - 1 + spin) mod L) + 1.
+// Where a reel rests after its spin from `start`: ((start - 1 + spin) mod L) + 1,
+// the spins being 18, 26, 34, 42 and 50 stops for reels 1..5.
 int RestingStop(int reel, int start);
 
 }  // namespace tindora::sim

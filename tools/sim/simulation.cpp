@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <ctime>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr double kZ99 = 2.5758293035489004;  // two-sided 99% normal quantile
 constexpr std::int64_t kProgressEvery = 1 << 14;
+// Squared wins summed exactly: a whole game's win stays far below 2^40.
+__extension__ typedef unsigned __int128 Square;
 
 int Bucket(std::int64_t win, std::int64_t stake) {
   if (win == 0) return 0;
@@ -33,10 +36,11 @@ void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::i
                Record&& record, SimulationResult& out, std::atomic<std::int64_t>* done) {
   std::int64_t streak = 0;
   std::int64_t sinceReport = 0;
+  Square squares = 0;
   for (std::int64_t i = 0; i < games; ++i) {
     const WholeGameResult g = session.PlayWhole(policy, record);
     out.won += g.win;
-    out.wonSquares += static_cast<long double>(g.win) * g.win;
+    squares += static_cast<Square>(g.win) * static_cast<Square>(g.win);
     out.hits += g.paidWin > 0;
     out.armed += g.armed;
     out.freeGames += g.freeGames;
@@ -52,6 +56,7 @@ void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::i
   }
   if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
   out.games += games;
+  out.wonSquares += static_cast<long double>(squares);
 }
 
 }  // namespace
@@ -98,6 +103,7 @@ double SimulationResult::RtpCi99() const {
 
 SimulationResult Simulate(const SimulationOptions& o) {
   const auto begin = std::chrono::steady_clock::now();
+  const std::clock_t cpuBegin = std::clock();
   const std::int64_t stake = std::int64_t{o.lines} * o.bet;
   SimulationResult total;
   total.stakePerGame = stake;
@@ -140,6 +146,7 @@ SimulationResult Simulate(const SimulationOptions& o) {
   }
   total.stakePerGame = stake;
   total.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  total.cpuSeconds = static_cast<double>(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
   return total;
 }
 
@@ -203,7 +210,7 @@ void PrintSimulation(std::ostream& out, const SimulationOptions& o, const Simula
   out << "  longest losing streak " << r.longestLosingStreak
       << " whole games in a row without a win (within one thread's games)\n";
   out << "  speed                 " << std::setprecision(0) << r.GamesPerSecond()
-      << " whole games per second\n";
+      << " whole games per second (" << r.GamesPerCpuSecond() << " per second of processor time)\n";
   out << "\n  Whole-game win / stake   games           share of games   share of return\n";
   for (int b = 0; b < kBuckets; ++b) {
     out << "  " << std::left << std::setw(24) << BucketLabel(b) << std::right << std::setw(14)
@@ -228,6 +235,7 @@ void PrintSimulationJson(std::ostream& out, const SimulationOptions& o, const Si
   j.Add("free_games", r.freeGames);
   j.Add("longest_losing_streak", r.longestLosingStreak);
   j.Add("games_per_second", r.GamesPerSecond());
+  j.Add("games_per_cpu_second", r.GamesPerCpuSecond());
   out << j.Text() << '\n';
 }
 

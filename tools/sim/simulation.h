@@ -43,7 +43,8 @@ struct SimulationResult {
   std::int64_t longestLosingStreak = 0;  // whole games in a row that won nothing
   std::array<std::int64_t, kBuckets> bucketGames{};
   std::array<std::int64_t, kBuckets> bucketWon{};
-  double seconds = 0;
+  double seconds = 0;     // wall time
+  double cpuSeconds = 0;  // processor time of all threads
 
   void Add(const SimulationResult& other);
   double Rtp() const;
@@ -52,6 +53,8 @@ struct SimulationResult {
   double HitFrequency() const { return static_cast<double>(hits) / games; }
   double ArmedFrequency() const { return static_cast<double>(armed) / games; }
   double GamesPerSecond() const { return seconds > 0 ? games / seconds : 0; }
+  // What a core gives when it is not shared with other work.
+  double GamesPerCpuSecond() const { return cpuSeconds > 0 ? games / cpuSeconds : 0; }
 };
 
 SimulationResult Simulate(const SimulationOptions& options);

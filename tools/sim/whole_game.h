@@ -60,7 +60,7 @@ struct WholeGameResult {
 template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
 class GameSession {
  public:
-  GameSession(int lines, int bet, std::uint64_t seed) : random_(seed) {
+  GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
     state_.LinesPlayed = static_cast<std::int16_t>(lines);
     state_.BetPerLine = static_cast<std::int16_t>(bet);
     stops_.fill(1);
@@ -88,8 +88,7 @@ class GameSession {
     state_.RowOrder = static_cast<std::int16_t>(random_.Whole(6));
     for (int reel = 1; reel <= kReels; ++reel)
       if (ReelSpins(state_, reel))
-        stops_[reel] =
-            static_cast<std::int16_t>(RestingStop(reel, random_.Whole(kStripLengths[reel])));
+        stops_[reel] = tables_.restingStop[reel][random_.Whole(kStripLengths[reel])];
     if constexpr (!std::is_same_v<std::decay_t<Record>, NoRecord>) {
       GameRecord g;
       g.free = free;
@@ -121,6 +120,7 @@ class GameSession {
     return amount;
   }
 
+  const ReelTables& tables_;
   GameState state_;
   ReelValues stops_{};
   Evaluation evaluation_;

@@ -1,0 +1,116 @@
+// The simulator's look-up evaluation pays what the engine's evaluation pays,
+// and its sessions play the same games as sessions on the engine's own.
+#include "tools/sim/fast_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/strips.h"
+#include "platform/random.h"
+#include "platform/virtual_event_loop.h"
+#include "tools/sim/whole_game.h"
+
+namespace tindora::sim {
+namespace {
+
+// A random resting reel set, in a paid game or somewhere in a series.
+GameState RandomState(std::mt19937_64& rng, ReelValues& stops) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % n) + 1; };
+  GameState s;
+  constexpr int kLineCounts[] = {1, 3, 5, 7, 9};
+  constexpr int kBets[] = {1, 2, 5, 10, 20};
+  s.LinesPlayed = static_cast<std::int16_t>(kLineCounts[pick(5) - 1]);
+  s.BetPerLine = static_cast<std::int16_t>(kBets[pick(5) - 1]);
+  s.RowOrder = static_cast<std::int16_t>(pick(6));
+  for (int reel = 1; reel <= kReels; ++reel) {
+    stops[reel] = static_cast<std::int16_t>(pick(kStripLengths[reel]));
+    // Scatters often, so that holds, awards and renewals all come up.
+    if (pick(3) == 1) {
+      const auto& scatterStops = Tables().scatterStops[reel];
+      stops[reel] = static_cast<std::int16_t>(scatterStops[pick(scatterStops.size()) - 1]);
+    }
+  }
+  if (pick(2) == 1) {
+    s.FreeGamesLeft = static_cast<std::int16_t>(pick(3) - 1);
+    s.BestScatterCount = static_cast<std::int16_t>(pick(5));
+    for (int reel = 1; reel <= kReels; ++reel) {
+      s.HoldFlags[reel] = pick(2) == 1;
+      s.HoldRowOrders[reel] = static_cast<std::int16_t>(s.HoldFlags[reel] ? pick(6) : 0);
+    }
+  }
+  return s;
+}
+
+TEST(FastEvaluatorTest, PaysWhatTheEnginePaysOnARandomSample) {
+  std::mt19937_64 rng(20261217);
+  for (int i = 0; i < 100000; ++i) {
+    ReelValues stops{};
+    const GameState s = RandomState(rng, stops);
+    const Evaluation engine = EvaluateReels(EvaluationInputFor(s, stops));
+    Evaluation fast;
+    FastEvaluate(s, stops, fast);
+    for (int line = 1; line <= s.LinesPlayed; ++line) {
+      ASSERT_EQ(fast.lineWins[line], engine.lineWins[line]) << "sample " << i << " line " << line;
+      ASSERT_EQ(fast.lineBelowScatter[line], engine.lineBelowScatter[line]) << i;
+    }
+    ASSERT_EQ(fast.scatterCount, engine.scatterCount) << i;
+    ASSERT_EQ(fast.scatterAward, engine.scatterAward) << i;
+    ASSERT_EQ(fast.holdFlags, engine.holdFlags) << i;
+    ASSERT_EQ(fast.holdRowOrders, engine.holdRowOrders) << i;
+    ASSERT_EQ(fast.freeGamesAwarded, engine.freeGamesAwarded) << i;
+    ASSERT_EQ(fast.bestScatterCount, engine.bestScatterCount) << i;
+    ASSERT_EQ(fast.doubUpStake, engine.doubUpStake) << i;
+  }
+}
+
+TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
+  struct Seen {
+    std::vector<std::int64_t> wins;
+    std::vector<ReelValues> stops;
+    std::vector<std::int16_t> left;
+    void operator()(const GameRecord& g) {
+      wins.push_back(g.win);
+      stops.push_back(g.stops);
+      left.push_back(g.end.FreeGamesLeft);
+    }
+  };
+  for (int lines : {1, 9}) {
+    GameSession<FastEvaluate> fast(lines, 5, 99);
+    GameSession<EngineEvaluate> engine(lines, 5, 99);
+    Seen a, b;
+    int armed = 0;
+    for (int i = 0; i < 5000; ++i) {
+      const WholeGameResult x = fast.PlayWhole(GamblePolicy::kSuit, a);
+      const WholeGameResult y = engine.PlayWhole(GamblePolicy::kSuit, b);
+      ASSERT_EQ(x.win, y.win) << i;
+      ASSERT_EQ(x.freeGames, y.freeGames) << i;
+      armed += x.armed;
+    }
+    EXPECT_EQ(a.wins, b.wins);
+    EXPECT_EQ(a.stops, b.stops);
+    EXPECT_EQ(a.left, b.left);
+    EXPECT_GT(armed, 10);  // the series were exercised
+  }
+}
+
+TEST(RandomStreamTest, DrawsWhatTheGamesGeneratorDraws) {
+  VirtualEventLoop clock;
+  Mt19937Random game(clock, 12345);
+  RandomStream stream(12345);
+  for (int i = 0; i < 1000; ++i) {
+    const int n = i % 2 ? 50 : 6;
+    ASSERT_EQ(stream.Whole(n), UniformWhole(game, n)) << i;
+  }
+}
+
+TEST(RestingStopTest, ReelsRestWhereTheSpinEnds) {
+  // Reel 3 started at stop 28 for 34 stops rests at 6; reel 1 from 33 for 18
+  // stops at 1; reel 5 from 1 for 50 stops at 23.
+  EXPECT_EQ(RestingStop(3, 28), 6);
+  EXPECT_EQ(RestingStop(1, 33), 1);
+  EXPECT_EQ(RestingStop(5, 1), 23);
+}
+
+}  // namespace
+}  // namespace tindora::sim

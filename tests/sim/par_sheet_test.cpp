@@ -1,0 +1,262 @@
+// The par sheet counts what the game pays: its enumeration against the
+// engine's evaluation on a complete smaller product of stops, its 1-line
+// figures against an independent count over the whole strips, and its
+// series values against a plain recursion over the engine's own series
+// bookkeeping.
+#include "tools/sim/par_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "engine/free_game_series.h"
+#include "engine/pay_lines.h"
+#include "engine/pay_table.h"
+#include "engine/scoring.h"
+#include "engine/strips.h"
+#include "tools/sim/series_solver.h"
+
+namespace tindora::sim {
+namespace {
+
+constexpr std::array<int, 5> kLines{1, 3, 5, 7, 9};
+
+// Stops that include every scatter stop (so runs of scatters up to five
+// reels arm series) and the substitute's neighbourhood.
+ParOptions SomeStops() {
+  ParOptions o;
+  o.threads = 2;
+  o.solveSeries = false;
+  o.stops[1] = {1, 2, 3, 12, 19, 20, 21, 22, 30, 44};
+  o.stops[2] = {1, 2, 3, 8, 9, 10, 20, 32, 33, 34};
+  o.stops[3] = {1, 2, 3, 16, 17, 18, 26};
+  o.stops[4] = {1, 2, 13, 14, 15, 22};
+  o.stops[5] = {1, 2, 19, 20, 21, 27};
+  return o;
+}
+
+TEST(ParSheetTest, EnumerationMatchesTheEngineOnACompleteSubProduct) {
+  const ParOptions o = SomeStops();
+  const ParSheet par = ComputeParSheet(o);
+
+  BaseTally expect;
+  for (int order = 1; order <= 6; ++order)
+    for (int s1 : o.stops[1])
+      for (int s2 : o.stops[2])
+        for (int s3 : o.stops[3])
+          for (int s4 : o.stops[4])
+            for (int s5 : o.stops[5]) {
+              EvaluationInput in;
+              in.stops = {0,
+                          static_cast<std::int16_t>(s1),
+                          static_cast<std::int16_t>(s2),
+                          static_cast<std::int16_t>(s3),
+                          static_cast<std::int16_t>(s4),
+                          static_cast<std::int16_t>(s5)};
+              in.rowOrder = static_cast<std::int16_t>(order);
+              in.linesPlayed = 9;
+              const Evaluation e = EvaluateReels(in);
+              ++expect.outcomes;
+              for (int i = 0; i < 5; ++i) {
+                std::int64_t w = 0;
+                for (int line = 1; line <= kLines[i]; ++line) w += e.lineWins[line];
+                expect.won[i] += w;
+                expect.squares[i] += w * w;
+                expect.hits[i] += w > 0;
+              }
+              expect.scatterAwards += e.scatterAward;
+              ++expect.scatterCounts[e.scatterCount];
+              expect.armed += e.freeGamesAwarded;
+            }
+  EXPECT_EQ(par.base.outcomes, expect.outcomes);
+  EXPECT_EQ(par.base.won, expect.won);
+  EXPECT_EQ(par.base.squares, expect.squares);
+  EXPECT_EQ(par.base.hits, expect.hits);
+  EXPECT_EQ(par.base.scatterAwards, expect.scatterAwards);
+  EXPECT_EQ(par.base.scatterCounts, expect.scatterCounts);
+  EXPECT_EQ(par.base.armed, expect.armed);
+  EXPECT_GT(expect.scatterCounts[5], 0);  // the sub-product reaches five scatters
+}
+
+// The 1-line figures over the whole strips, counted here without the par
+// code: line 1 reads the middle row, which under row order r is the same
+// offset behind every reel's stop, so per order each reel contributes a
+// histogram of (middle symbol, scatter in view); the line win is the
+// engine's LineWin, the scatter rule the run from reel 1.
+struct OneLine {
+  std::int64_t outcomes = 0, won = 0, hits = 0, armed = 0;
+};
+
+OneLine CountOneLine() {
+  OneLine r;
+  for (int order = 1; order <= 6; ++order) {
+    const int offset = RowOffset(2, order);
+    std::int64_t h[kReels + 1][kSymbols][2] = {};
+    for (int reel = 1; reel <= kReels; ++reel) {
+      const int length = kStripLengths[reel];
+      for (int stop = 1; stop <= length; ++stop) {
+        bool scatter = false;
+        for (int o = 1; o <= 3; ++o)
+          scatter = scatter || kStrips[reel][WrapStop(stop - o, length)] == kScatter;
+        ++h[reel][kStrips[reel][WrapStop(stop - offset, length)]][scatter];
+      }
+    }
+    auto symbols = [&](int reel, int s) { return h[reel][s][0] + h[reel][s][1]; };
+    std::int64_t flags[kReels + 1][2] = {};
+    for (int reel = 1; reel <= kReels; ++reel)
+      for (int s = 0; s < kSymbols; ++s)
+        for (int f = 0; f < 2; ++f) flags[reel][f] += h[reel][s][f];
+    const std::int64_t all3to5 = std::int64_t{28} * 28 * 28;
+
+    // Scatter awards and arming: runs of reels from reel 1 showing one.
+    const std::int64_t pair = flags[1][1] * flags[2][1];
+    const std::int64_t run2 = pair * flags[3][0] * 28 * 28;
+    const std::int64_t run3 = pair * flags[3][1] * flags[4][0] * 28;
+    const std::int64_t run4 = pair * flags[3][1] * flags[4][1] * flags[5][0];
+    const std::int64_t run5 = pair * flags[3][1] * flags[4][1] * flags[5][1];
+    r.won += run2 * ScatterAward(2) + run3 * ScatterAward(3) + run4 * ScatterAward(4) +
+             run5 * ScatterAward(5);
+    r.armed += pair * all3to5;
+
+    // Line wins; a game hits when its line wins or its scatters pay.
+    ReelValues s{};
+    for (s[1] = 0; s[1] < kSymbols; ++s[1])
+      for (s[2] = 0; s[2] < kSymbols; ++s[2]) {
+        if (symbols(1, s[1]) == 0 || symbols(2, s[2]) == 0) continue;
+        std::int64_t winning = 0;  // reel 3..5 outcomes on which the line wins
+        for (s[3] = 0; s[3] < kSymbols; ++s[3])
+          for (s[4] = 0; s[4] < kSymbols; ++s[4])
+            for (s[5] = 0; s[5] < kSymbols; ++s[5]) {
+              const std::int64_t n = symbols(3, s[3]) * symbols(4, s[4]) * symbols(5, s[5]);
+              if (n == 0) continue;
+              const std::int64_t w = LineWin(s);
+              r.won += symbols(1, s[1]) * symbols(2, s[2]) * n * w;
+              if (w > 0) winning += n;
+            }
+        const std::int64_t bothScatter = h[1][s[1]][1] * h[2][s[2]][1];
+        const std::int64_t notBoth = symbols(1, s[1]) * symbols(2, s[2]) - bothScatter;
+        r.hits += bothScatter * all3to5 + notBoth * winning;
+      }
+    r.outcomes += std::int64_t{50} * 50 * all3to5;
+  }
+  return r;
+}
+
+TEST(ParSheetTest, OneLineFiguresOfTheWholeStripsByAnIndependentCount) {
+  const OneLine c = CountOneLine();
+  EXPECT_EQ(c.outcomes, 329280000);
+  // What the par sheet prints for 1 line (docs/par-sheet.md): base return
+  // 13605237 / 27440000, hit frequency 23483 / 210000, armed 9 / 1250.
+  EXPECT_EQ(c.won * 27440000, std::int64_t{13605237} * c.outcomes);
+  EXPECT_EQ(c.hits * 210000, std::int64_t{23483} * c.outcomes);
+  EXPECT_EQ(c.armed * 1250, std::int64_t{9} * c.outcomes);
+#if defined(NDEBUG)
+  // The whole enumeration is too slow for the sanitizer build; an optimised
+  // build compares it directly.
+  ParOptions o;
+  o.solveSeries = false;
+  const ParSheet par = ComputeParSheet(o);
+  EXPECT_EQ(par.base.won[0], c.won);
+  EXPECT_EQ(par.base.hits[0], c.hits);
+  EXPECT_EQ(par.base.armed, c.armed);
+#endif
+}
+
+// The series by plain recursion over the engine's bookkeeping: every free
+// game from a state enumerated, advanced, evaluated and applied as the game
+// does, memoised on what the state holds.
+struct Moments {
+  long double mean = 0, second = 0, games = 0;
+};
+
+class PlainSeries {
+ public:
+  explicit PlainSeries(int lines) : lines_(lines) {}
+
+  Moments From(const GameState& s, const ReelValues& stops) {
+    std::vector<int> key{s.FreeGamesLeft, s.BestScatterCount};
+    for (int reel = 1; reel <= kReels; ++reel) {
+      key.push_back(s.HoldFlags[reel]);
+      key.push_back(s.HoldFlags[reel] ? s.HoldRowOrders[reel] : 0);
+      key.push_back(s.HoldFlags[reel] ? stops[reel] : 0);
+    }
+    if (auto it = memo_.find(key); it != memo_.end()) return it->second;
+    Moments m;
+    long double outcomes = 0;
+    std::vector<int> spin;
+    for (int reel = 1; reel <= kReels; ++reel)
+      if (!s.HoldFlags[reel]) spin.push_back(reel);
+    ReelValues at = stops;
+    for (int order = 1; order <= 6; ++order) Spin(s, at, order, spin, 0, m, outcomes);
+    m.mean /= outcomes;
+    m.second /= outcomes;
+    m.games /= outcomes;
+    memo_[key] = m;
+    return m;
+  }
+
+ private:
+  void Spin(const GameState& s, ReelValues& at, int order, const std::vector<int>& spin,
+            std::size_t j, Moments& m, long double& outcomes) {
+    if (j < spin.size()) {
+      for (int stop = 1; stop <= kStripLengths[spin[j]]; ++stop) {
+        at[spin[j]] = static_cast<std::int16_t>(stop);
+        Spin(s, at, order, spin, j + 1, m, outcomes);
+      }
+      return;
+    }
+    GameState next = s;
+    EXPECT_TRUE(AdvanceSeries(next));
+    next.RowOrder = static_cast<std::int16_t>(order);
+    ApplyEvaluation(next, EvaluateReels(EvaluationInputFor(next, at)));
+    const long double w = static_cast<long double>(TotalWin(next));
+    Moments after;
+    if (StartsFreeGame(next)) after = From(next, at);
+    m.mean += w + after.mean;
+    m.second += w * w + 2 * w * after.mean + after.second;
+    m.games += 1 + after.games;
+    outcomes += 1;
+  }
+
+  int lines_;
+  std::map<std::vector<int>, Moments> memo_;
+};
+
+TEST(SeriesSolverTest, StatesMatchAPlainRecursionOverTheEnginesBookkeeping) {
+  // Reels 1 and 2 armed under order 4 by a paid game; reel 4 held later
+  // under order 2 (and, in the second state, reel 3 under order 6).
+  std::vector<HeldReels> states(2);
+  states[0].stop = {0, 21, 33, 0, 14, 0};
+  states[0].order = {0, 4, 4, 0, 2, 0};
+  states[1].stop = {0, 20, 9, 17, 15, 0};
+  states[1].order = {0, 4, 4, 6, 2, 0};
+  SeriesSolver solver;
+  for (const HeldReels& held : states) {
+    const SeriesValue v = solver.Value(held);
+    for (int i = 0; i < 5; ++i) {
+      GameState s;
+      s.LinesPlayed = static_cast<std::int16_t>(kLines[i]);
+      s.BetPerLine = 1;
+      s.FreeGamesLeft = 3;
+      ReelValues stops{};
+      for (int reel = 1; reel <= kReels; ++reel) {
+        s.HoldFlags[reel] = held.stop[reel] != 0;
+        s.HoldRowOrders[reel] = static_cast<std::int16_t>(held.order[reel]);
+        stops[reel] = static_cast<std::int16_t>(held.stop[reel] != 0 ? held.stop[reel] : 1);
+        s.BestScatterCount = static_cast<std::int16_t>(s.BestScatterCount + s.HoldFlags[reel]);
+      }
+      PlainSeries plain(kLines[i]);
+      const Moments m = plain.From(s, stops);
+      EXPECT_NEAR(static_cast<double>(v.mean[i]), static_cast<double>(m.mean), 1e-9 * m.mean)
+          << kLines[i];
+      EXPECT_NEAR(static_cast<double>(v.secondMoment[i]), static_cast<double>(m.second),
+                  1e-9 * m.second)
+          << kLines[i];
+      EXPECT_NEAR(static_cast<double>(v.games), static_cast<double>(m.games), 1e-12 * m.games);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tindora::sim
