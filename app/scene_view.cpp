@@ -95,28 +95,31 @@ bool SceneView::SaveScene(const QString& path) {
 
 void SceneView::paintEvent(QPaintEvent* event) {
   lastRendered_ = QRect();
-  RenderPending();
   lastPaintRegion_ = event->region();
-  const SceneGeometry g = Geometry();
-  const QRectF target = g.Target();
   QPainter p(this);
-  p.setClipRegion(event->region());
-  const QRegion bars = event->region() - QRegion(target.toAlignedRect().adjusted(1, 1, -1, -1));
+  PaintScene(p, event->region(), size());
+  if (!painted_) {
+    painted_ = true;
+    if (onFirstFrame) onFirstFrame();
+  }
+}
+
+void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
+  RenderPending();
+  const SceneGeometry g(widget);
+  const QRectF target = g.Target();
+  p.setClipRegion(region);
+  const QRegion bars = region - QRegion(target.toAlignedRect().adjusted(1, 1, -1, -1));
   for (const QRect& r : bars) p.fillRect(r, Qt::black);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRect bounds = event->region().boundingRect();
   // Two scene pixels more on every side, so the smoothing at the edge of the
   // painted part blends the same neighbours as a whole-scene paint does.
-  const QRect source = g.ToScene(bounds).adjusted(-2, -2, 2, 2) & kSceneRect;
+  const QRect source = g.ToScene(region.boundingRect()).adjusted(-2, -2, 2, 2) & kSceneRect;
   if (source.isEmpty()) return;
   const double s = g.Scale();
   const QRectF dest(target.x() + source.x() * s, target.y() + source.y() * s, source.width() * s,
                     source.height() * s);
   p.drawImage(dest, scene_, QRectF(source));
-  if (!painted_) {
-    painted_ = true;
-    if (onFirstFrame) onFirstFrame();
-  }
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

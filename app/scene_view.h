@@ -46,6 +46,9 @@ class SceneView : public QWidget {
   // The scene as it stands, with every pending change drawn.
   const QImage& Scene();
   bool SaveScene(const QString& path);
+  // What a paint does: the scene, with pending changes drawn, scaled over
+  // `region` of a widget of size `widget`, the bars black.
+  void PaintScene(QPainter& painter, const QRegion& region, QSize widget);
 
   // Hooks the game wires up.
   std::function<void()> onPlay;            // Space or Enter: play at the selected bet
