@@ -7,23 +7,42 @@
 
 namespace tindora {
 
+void QtProgramControl::EndProgram(int exitStatus) {
+  ending_ = true;
+  status_ = exitStatus;
+  QCoreApplication::exit(exitStatus);
+}
+
 Application::Application(Options options)
     : options_(std::move(options)),
       renderer_(pictures_),
       view_(renderer_),
       presenter_(view_),
-      display_(view_, options_.windowed) {
+      random_(clock_, options_.seed),
+      settings_(options_.settingsDir.empty() ? DefaultSettingsFolder()
+                                             : std::filesystem::path(options_.settingsDir)),
+      messages_(&view_),
+      display_(view_, options_.windowed),
+      services_{loop_,     clock_,   random_,  settings_, sound_,
+                messages_, program_, display_, pictures_} {
   sinceStart_.start();
   view_.SetFullScreenWanted(!options_.windowed);
 }
 
 Application::~Application() = default;
 
-std::string Application::Start() {
+Application::Start Application::StartGame() {
+  // A second copy ends at once: no window, no message.
+  if (!lock_.TryAcquire()) return Start::AlreadyRunning;
+  InstanceLock::RemoveStaleStoreLocks(settings_.Folder());
+
   SceneRenderer::LoadBundledFonts();
   const PictureLoadResult pictures =
       LoadPictures(pictures_, QCoreApplication::applicationDirPath());
-  if (!pictures.error.empty()) return pictures.error;
+  if (!pictures.error.empty()) {
+    error_ = pictures.error;
+    return Start::Failed;
+  }
   if (pictures.standIns)
     std::fputs("tindora: no artwork was built in; showing plain stand-in pictures\n", stderr);
   if (qEnvironmentVariableIsSet("TINDORA_TRACE_STARTUP")) {
@@ -32,15 +51,16 @@ std::string Application::Start() {
                    static_cast<long long>(sinceStart_.elapsed()));
     };
   }
-  StartGame();
-  return {};
+  CreateGame();
+  return Start::Running;
 }
 
-void Application::StartGame() {
+void Application::CreateGame() {
   // ---- The game's main window record is created and started here. ----
-  // Its load step switches the display to the scene's size and shows the
-  // window; the presenter puts it into the view.
-  mainWindow_ = std::make_unique<Window>("Form1", "Tindora", 800, 600);
+  // It gets services_ and its presenter, and its load step switches the
+  // display to the scene's size and shows it; the view's hooks (play, auto
+  // play, close) go to its buttons and its unload.
+  mainWindow_ = std::make_unique<Window>("Form1", "Tindora", kSceneWidth, kSceneHeight);
   mainWindow_->backColour = {128, 0, 0};
   presenter_.Attach(*mainWindow_);
   display_.SetScreenSize(kSceneWidth, kSceneHeight);

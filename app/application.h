@@ -1,45 +1,79 @@
 #pragma once
-// The program: the pictures, the scene view and the services around it, and
-// the game's main window record shown in the view.
+// The program: the Qt services, the pictures and the scene view, and the
+// game's main window record shown in the view.
 #include <QElapsedTimer>
 #include <memory>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/instance_lock.h"
+#include "app/qt_clock.h"
 #include "app/qt_display.h"
+#include "app/qt_event_loop.h"
+#include "app/qt_messages.h"
 #include "app/qt_presenter.h"
+#include "app/qt_sound.h"
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
+#include "platform/ini_settings_store.h"
+#include "platform/messages.h"
 #include "platform/pictures.h"
+#include "platform/random.h"
+#include "platform/services.h"
 #include "platform/window.h"
 
 namespace tindora {
+
+// Ends the program through Qt's event loop; before the loop runs, main reads
+// the status.
+class QtProgramControl : public ProgramControl {
+ public:
+  void EndProgram(int exitStatus) override;
+  bool Ending() const override { return ending_; }
+  int Status() const { return status_; }
+
+ private:
+  bool ending_ = false;
+  int status_ = 0;
+};
 
 class Application {
  public:
   explicit Application(Options options);
   ~Application();
 
-  // Loads the pictures and starts the game. An error text when the start
-  // failed (a picture that cannot be loaded).
-  std::string Start();
+  enum class Start { Running, AlreadyRunning, Failed };
+  // Takes the single-instance lock, loads the pictures and starts the game.
+  // Failed: Error() says why (a picture that cannot be loaded).
+  Start StartGame();
+  const std::string& Error() const { return error_; }
 
   const Options& options() const { return options_; }
-  PictureStore& Pictures() { return pictures_; }
+  Services& GameServices() { return services_; }
   SceneView& View() { return view_; }
   QtPresenter& Presenter() { return presenter_; }
-  QtDisplay& Display() { return display_; }
+  QtProgramControl& Program() { return program_; }
 
  private:
-  void StartGame();
+  void CreateGame();
 
   Options options_;
   QElapsedTimer sinceStart_;
+  std::string error_;
+  InstanceLock lock_;
   PictureStore pictures_;
   SceneRenderer renderer_;
   SceneView view_;
   QtPresenter presenter_;
+  QtEventLoop loop_;
+  QtClock clock_;
+  Mt19937Random random_;
+  IniSettingsStore settings_;
+  QtSoundPlayer sound_;
+  QtMessages messages_;
+  QtProgramControl program_;
   QtDisplay display_;
+  Services services_;
 
   // The game. Until it is plugged in, an empty main window stands in.
   std::unique_ptr<Window> mainWindow_;

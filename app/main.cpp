@@ -22,10 +22,18 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(TINDORA_VERSION));
 
   tindora::Application application(parsed.options);
-  if (const std::string error = application.Start(); !error.empty()) {
-    std::fprintf(stderr, "tindora: %s\n", error.c_str());
-    QMessageBox::critical(nullptr, QStringLiteral("Tindora"), QString::fromStdString(error));
-    return 1;
+  switch (application.StartGame()) {
+    case tindora::Application::Start::AlreadyRunning:
+      return 0;
+    case tindora::Application::Start::Failed:
+      std::fprintf(stderr, "tindora: %s\n", application.Error().c_str());
+      QMessageBox::critical(nullptr, QStringLiteral("Tindora"),
+                            QString::fromStdString(application.Error()));
+      return 1;
+    case tindora::Application::Start::Running:
+      break;
   }
+  // The game may have ended already while it started.
+  if (application.Program().Ending()) return application.Program().Status();
   return qt.exec();
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real program in a real X window: it starts, shows its window titled
-# Tindora, draws the scene and ends cleanly when the window is closed.
+# Tindora, draws the scene, keeps a second copy from starting and ends
+# cleanly when the window is closed.
 # Usage: smoke.sh path/to/tindora path/to/close_window [screenshot.png]
 # Exit 77 (skipped) when Xvfb or the X tools are not installed.
 set -u
@@ -50,6 +51,14 @@ import -window root "$shot" || fail "no screenshot"
 share=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -fill black +opaque "rgb(128,0,0)" \
   -fill white -opaque "rgb(128,0,0)" -colorspace gray -format '%[fx:round(mean*100)]' info:)
 [ "$share" -ge 20 ] || fail "only $share% of the window shows the scene's background"
+
+# A second copy ends at once, quietly, with no window of its own.
+timeout 10 "$program" --windowed --settings-dir "$work/settings" >"$work/second.log" 2>&1
+second=$?
+[ "$second" -eq 0 ] || fail "the second copy ended with status $second"
+[ ! -s "$work/second.log" ] || fail "the second copy said: $(cat "$work/second.log")"
+windows=$(xdotool search --onlyvisible --name '^Tindora$' | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows titled Tindora"
 
 "$closer" "$win" || fail "could not ask the window to close"
 for _ in $(seq 1 50); do
