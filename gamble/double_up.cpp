@@ -14,13 +14,6 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kWinRed{192, 0, 0};
 constexpr int kIconLeft[10] = {359, 399, 439, 479, 519, 559, 599, 639, 680, 718};
 
-void Style(Label& label, double points, Rgb colour, Align alignment = Align::Left) {
-  label.font = {points, true};
-  label.foreColour = colour;
-  label.transparent = true;
-  label.alignment = alignment;
-}
-
 }  // namespace
 
 doubleUp::doubleUp(EventLoop& loop, Clock& clock, RandomGenerator& random, SoundPlayer& sound,
@@ -43,38 +36,43 @@ doubleUp::doubleUp(EventLoop& loop, Clock& clock, RandomGenerator& random, Sound
     control.Move(left, top, width, height);
     Add(control);
   };
-  Style(Label3, 11.25, kYellow, Align::Centre);
-  Label3.SetCaption("Choose a SUIT, RED/BLACK or TAKE WIN");
-  place(Label3, 205, 26, 417, 25);
+  // Bold captions: yellow for what the player acts on and the amounts, large
+  // for the amounts; white for the headings.
+  struct Caption {
+    Label& label;
+    const char* text;
+    double points;
+    Rgb colour;
+    Align alignment;
+    Rect place;
+  };
+  auto caption = [&place](const Caption& c) {
+    c.label.font = {c.points, true};
+    c.label.foreColour = c.colour;
+    c.label.alignment = c.alignment;
+    c.label.SetCaption(c.text);
+    place(c.label, c.place.x, c.place.y, c.place.w, c.place.h);
+  };
+  caption({Label3,
+           "Choose a SUIT, RED/BLACK or TAKE WIN",
+           11.25,
+           kYellow,
+           Align::Centre,
+           {205, 26, 417, 25}});
   Image4.SetPicture("cards-strip");
   place(Image4, 30, 113, 758, 24);
-  Style(Label2, 12, kWhite);
-  Label2.SetCaption("Previous Cards");
-  place(Label2, 164, 113, 153, 25);
+  caption({Label2, "Previous Cards", 12, kWhite, Align::Left, {164, 113, 153, 25}});
   for (int i = 0; i < 10; ++i) {
     Icons[i].stretch = true;
     Icons[i].SetVisible(false);
     place(Icons[i], kIconLeft[i], 113, 29, 29);
   }
-
-  Style(gamble, 12, kWhite, Align::Centre);
-  gamble.SetCaption("Gamble Amount");
-  place(gamble, 90, 263, 153, 25);
-  Style(amountBet, 18, kYellow, Align::Centre);
-  amountBet.SetCaption("0");
-  place(amountBet, 98, 320, 129, 33);
-  Style(Label1, 12, kWhite, Align::Centre);
-  Label1.SetCaption("Gamble to Win");
-  place(Label1, 601, 264, 145, 25);
-  Style(lblSuit, 12, kYellow, Align::Centre);
-  lblSuit.SetCaption("Suit");
-  place(lblSuit, 605, 289, 129, 25);
-  Style(lblRedBlack, 12, kYellow, Align::Centre);
-  lblRedBlack.SetCaption("Red/Black");
-  place(lblRedBlack, 598, 288, 145, 25);
-  Style(lblFlash, 18, kYellow, Align::Centre);
-  lblFlash.SetCaption("10");
-  place(lblFlash, 604, 320, 129, 33);
+  caption({gamble, "Gamble Amount", 12, kWhite, Align::Centre, {90, 263, 153, 25}});
+  caption({amountBet, "0", 18, kYellow, Align::Centre, {98, 320, 129, 33}});
+  caption({Label1, "Gamble to Win", 12, kWhite, Align::Centre, {601, 264, 145, 25}});
+  caption({lblSuit, "Suit", 12, kYellow, Align::Centre, {605, 289, 129, 25}});
+  caption({lblRedBlack, "Red/Black", 12, kYellow, Align::Centre, {598, 288, 145, 25}});
+  caption({lblFlash, "10", 18, kYellow, Align::Centre, {604, 320, 129, 33}});
 
   backCard.SetPicture("card-back");
   backCard.stretch = true;
@@ -86,12 +84,10 @@ doubleUp::doubleUp(EventLoop& loop, Clock& clock, RandomGenerator& random, Sound
     face.SetVisible(false);
     place(face, 344, 195, 141, 200);
   }
-  Style(lblWin, 18, kYellow, Align::Centre);
+  caption({lblWin, "YOU WIN!!!", 18, kYellow, Align::Centre, {320, 275, 185, 41}});
   lblWin.transparent = false;
   lblWin.backColour = kWinRed;
-  lblWin.SetCaption("YOU WIN!!!");
   lblWin.SetVisible(false);
-  place(lblWin, 320, 275, 185, 41);
 
   red.SetPicture("gamble-red");
   place(red, 92, 456, 142, 35);
