@@ -165,6 +165,7 @@ void EnumeratePaid(const std::array<std::vector<int>, kReels + 1>& stops, int or
 }
 
 std::string Fraction(std::int64_t num, std::int64_t den) {
+  if (num == 0) return "0";
   const std::int64_t g = std::gcd(num, den);
   if (g > 1) {
     num /= g;
@@ -192,8 +193,7 @@ ParSheet ComputeParSheet(const ParOptions& o) {
   }
   const int threads = std::max(1, o.threads);
 
-  // The series states are solved on their own threads while the paid games
-  // are enumerated: both need the whole machine, so they take turns.
+  // The paid games, a row order and a reel-1 stop at a time, on every thread.
   std::vector<Tally> tallies(threads);
   std::atomic<std::size_t> nextTask{0};
   const std::size_t tasks = 6 * stops[1].size();
