@@ -81,6 +81,7 @@ void SceneView::RenderPending() {
     renderer_.Render(windows, scene_, r);
     lastRendered_ |= r;
   }
+  staleFrame_ |= dirtyScene_;
   dirtyScene_ = QRegion();
 }
 
@@ -107,19 +108,32 @@ void SceneView::paintEvent(QPaintEvent* event) {
 void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
   RenderPending();
   const SceneGeometry g(widget);
-  const QRectF target = g.Target();
-  p.setClipRegion(region);
-  const QRegion bars = region - QRegion(target.toAlignedRect().adjusted(1, 1, -1, -1));
-  for (const QRect& r : bars) p.fillRect(r, Qt::black);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // Two scene pixels more on every side, so the smoothing at the edge of the
-  // painted part blends the same neighbours as a whole-scene paint does.
-  const QRect source = g.ToScene(region.boundingRect()).adjusted(-2, -2, 2, 2) & kSceneRect;
-  if (source.isEmpty()) return;
-  const double s = g.Scale();
-  const QRectF dest(target.x() + source.x() * s, target.y() + source.y() * s, source.width() * s,
-                    source.height() * s);
-  p.drawImage(dest, scene_, QRectF(source));
+  if (frame_.size() != widget) {
+    frame_ = QImage(widget, QImage::Format_RGB32);
+    frame_.fill(Qt::black);  // the bars
+    staleFrame_ = kSceneRect;
+  }
+  if (!staleFrame_.isEmpty()) {
+    // Scaling is the costly part of a paint: each changed scene area is
+    // scaled once into the retained frame, and exposes only copy from it.
+    QPainter fp(&frame_);
+    fp.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF target = g.Target();
+    const double s = g.Scale();
+    for (const QRect& changed : staleFrame_) {
+      const QRect area = g.ToWidget(changed) & target.toAlignedRect();
+      // Two scene pixels more on every side, so the smoothing at the edge of
+      // the area blends the same neighbours as a whole-scene scaling does.
+      const QRect source = g.ToScene(area).adjusted(-2, -2, 2, 2) & kSceneRect;
+      if (source.isEmpty()) continue;
+      const QRectF dest(target.x() + source.x() * s, target.y() + source.y() * s,
+                        source.width() * s, source.height() * s);
+      fp.setClipRect(area);
+      fp.drawImage(dest, scene_, QRectF(source));
+    }
+    staleFrame_ = QRegion();
+  }
+  for (const QRect& r : region) p.drawImage(r.topLeft(), frame_, r);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

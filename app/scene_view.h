@@ -46,8 +46,8 @@ class SceneView : public QWidget {
   // The scene as it stands, with every pending change drawn.
   const QImage& Scene();
   bool SaveScene(const QString& path);
-  // What a paint does: the scene, with pending changes drawn, scaled over
-  // `region` of a widget of size `widget`, the bars black.
+  // What a paint does: the scene, with pending changes drawn, scaled to a
+  // widget of size `widget`, the bars black; `region` of it is painted.
   void PaintScene(QPainter& painter, const QRegion& region, QSize widget);
 
   // Hooks the game wires up.
@@ -83,7 +83,9 @@ class SceneView : public QWidget {
   SceneRenderer& renderer_;
   std::vector<Window*> stack_;
   QImage scene_;
-  QRegion dirtyScene_;
+  QRegion dirtyScene_;  // scene areas to draw anew from the records
+  QImage frame_;        // the scene scaled to the widget, bars included
+  QRegion staleFrame_;  // scene areas drawn anew but not yet scaled into the frame
   std::vector<Window*> paintDue_;
   bool paintPosted_ = false;
   bool fullScreenWanted_ = true;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/picture_loader.h"
+#include "app/qt_presenter.h"
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
 #include "ui/headless_game.h"
@@ -30,10 +31,12 @@ struct Scene {
     SceneRenderer::LoadBundledFonts();
     LoadPictures(pictures, QString());
     game.Start();
+    // From here the record's changes reach the view, as in the program.
+    game.form.SetPresenter(&presenter);
     view.ShowWindow(game.form);
     view.Scene();
   }
-  void Invalidate(const Rect& area) { view.WindowChanged(game.form, area); }
+  void Invalidate(const Rect& area) { game.form.Invalidate(area); }
   void Paint(const QRegion& region) {
     QPainter p(&screen);
     view.PaintScene(p, region, screen.size());
@@ -43,6 +46,7 @@ struct Scene {
   HeadlessGame game;
   SceneRenderer renderer{pictures};
   SceneView view{renderer};
+  QtPresenter presenter{view};
   QImage screen{1920, 1080, QImage::Format_RGB32};
 };
 
@@ -51,7 +55,7 @@ Scene& TheScene() {
   return scene;
 }
 
-// A whole frame: every pixel of the screen, nothing re-rendered (an expose).
+// A whole frame: every pixel of the screen, nothing changed (an expose).
 void BM_ScaledFrame1920x1080(benchmark::State& state) {
   Scene& s = TheScene();
   const QRegion all(0, 0, 1920, 1080);
@@ -62,7 +66,8 @@ BENCHMARK(BM_ScaledFrame1920x1080)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// The whole scene changed: every record redrawn, then the whole frame.
+// The whole scene changed (the first frame, the gamble screen opening):
+// every record drawn anew, scaled, and the whole frame painted.
 void BM_RenderAndScaleWholeScene(benchmark::State& state) {
   Scene& s = TheScene();
   const QRegion all(0, 0, 1920, 1080);
@@ -76,15 +81,16 @@ BENCHMARK(BM_RenderAndScaleWholeScene)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// One step of the spinning reels: the reel window changed, and only its part
-// of the screen is drawn.
+// One step of the spinning reels: the reel window's pixels changed, and only
+// its part of the screen is drawn.
 void BM_ReelWindowStep(benchmark::State& state) {
   Scene& s = TheScene();
-  const Rect reels = s.game.game.controls.Target.WindowRect();
-  const QRegion screenArea =
-      SceneGeometry({1920, 1080}).ToWidget(QRect(reels.x, reels.y, reels.w, reels.h));
+  PictureBox& target = s.game.game.controls.Target;
+  PixelCanvas& reels = *target.Surface();
+  const Rect r = target.WindowRect();
+  const QRegion screenArea = SceneGeometry({1920, 1080}).ToWidget(QRect(r.x, r.y, r.w, r.h));
   for (auto _ : state) {
-    s.Invalidate(reels);
+    reels.CopyFrom(reels, {0, 0, reels.Width(), reels.Height()}, 0, 0);
     s.Paint(screenArea);
   }
 }
