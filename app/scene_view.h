@@ -2,7 +2,8 @@
 // The widget that shows the scene: the window records on the stack, the
 // first at the bottom, scaled uniformly to fill the widget with black bars
 // beside or above it. Left clicks go to the topmost record at the scene
-// point under the mouse.
+// point under the mouse. A record must leave the stack (hidden or unloaded)
+// before it is destroyed.
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
