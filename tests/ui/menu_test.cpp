@@ -1,0 +1,513 @@
+// The player menu on the headless game, with the meters in a real store on
+// disk: credits in and out, the arrows, the game type, and the accounts of
+// whole sessions played through it.
+#include <filesystem>
+#include <random>
+
+#include "platform/ini_settings_store.h"
+#include "tests/ui/game_fixture.h"
+#include "ui/frm_menu.h"
+
+namespace tindora {
+namespace {
+
+// A settings folder of its own for each test, made before the game.
+struct TempStore {
+  static std::filesystem::path NewFolder() {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / ("tindora-menu-" + std::to_string(rd()));
+  }
+  ~TempStore() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder = NewFolder();
+  IniSettingsStore ini{folder};
+};
+
+HeadlessOptions WithStore(SettingsStore& store, std::optional<std::uint64_t> seed = {}) {
+  HeadlessOptions o;
+  o.store = &store;
+  o.seed = seed;
+  o.drawReels = !seed;
+  return o;
+}
+
+class MenuTest : protected TempStore, public GameFixture {
+ protected:
+  MenuTest() : GameFixture(WithStore(ini)) {}
+
+  // Opens the menu as the player does, with the Menu button.
+  void OpenMenu() {
+    g.form.Command2.Click();
+    ASSERT_TRUE(menu.Visible());
+  }
+  std::int64_t M(const char* key) { return std::stoll(Meter(key)); }
+  std::string Stored(const char* key) {
+    return g.store.ReadSetting("Tindora", "meters", key, "(missing)");
+  }
+  std::string Amount() const { return menu.txtCredits.Caption(); }
+
+  // The counters SetGameType zeroes.
+  bool CountersAtZero() {
+    for (const Label* l : {&controls().lblBetValue, &controls().lblWonValue, &controls().played,
+                           &controls().scored, &controls().percent})
+      if (l->Caption() != "0") return false;
+    return true;
+  }
+
+  // A settled game that won: balance, last win and a double-up offer.
+  void WinAGame() {
+    PutIn(100);
+    PlayAt(1, 1, kTwoNines);
+    ASSERT_TRUE(g.RunUntilIdle());
+    ASSERT_EQ(game().LastWin(), 2);
+    ASSERT_TRUE(controls().cmdDoubleUp.Visible());
+    ASSERT_GT(state().DoubUpStake, 0);
+  }
+
+  frmMenu menu{g.form};
+};
+
+TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
+  EXPECT_FALSE(menu.Loaded());
+  OpenMenu();
+  EXPECT_FALSE(menu.Modal());
+  EXPECT_TRUE(g.form.Visible());
+  EXPECT_EQ(menu.Caption(), "Player Menu");
+  EXPECT_EQ(menu.Width(), 252);
+  EXPECT_EQ(menu.Height(), 194);
+
+  struct Place {
+    const Control& control;
+    const Control* container;
+    Rect bounds;
+    const char* caption;
+  };
+  const Place places[] = {
+      {menu.Frame3, nullptr, {7, 8, 238, 35}, "Game Type"},
+      {menu.optGType[0], &menu.Frame3, {25, 17, 71, 14}, "Credits"},
+      {menu.optGType[1], &menu.Frame3, {126, 16, 71, 14}, "Percent"},
+      {menu.fraInc, nullptr, {6, 44, 239, 37}, "Increment"},
+      {menu.optInc[1], &menu.fraInc, {27, 15, 54, 15}, "100"},
+      {menu.optInc[2], &menu.fraInc, {126, 15, 54, 15}, "1000"},
+      {menu.fraCreds, nullptr, {6, 87, 240, 67}, "Set Credits to"},
+      {menu.cmdSet, &menu.fraCreds, {9, 15, 107, 22}, "Add Credits"},
+      {menu.txtCredits, &menu.fraCreds, {115, 24, 81, 25}, "1000"},
+      {menu.picAdd, &menu.fraCreds, {208, 21, 27, 15}, ""},
+      {menu.picSub, &menu.fraCreds, {208, 41, 27, 15}, ""},
+      {menu.cmdClear, &menu.fraCreds, {9, 39, 108, 24}, "Take Out Credits"},
+      {menu.cmdExit, nullptr, {115, 161, 106, 25}, "Exit"},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.control.Name() + "(" + std::to_string(p.control.Index()) + ")");
+    EXPECT_EQ(p.control.Container(), p.container);
+    EXPECT_EQ(p.control.Bounds(), p.bounds);
+    EXPECT_EQ(p.control.Caption(), p.caption);
+    EXPECT_TRUE(p.control.Clickable());
+    EXPECT_EQ(menu.Find(p.control.Name(), p.control.Index()), &p.control);
+  }
+  EXPECT_EQ(menu.picAdd.Picture(), "arrow-up");
+  EXPECT_EQ(menu.picSub.Picture(), "arrow-down");
+  EXPECT_EQ(menu.txtCredits.alignment, Align::Right);
+  EXPECT_EQ(menu.txtCredits.font, (Font{13.5, true}));
+  EXPECT_TRUE(menu.optGType[0].Value());
+  EXPECT_FALSE(menu.optGType[1].Value());
+  EXPECT_FALSE(menu.optInc[1].Value());
+  EXPECT_TRUE(menu.optInc[2].Value());
+  EXPECT_EQ(menu.Increment, 1000);
+}
+
+TEST_F(MenuTest, AddCreditsAddsTheAmountToTheBalanceAndToCredIn) {
+  g.store.WriteSetting("Tindora", "meters", "CredIn", "250");
+  game().SetPlayedMeter(35);
+  OpenMenu();
+  menu.cmdSet.Click();
+  EXPECT_EQ(controls().played.Caption(), "1035");
+  EXPECT_EQ(Stored("CredIn"), "1250");
+  EXPECT_EQ(Amount(), "1000");  // ready for the next addition
+  // A click on its place in the window does the same.
+  const Rect r = menu.cmdSet.WindowRect();
+  EXPECT_TRUE(menu.ClickAt(r.x + 5, r.y + 5));
+  EXPECT_EQ(controls().played.Caption(), "2035");
+  EXPECT_EQ(Stored("CredIn"), "2250");
+}
+
+TEST_F(MenuTest, TheDownArrowStopsAtZeroAndAddingZeroStillWritesCredIn) {
+  OpenMenu();
+  menu.picSub.Click();
+  EXPECT_EQ(Amount(), "0");
+  menu.picSub.Click();
+  EXPECT_EQ(Amount(), "0");
+  ASSERT_EQ(Stored("CredIn"), "(missing)");
+  menu.cmdSet.Click();
+  EXPECT_EQ(controls().played.Caption(), "0");
+  EXPECT_EQ(Stored("CredIn"), "0");
+}
+
+TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
+  struct Case {
+    int inc;  // optInc index: 1 "100", 2 "1000"
+    const char* from;
+    const char* clicks;  // '+' up, '-' down
+    const char* to;
+  };
+  const Case cases[] = {
+      {1, "1000", "+++", "1300"},
+      {2, "1000", "+", "2000"},
+      {1, "1000", "-", "900"},
+      {1, "50", "-", "50"},  // below one step: unchanged
+      {2, "999", "-", "999"},
+      {2, "1000", "--", "0"},
+      {1, "1000.5", "+", "1100.5"},  // a fraction is kept
+      {2, "2147482647", "+", "2147483647"},
+      {2, "2147483647", "+", "2147483647"},  // the largest amount
+      {1, "2147483600", "+", "2147483600"},
+      {1, "2147483600", "-", "2147483500"},
+  };
+  OpenMenu();
+  for (const Case& c : cases) {
+    menu.optInc[c.inc].Click();
+    menu.txtCredits.SetCaption(c.from);
+    for (const char* k = c.clicks; *k; ++k) (*k == '+' ? menu.picAdd : menu.picSub).Click();
+    EXPECT_EQ(Amount(), c.to) << c.from << " " << c.clicks << " by " << menu.Increment;
+  }
+  EXPECT_EQ(menu.Increment, 100);
+  EXPECT_TRUE(menu.optInc[1].Value());
+  EXPECT_FALSE(menu.optInc[2].Value());
+}
+
+TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
+  OpenMenu();
+  game().SetPlayedMeter(35);
+  for (const char* text : {"", "abc", "12x"}) {
+    menu.txtCredits.SetCaption(text);
+    menu.cmdSet.Click();
+    menu.picAdd.Click();
+    EXPECT_EQ(Amount(), text);
+  }
+  EXPECT_EQ(controls().played.Caption(), "35");
+  EXPECT_EQ(Stored("CredIn"), "(missing)");
+}
+
+TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
+  OpenMenu();
+  game().SetPlayedMeter(2147483000);
+  menu.cmdSet.Click();
+  EXPECT_EQ(controls().played.Caption(), "2147484000");
+  EXPECT_EQ(Stored("CredIn"), "1000");
+}
+
+TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
+  OpenMenu();
+  game().SetPlayedMeter(200);
+  game().SetLastWin(50);
+  controls().cmdDoubleUp.SetVisible(true);
+  g.store.WriteSetting("Tindora", "meters", "CredOut", "7");
+  menu.cmdClear.Click();
+  ASSERT_EQ(g.messages.shown.size(), 1u);
+  EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
+  EXPECT_EQ(g.messages.shown[0].title, "Tindora");
+  EXPECT_EQ(g.messages.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(Stored("CredOut"), "257");
+  EXPECT_EQ(Stored("CredWon"), "50");
+  EXPECT_EQ(controls().played.Caption(), "0");
+  EXPECT_EQ(controls().lblWonValue.Caption(), "0");
+  EXPECT_FALSE(controls().cmdDoubleUp.Visible());
+  EXPECT_TRUE(menu.Visible());
+}
+
+TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
+  OpenMenu();
+  game().SetPlayedMeter(200);
+  game().SetLastWin(50);
+  controls().cmdDoubleUp.SetVisible(true);
+  g.messages.Answer(MessageAnswer::No);
+  menu.cmdClear.Click();
+  ASSERT_EQ(g.messages.shown.size(), 1u);
+  EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
+  EXPECT_EQ(Stored("CredOut"), "(missing)");
+  EXPECT_EQ(Stored("CredWon"), "(missing)");
+  EXPECT_EQ(controls().played.Caption(), "200");
+  EXPECT_EQ(controls().lblWonValue.Caption(), "50");
+  EXPECT_TRUE(controls().cmdDoubleUp.Visible());
+}
+
+TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgain) {
+  OpenMenu();
+  game().SetPlayedMeter(0);
+  controls().lblBetValue.SetCaption("9");
+  menu.optGType[1].Click();
+  EXPECT_TRUE(state().PercentMode);
+  EXPECT_TRUE(menu.optGType[1].Value());
+  EXPECT_FALSE(menu.optGType[0].Value());
+  EXPECT_TRUE(CountersAtZero());
+  EXPECT_EQ(controls().Label5.Caption(), "Played");
+  for (const Control* c : std::initializer_list<const Control*>{
+           &menu.cmdSet, &menu.cmdClear, &menu.picAdd, &menu.picSub, &menu.optInc[1]})
+    EXPECT_FALSE(c->Clickable()) << c->Name();
+  // Greyed out: clicks on them do nothing.
+  menu.cmdSet.Click();
+  menu.picSub.Click();
+  EXPECT_EQ(Amount(), "1000");
+  EXPECT_EQ(controls().played.Caption(), "0");
+
+  controls().played.SetCaption("30");
+  controls().scored.SetCaption("12");
+  menu.optGType[0].Click();
+  EXPECT_FALSE(state().PercentMode);
+  EXPECT_TRUE(menu.optGType[0].Value());
+  EXPECT_TRUE(CountersAtZero());
+  EXPECT_EQ(controls().Label5.Caption(), "Credits");
+  EXPECT_TRUE(menu.cmdSet.Clickable());
+  EXPECT_TRUE(menu.picAdd.Clickable());
+  // What was played in Percent is no money: nothing is booked.
+  EXPECT_EQ(Stored("CredOut"), "(missing)");
+}
+
+TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
+  struct Case {
+    int choose;
+    bool fromPercent;
+    std::int64_t balance, lastWin;
+    std::int64_t out, won;  // booked
+  };
+  const Case cases[] = {
+      {1, false, 200, 50, 250, 50},  // to Percent
+      {0, false, 200, 50, 250, 50},  // Credits again
+      {0, false, 0, 30, 30, 30},    {1, false, 0, 0, 0, 0},
+      {0, true, 200, 50, 0, 0},  // Percent's counters are no money
+      {1, true, 200, 50, 0, 0},
+  };
+  OpenMenu();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.choose << " from percent " << c.fromPercent << " "
+                                    << c.balance << "+" << c.lastWin);
+    SetGameType(state(), controls(), c.fromPercent);
+    game().SetPlayedMeter(c.balance);
+    game().SetLastWin(c.lastWin);
+    const std::int64_t out = M("CredOut"), won = M("CredWon");
+    menu.optGType[c.choose].Click();
+    EXPECT_EQ(M("CredOut") - out, c.out);
+    EXPECT_EQ(M("CredWon") - won, c.won);
+    EXPECT_TRUE(CountersAtZero());
+    EXPECT_EQ(state().PercentMode, c.choose == 1);
+  }
+  EXPECT_TRUE(g.messages.shown.empty());
+}
+
+TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
+  OpenMenu();
+  PutIn(100);
+  PlayAt(1, 1, kTwoNines);
+  auto triesPercent = [&](const char* when) {
+    SCOPED_TRACE(when);
+    menu.optGType[1].Click();
+    EXPECT_FALSE(state().PercentMode);
+    EXPECT_TRUE(menu.optGType[0].Value());
+    EXPECT_FALSE(menu.optGType[1].Value());
+    EXPECT_TRUE(menu.fraCreds.Enabled());
+  };
+  ASSERT_TRUE(g.form.AnimationEnabled());
+  triesPercent("reels spinning");
+  ASSERT_TRUE(g.RunUntil([&] { return controls().tmrEndOfGame.Enabled(); }, 10000));
+  triesPercent("reels stopped, game not settled");
+  EXPECT_EQ(controls().played.Caption(), "99");
+
+  ASSERT_TRUE(g.RunUntilIdle());
+  ASSERT_TRUE(controls().cmdDoubleUp.Visible());
+  bool gambling = true;
+  g.form.gambleOpen = [&] { return gambling; };
+  triesPercent("gamble open");
+
+  // At rest the switch takes the offer of a double-up with it.
+  gambling = false;
+  menu.optGType[1].Click();
+  EXPECT_TRUE(state().PercentMode);
+  EXPECT_FALSE(controls().cmdDoubleUp.Visible());
+  EXPECT_EQ(state().DoubUpStake, 0);
+  EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
+  EXPECT_EQ(Stored("CredWon"), "2");
+}
+
+TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
+  OpenMenu();
+  game().SetPlayedMeter(200);
+  game().SetLastWin(50);
+  g.form.gambleOpen = [] { return true; };
+  menu.cmdClear.Click();
+  EXPECT_TRUE(g.messages.shown.empty());
+  EXPECT_EQ(controls().played.Caption(), "200");
+}
+
+// The answer comes later on screen; the game may have moved on meanwhile.
+class SlowMessages : public MessageService {
+ public:
+  void ShowMessage(const std::string&, MessageButtons, const std::string&,
+                   std::function<void(MessageAnswer)> done) override {
+    pending = std::move(done);
+  }
+  std::function<void(MessageAnswer)> pending;
+};
+
+TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
+  SlowMessages slow;
+  // The menu asks through the main window's services; swap in a slow box.
+  const Services& s = g.services;
+  Services services{s.loop, s.clock,   s.random,  s.settings, s.sound,
+                    slow,   s.program, s.display, s.pictures};
+  Form1 form(services);
+  frmMenu late(form);
+  late.Open();
+  form.game.SetPlayedMeter(200);
+  late.cmdClear.Click();
+  ASSERT_TRUE(slow.pending);
+  form.game.SetPlayedMeter(180);
+  form.game.SetLastWin(40);
+  slow.pending(MessageAnswer::Yes);
+  EXPECT_EQ(Stored("CredOut"), "220");
+  EXPECT_EQ(Stored("CredWon"), "40");
+
+  form.game.SetPlayedMeter(70);
+  late.cmdClear.Click();
+  SetGameType(form.game.state, form.game.controls, true);
+  form.game.SetPlayedMeter(70);
+  slow.pending(MessageAnswer::Yes);
+  EXPECT_EQ(Stored("CredOut"), "220");
+}
+
+TEST_F(MenuTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
+  OpenMenu();
+  menu.optInc[1].Click();
+  menu.picAdd.Click();
+  menu.cmdExit.Click();
+  EXPECT_FALSE(menu.Visible());
+  EXPECT_TRUE(menu.Loaded());
+  OpenMenu();
+  EXPECT_EQ(Amount(), "1100");
+  EXPECT_EQ(menu.Increment, 100);
+  EXPECT_TRUE(menu.optInc[1].Value());
+
+  menu.CloseBoxClick();
+  EXPECT_FALSE(menu.Loaded());
+  OpenMenu();
+  EXPECT_EQ(Amount(), "1000");
+  EXPECT_EQ(menu.Increment, 1000);
+  EXPECT_TRUE(menu.optInc[2].Value());
+  EXPECT_FALSE(menu.optInc[1].Value());
+  EXPECT_TRUE(menu.optGType[0].Value());
+}
+
+TEST_F(MenuTest, AMenuMadeAnewShowsTheGameTypeInForce) {
+  OpenMenu();
+  menu.optGType[1].Click();
+  menu.CloseBoxClick();
+  OpenMenu();
+  EXPECT_TRUE(menu.optGType[1].Value());
+  EXPECT_FALSE(menu.optGType[0].Value());
+  EXPECT_FALSE(menu.fraInc.Enabled());
+  EXPECT_FALSE(menu.fraCreds.Enabled());
+  EXPECT_FALSE(menu.cmdSet.Clickable());
+
+  menu.optGType[0].Click();
+  menu.CloseBoxClick();
+  OpenMenu();
+  EXPECT_TRUE(menu.optGType[0].Value());
+  EXPECT_TRUE(menu.fraCreds.Enabled());
+}
+
+TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
+  controls().cmdBet[1].Click();
+  EXPECT_TRUE(menu.Visible());
+  EXPECT_FALSE(menu.Modal());
+  menu.cmdSet.Click();
+  controls().cmdBet[1].Click();
+  EXPECT_FALSE(state().GameReady);
+  EXPECT_EQ(controls().played.Caption(), "999");
+}
+
+TEST_F(MenuTest, TheMenuButtonWaitsWhileAGameIsUnderWay) {
+  PutIn(100);
+  PlayAt(1, 1, kTwoNines);
+  g.form.Command2.Click();
+  EXPECT_FALSE(menu.Loaded());
+  ASSERT_TRUE(g.RunUntilIdle());
+  OpenMenu();
+}
+
+TEST_F(MenuTest, QuittingBooksBalanceAndLastWinWithoutAsking) {
+  OpenMenu();
+  menu.cmdSet.Click();
+  WinAGame();
+  const std::int64_t balance = game().PlayedMeter();
+  g.form.QuitClick();
+  EXPECT_TRUE(g.program.ended);
+  EXPECT_TRUE(g.messages.shown.empty());
+  EXPECT_EQ(M("CredOut"), balance + 2);
+  EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
+}
+
+// Whole sessions in which the player opens the menu, adds and takes out
+// credits and switches the game type at random moments, also mid-game, with
+// auto play running; every session ends by quitting.
+class MenuSessionTest : protected TempStore, public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
+  HeadlessGame g(WithStore(ini, GetParam()));
+  frmMenu menu(g.form);
+  g.Start();
+  GameControls& c = g.game.controls;
+  std::mt19937 player(static_cast<std::uint32_t>(GetParam()));
+  auto chance = [&](int percent) {
+    return std::uniform_int_distribution<int>(1, 100)(player) <= percent;
+  };
+  c.cmdPlayLines[3].Click();
+  int switches = 0, takeOuts = 0;
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(player); };
+  for (int step = 0; step < 600; ++step) {
+    g.Run(std::uniform_int_distribution<int>(10, 400)(player));
+    const int action = pick(20);
+    if (action < 6) {
+      if (!g.game.state.AutoPlayOn) c.AutoPlay.Click();
+    } else if (action < 8) {
+      c.cmdBet[1 + pick(5)].Click();
+    } else if (!menu.Visible()) {
+      g.form.Command2.Click();
+    } else if (action < 11) {
+      menu.cmdSet.Click();
+    } else if (action < 13) {
+      const bool wasPercent = g.game.state.PercentMode;
+      menu.optGType[pick(2)].Click();
+      switches += wasPercent != g.game.state.PercentMode;
+    } else if (action < 15) {
+      g.messages.Answer(chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
+      menu.cmdClear.Click();
+      takeOuts += !g.game.state.PercentMode;
+    } else if (action < 16) {
+      (chance(50) ? menu.picAdd : menu.picSub).Click();
+    } else if (action < 17) {
+      menu.optInc[1 + pick(2)].Click();
+    } else if (action < 18) {
+      menu.CloseBoxClick();
+    } else {
+      menu.cmdExit.Click();
+    }
+  }
+  // Quit once the game in flight is settled.
+  if (g.game.state.AutoPlayOn) c.AutoPlay.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return g.game.state.GameReady; }, 60000));
+  g.form.QuitClick();
+  ASSERT_TRUE(g.program.ended);
+
+  auto m = [&](const char* key) {
+    return std::stoll(g.store.ReadSetting("Tindora", "meters", key, "0"));
+  };
+  EXPECT_GT(m("CredPlayed"), 0);
+  EXPECT_GT(switches, 0);
+  EXPECT_GT(takeOuts, 0);
+  EXPECT_EQ(m("CredIn") - m("CredOut") - m("CredPlayed") + m("CredWon"), 0)
+      << "in " << m("CredIn") << " out " << m("CredOut") << " played " << m("CredPlayed") << " won "
+      << m("CredWon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MenuSessionTest, ::testing::Values(11u, 2026u, 90210u));
+
+}  // namespace
+}  // namespace tindora

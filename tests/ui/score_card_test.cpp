@@ -1,0 +1,114 @@
+// The score card: the pay-table picture centred on a black screen, its exit
+// button clipped by the picture, and its opening from the main window.
+#include "tests/ui/game_fixture.h"
+#include "ui/frm_score_card.h"
+
+namespace tindora {
+namespace {
+
+// How many pixels of a row of the window send a click to the control.
+int ClickableWidth(const Window& w, const Control& c, int y) {
+  int n = 0;
+  for (int x = 0; x < w.Width(); ++x) n += w.HitTest(x, y) == &c;
+  return n;
+}
+
+TEST(ScoreCardPlaceTest, ThePictureIsCentredOnBlackWithTheExitButtonClipped) {
+  struct Case {
+    Size screen;
+    Rect picture;
+    double left, top;  // exact halves
+  };
+  const Case cases[] = {
+      {{800, 600}, {0, 0, 800, 600}, 0, 0},
+      {{1024, 768}, {112, 84, 800, 600}, 112, 84},
+      {{1920, 1080}, {560, 240, 800, 600}, 560, 240},
+      {{801, 601}, {0, 0, 800, 600}, 0.5, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
+    FakeDisplay display(c.screen, false);
+    frmScoreCard card(display);
+    card.Show(true);
+    EXPECT_EQ(card.Caption(), "Scorecard");
+    EXPECT_EQ(card.Width(), c.screen.width);
+    EXPECT_EQ(card.Height(), c.screen.height);
+    EXPECT_EQ(card.backColour, (Rgb{0, 0, 0}));
+    EXPECT_FALSE(card.Picture1.Visible());  // until the card is active
+    card.OnActivate();
+    EXPECT_TRUE(card.Picture1.Visible());
+    EXPECT_EQ(card.Picture1.Picture(), "paytable");
+    EXPECT_EQ(card.Picture1.WindowRect(), c.picture);
+    EXPECT_DOUBLE_EQ(card.pictureLeft, c.left);
+    EXPECT_DOUBLE_EQ(card.pictureTop, c.top);
+
+    EXPECT_EQ(card.Command2.Caption(), "Exit Scorecard");
+    EXPECT_EQ(card.Command2.Bounds(), (Rect{700, 550, 108, 39}));
+    EXPECT_EQ(card.Command2.Container(), &card.Picture1);
+    // 108 wide, but the picture's edge cuts it at 100.
+    const int y = c.picture.y + 570;
+    EXPECT_EQ(ClickableWidth(card, card.Command2, y), 100);
+    EXPECT_EQ(card.HitTest(c.picture.x + 700, y), &card.Command2);
+    EXPECT_EQ(card.HitTest(c.picture.x + 799, y), &card.Command2);
+    EXPECT_NE(card.HitTest(c.picture.x + 800, y), &card.Command2);
+  }
+}
+
+TEST(ScoreCardPlaceTest, LeavingThePictureHidesItComingBackCentresItAfresh) {
+  FakeDisplay display({1024, 768}, false);
+  frmScoreCard card(display);
+  card.Show(true);
+  card.OnActivate();
+  card.OnDeactivate();
+  EXPECT_FALSE(card.Picture1.Visible());
+  EXPECT_FALSE(card.Command2.ShownOnScreen());
+  EXPECT_EQ(ClickableWidth(card, card.Command2, 84 + 570), 0);
+  card.Picture1.Move(0, 0);
+  card.OnActivate();
+  EXPECT_EQ(card.Picture1.WindowRect(), (Rect{112, 84, 800, 600}));
+  EXPECT_TRUE(card.Command2.ShownOnScreen());
+}
+
+class ScoreCardTest : public GameFixture {
+ protected:
+  ScoreCardScreen screen{g.form};
+};
+
+TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {
+  g.form.cmdScoreCard.Click();
+  frmScoreCard* card = screen.Card();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->Visible());
+  EXPECT_TRUE(card->Modal());
+  EXPECT_EQ(card->Presenter(), g.form.Presenter());
+  EXPECT_TRUE(card->Picture1.Visible());
+  EXPECT_EQ(card->Picture1.WindowRect(), (Rect{0, 0, 800, 600}));
+  // At 800 by 600 the exit button stands at (700, 550) on the screen.
+  EXPECT_TRUE(card->ClickAt(700, 550));
+  EXPECT_FALSE(card->Loaded());
+  EXPECT_FALSE(card->Visible());
+
+  // The next opening starts from the design again: the picture shows even
+  // though the last card was left with it hidden.
+  g.form.cmdScoreCard.Click();
+  card = screen.Card();
+  card->OnDeactivate();
+  card->Command2Click();
+  g.form.cmdScoreCard.Click();
+  ASSERT_TRUE(screen.Card()->Loaded());
+  EXPECT_TRUE(screen.Card()->Picture1.Visible());
+}
+
+TEST_F(ScoreCardTest, TheScorecardButtonWaitsWhileAGameIsUnderWay) {
+  PutIn(100);
+  PlayAt(1, 1, kTwoNines);
+  g.form.cmdScoreCard.Click();
+  EXPECT_EQ(screen.Card(), nullptr);
+  ASSERT_TRUE(g.RunUntil([&] { return state().GameReady; }, 10000));
+  g.form.cmdScoreCard.Click();
+  ASSERT_NE(screen.Card(), nullptr);
+  EXPECT_TRUE(screen.Card()->Visible());
+}
+
+}  // namespace
+}  // namespace tindora
