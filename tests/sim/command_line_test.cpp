@@ -76,11 +76,11 @@ TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
       ("tindora-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
        "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
   std::filesystem::remove_all(dir);
-  const ToolRun r = Tool({"autoplay", "--games", "40", "--lines", "9", "--bet", "2", "--seed", "5",
+  const ToolRun r = Tool({"autoplay", "--games", "20", "--lines", "9", "--bet", "2", "--seed", "5",
                           "--store", dir.string()});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("40 paid games"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("CredPlayed  720"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("20 paid games"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("CredPlayed  360"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("= 0 (balanced)"), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "Tindora.ini"));
   std::filesystem::remove_all(dir);

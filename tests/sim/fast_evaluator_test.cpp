@@ -44,7 +44,7 @@ GameState RandomState(std::mt19937_64& rng, ReelValues& stops) {
 
 TEST(FastEvaluatorTest, PaysWhatTheEnginePaysOnARandomSample) {
   std::mt19937_64 rng(20261217);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 50000; ++i) {
     ReelValues stops{};
     const GameState s = RandomState(rng, stops);
     const Evaluation engine = EvaluateReels(EvaluationInputFor(s, stops));

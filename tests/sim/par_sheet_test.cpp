@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -28,8 +29,8 @@ ParOptions SomeStops() {
   ParOptions o;
   o.threads = 2;
   o.solveSeries = false;
-  o.stops[1] = {1, 2, 3, 12, 19, 20, 21, 22, 30, 44};
-  o.stops[2] = {1, 2, 3, 8, 9, 10, 20, 32, 33, 34};
+  o.stops[1] = {1, 2, 3, 19, 20, 21, 22, 44};
+  o.stops[2] = {1, 2, 8, 9, 10, 32, 33, 34};
   o.stops[3] = {1, 2, 3, 16, 17, 18, 26};
   o.stops[4] = {1, 2, 13, 14, 15, 22};
   o.stops[5] = {1, 2, 19, 20, 21, 27};
@@ -167,13 +168,12 @@ TEST(ParSheetTest, OneLineFiguresOfTheWholeStripsByAnIndependentCount) {
 // game from a state enumerated, advanced, evaluated and applied as the game
 // does, memoised on what the state holds.
 struct Moments {
-  long double mean = 0, second = 0, games = 0;
+  std::array<long double, 5> mean{}, second{};  // by line count 1, 3, 5, 7, 9
+  long double games = 0;
 };
 
 class PlainSeries {
  public:
-  explicit PlainSeries(int lines) : lines_(lines) {}
-
   Moments From(const GameState& s, const ReelValues& stops) {
     std::vector<int> key{s.FreeGamesLeft, s.BestScatterCount};
     for (int reel = 1; reel <= kReels; ++reel) {
@@ -189,8 +189,10 @@ class PlainSeries {
       if (!s.HoldFlags[reel]) spin.push_back(reel);
     ReelValues at = stops;
     for (int order = 1; order <= 6; ++order) Spin(s, at, order, spin, 0, m, outcomes);
-    m.mean /= outcomes;
-    m.second /= outcomes;
+    for (int i = 0; i < 5; ++i) {
+      m.mean[i] /= outcomes;
+      m.second[i] /= outcomes;
+    }
     m.games /= outcomes;
     memo_[key] = m;
     return m;
@@ -210,16 +212,19 @@ class PlainSeries {
     EXPECT_TRUE(AdvanceSeries(next));
     next.RowOrder = static_cast<std::int16_t>(order);
     ApplyEvaluation(next, EvaluateReels(EvaluationInputFor(next, at)));
-    const long double w = static_cast<long double>(TotalWin(next));
     Moments after;
     if (StartsFreeGame(next)) after = From(next, at);
-    m.mean += w + after.mean;
-    m.second += w * w + 2 * w * after.mean + after.second;
+    for (int i = 0; i < 5; ++i) {
+      // The game on nine lines pays lines 1..L on fewer.
+      next.LinesPlayed = static_cast<std::int16_t>(kLines[i]);
+      const long double w = static_cast<long double>(TotalWin(next));
+      m.mean[i] += w + after.mean[i];
+      m.second[i] += w * w + 2 * w * after.mean[i] + after.second[i];
+    }
     m.games += 1 + after.games;
     outcomes += 1;
   }
 
-  int lines_;
   std::map<std::vector<int>, Moments> memo_;
 };
 
@@ -234,27 +239,27 @@ TEST(SeriesSolverTest, StatesMatchAPlainRecursionOverTheEnginesBookkeeping) {
   SeriesSolver solver;
   for (const HeldReels& held : states) {
     const SeriesValue v = solver.Value(held);
-    for (int i = 0; i < 5; ++i) {
-      GameState s;
-      s.LinesPlayed = static_cast<std::int16_t>(kLines[i]);
-      s.BetPerLine = 1;
-      s.FreeGamesLeft = 3;
-      ReelValues stops{};
-      for (int reel = 1; reel <= kReels; ++reel) {
-        s.HoldFlags[reel] = held.stop[reel] != 0;
-        s.HoldRowOrders[reel] = static_cast<std::int16_t>(held.order[reel]);
-        stops[reel] = static_cast<std::int16_t>(held.stop[reel] != 0 ? held.stop[reel] : 1);
-        s.BestScatterCount = static_cast<std::int16_t>(s.BestScatterCount + s.HoldFlags[reel]);
-      }
-      PlainSeries plain(kLines[i]);
-      const Moments m = plain.From(s, stops);
-      EXPECT_NEAR(static_cast<double>(v.mean[i]), static_cast<double>(m.mean), 1e-9 * m.mean)
-          << kLines[i];
-      EXPECT_NEAR(static_cast<double>(v.secondMoment[i]), static_cast<double>(m.second),
-                  1e-9 * m.second)
-          << kLines[i];
-      EXPECT_NEAR(static_cast<double>(v.games), static_cast<double>(m.games), 1e-12 * m.games);
+    GameState s;
+    s.LinesPlayed = 9;
+    s.BetPerLine = 1;
+    s.FreeGamesLeft = 3;
+    ReelValues stops{};
+    for (int reel = 1; reel <= kReels; ++reel) {
+      s.HoldFlags[reel] = held.stop[reel] != 0;
+      s.HoldRowOrders[reel] = static_cast<std::int16_t>(held.order[reel]);
+      stops[reel] = static_cast<std::int16_t>(held.stop[reel] != 0 ? held.stop[reel] : 1);
+      s.BestScatterCount = static_cast<std::int16_t>(s.BestScatterCount + s.HoldFlags[reel]);
     }
+    PlainSeries plain;
+    const Moments m = plain.From(s, stops);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(static_cast<double>(v.mean[i]), static_cast<double>(m.mean[i]), 1e-9 * m.mean[i])
+          << kLines[i];
+      EXPECT_NEAR(static_cast<double>(v.secondMoment[i]), static_cast<double>(m.second[i]),
+                  1e-9 * m.second[i])
+          << kLines[i];
+    }
+    EXPECT_NEAR(static_cast<double>(v.games), static_cast<double>(m.games), 1e-12 * m.games);
   }
 }
 

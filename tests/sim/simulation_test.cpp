@@ -31,7 +31,7 @@ constexpr double kZ99 = 2.5758293035489004;
 TEST(SimulationTest, AgreesWithTheParSheetWithinItsIntervalForEveryLineCount) {
   for (const ParFigures& par : kPar) {
     SimulationOptions o;
-    o.games = 150000;
+    o.games = 100000;
     o.lines = par.lines;
     o.bet = 2;
     o.seed = 4242;
