@@ -12,8 +12,10 @@ inline QApplication& OffscreenApp() {
   static char name[] = "app_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: torn down among the exit handlers it crashes once a
+  // widget has been shown.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // Runs the event loop until `done` holds or `ms` passed; whether it held.
