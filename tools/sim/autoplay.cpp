@@ -4,6 +4,7 @@
 #include <iomanip>
 
 #include "platform/ini_settings_store.h"
+#include "ui/frm_menu.h"
 #include "ui/headless_game.h"
 
 namespace tindora::sim {
@@ -34,12 +35,13 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   GameControls& controls = game.controls;
 
   AutoplayResult r;
-  // The player puts in credits as the player menu does, whenever the game
-  // finds the balance short: enough for a hundred games.
-  const std::int64_t topUp = 100 * std::int64_t{o.lines} * o.bet;
+  // Whenever the game finds the balance short it opens the player menu; the
+  // player adds the credits it offers ("Add Credits") and closes it.
+  frmMenu menu(g.form);
   g.form.showPlayerMenu = [&] {
-    game.SetPlayedMeter(game.PlayedMeter() + topUp);
-    g.form.meters.AddToCreditsIn(topUp);
+    menu.Open();
+    menu.cmdSet.Click();
+    menu.cmdExit.Click();
     ++r.topUps;
   };
 
@@ -84,7 +86,12 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
       },
       1e15);
 
-  // Everything is taken out: the balance and the last win.
+  // Everything is taken out, the balance and the last win ("Take Out
+  // Credits", confirmed), and the program ends.
+  menu.Open();
+  g.messages.Answer(MessageAnswer::Yes);
+  menu.cmdClear.Click();
+  menu.cmdExit.Click();
   g.form.QuitClick();
   r.credIn = g.form.meters.Read("CredIn");
   r.credOut = g.form.meters.Read("CredOut");

@@ -1,8 +1,8 @@
 #pragma once
 // A session of the real game without a screen: the headless game on its
 // virtual clock with the settings store on disk, played under auto play at
-// the chosen lines and bet, topped up whenever the balance runs short and
-// emptied at the end, so the meters can be checked to balance.
+// the chosen lines and bet, topped up through the player menu whenever the
+// balance runs short and emptied through it at the end, so the meters can be checked to balance.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
