@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iomanip>
 
+#include "platform/cached_settings_store.h"
 #include "platform/ini_settings_store.h"
 #include "ui/frm_menu.h"
 #include "ui/headless_game.h"
@@ -22,7 +23,10 @@ int ButtonIndex(const int (&values)[6], int value) {
 AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   const auto begin = std::chrono::steady_clock::now();
   std::filesystem::create_directories(o.store);
-  IniSettingsStore store(o.store);
+  IniSettingsStore disk(o.store);
+  // The session's totals reach DIR when it ends, not at every game: the
+  // game itself writes every value through at once.
+  CachedSettingsStore store(disk);
   HeadlessOptions options;
   options.seed = o.seed;
   options.store = &store;
@@ -93,6 +97,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   menu.cmdClear.Click();
   menu.cmdExit.Click();
   g.form.QuitClick();
+  store.Flush();
   r.credIn = g.form.meters.Read("CredIn");
   r.credOut = g.form.meters.Read("CredOut");
   r.credPlayed = g.form.meters.Read("CredPlayed");
