@@ -1,0 +1,48 @@
+#pragma once
+// The player menu as a real dialog: Qt widgets where the menu record puts its
+// controls. Clicks go to the record's handlers; the widgets follow the
+// record (captions, enabled, selected) through its presenter.
+#include <QDialog>
+#include <map>
+
+#include "platform/pictures.h"
+#include "platform/window.h"
+#include "ui/frm_menu.h"
+
+class QAbstractButton;
+
+namespace tindora {
+
+class MenuDialog : public QDialog, public WindowPresenter {
+  Q_OBJECT
+
+ public:
+  // Becomes the menu's presenter; the store must outlive the dialog.
+  MenuDialog(frmMenu& menu, const PictureStore& pictures, QWidget* parent = nullptr);
+  ~MenuDialog() override;
+
+  // The widget that stands for a control of the record.
+  QWidget* WidgetFor(const Control& control) const;
+
+  // WindowPresenter
+  void WindowShown(Window& window) override;
+  void WindowHidden(Window& window) override;
+  void WindowUnloaded(Window& window) override;
+  void WindowChanged(Window& window, Rect area) override;
+  void WindowRefresh(Window& window) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Escape
+
+ private:
+  void Build(const PictureStore& pictures);
+  void Bind(Control& control, QWidget* widget);
+  // Sets every widget from its control.
+  void Follow();
+
+  frmMenu& menu_;
+  std::map<const Control*, QWidget*> widgets_;
+};
+
+}  // namespace tindora

@@ -1,0 +1,196 @@
+// The player menu as a real dialog over the game's main window record
+// (offscreen): widgets where the record puts its controls, clicks to its
+// handlers, the take-out question as a real message box.
+#include "app/menu_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/picture_loader.h"
+#include "app/qt_messages.h"
+#include "platform/virtual_event_loop.h"
+#include "tests/app/offscreen_app.h"
+#include "ui/form1.h"
+
+namespace tindora {
+namespace {
+
+class MenuDialogTest : public ::testing::Test {
+ protected:
+  MenuDialogTest() {
+    EXPECT_EQ(LoadPictures(pictures, QString()).error, "");
+    form.Load();
+  }
+  ~MenuDialogTest() override {
+    if (QMessageBox* box = messages.OpenBox()) box->close();
+  }
+
+  template <typename W>
+  W* Widget(const Control& c) {
+    auto* w = qobject_cast<W*>(dialog.WidgetFor(c));
+    EXPECT_NE(w, nullptr) << c.Name();
+    return w;
+  }
+  void Click(const Control& c) { Widget<QAbstractButton>(c)->click(); }
+  QString Amount() { return Widget<QLabel>(menu.txtCredits)->text(); }
+  std::string Meter(const char* key) { return store.ReadSetting("Tindora", "meters", key, "-"); }
+
+  QApplication& app = test::OffscreenApp();  // before any widget
+  VirtualEventLoop loop;
+  ScriptedRandom random;
+  MemorySettingsStore store;
+  RecordingSoundPlayer sound;
+  QtMessages messages;
+  RecordingProgramControl program;
+  FakeDisplay display{{800, 600}};
+  PictureStore pictures;
+  Services services{loop, loop, random, store, sound, messages, program, display, pictures};
+  Form1 form{services};
+  frmMenu menu{form};
+  MenuDialog dialog{menu, pictures};
+};
+
+TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
+  EXPECT_FALSE(dialog.isVisible());
+  form.Command2.Click();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.isModal());
+  EXPECT_EQ(dialog.windowTitle(), "Player Menu");
+  EXPECT_EQ(dialog.size(), QSize(252, 194));
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+
+  for (const Control* c : menu.Controls()) {
+    SCOPED_TRACE(c->Name() + "(" + std::to_string(c->Index()) + ")");
+    QWidget* w = dialog.WidgetFor(*c);
+    ASSERT_NE(w, nullptr);
+    const Rect b = c->Bounds();
+    EXPECT_EQ(w->geometry(), QRect(b.x, b.y, b.w, b.h));
+    QWidget* container = c->Container() ? dialog.WidgetFor(*c->Container()) : &dialog;
+    EXPECT_EQ(w->parentWidget(), container);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+  }
+  EXPECT_EQ(Widget<QGroupBox>(menu.Frame3)->title(), "Game Type");
+  EXPECT_EQ(Widget<QGroupBox>(menu.fraCreds)->title(), "Set Credits to");
+  EXPECT_EQ(Widget<QRadioButton>(menu.optGType[0])->text(), "Credits");
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[2])->isChecked());
+  EXPECT_EQ(Widget<QPushButton>(menu.cmdClear)->text(), "Take Out Credits");
+  EXPECT_EQ(Widget<QPushButton>(menu.cmdExit)->text(), "Exit");
+  EXPECT_EQ(Amount(), "1000");
+  EXPECT_TRUE(Widget<QLabel>(menu.txtCredits)->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(Widget<QLabel>(menu.txtCredits)->font().bold());
+}
+
+TEST_F(MenuDialogTest, TheArrowsShowTheirPictures) {
+  form.Command2.Click();
+  for (const PictureBox* arrow : {&menu.picAdd, &menu.picSub}) {
+    SCOPED_TRACE(arrow->Picture());
+    const QImage shown =
+        Widget<QAbstractButton>(*arrow)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PixelCanvas& picture = pictures.Get(arrow->Picture());
+    ASSERT_EQ(shown.size(), QSize(picture.Width(), picture.Height()));
+    int same = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        same += Rgb::FromArgb(shown.pixel(x, y)) == picture.Pixel(x, y);
+    EXPECT_GT(same, picture.Width() * picture.Height() * 9 / 10);
+  }
+}
+
+TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
+  form.Command2.Click();
+  Click(menu.picAdd);
+  EXPECT_EQ(Amount(), "2000");
+  Click(menu.optInc[1]);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.optInc[2])->isChecked());
+  Click(menu.picAdd);
+  Click(menu.picSub);
+  Click(menu.picSub);
+  EXPECT_EQ(Amount(), "1900");
+  Click(menu.cmdSet);
+  EXPECT_EQ(form.game.controls.played.Caption(), "1900");
+  EXPECT_EQ(Meter("CredIn"), "1900");
+  // Clicking the selected option again leaves it selected.
+  Click(menu.optInc[1]);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[1])->isChecked());
+}
+
+TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
+  form.Command2.Click();
+  Click(menu.optGType[1]);
+  EXPECT_TRUE(form.game.state.PercentMode);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
+  EXPECT_FALSE(Widget<QGroupBox>(menu.fraCreds)->isEnabled());
+  EXPECT_FALSE(Widget<QGroupBox>(menu.fraInc)->isEnabled());
+  EXPECT_FALSE(Widget<QPushButton>(menu.cmdSet)->isEnabled());
+  EXPECT_FALSE(Widget<QAbstractButton>(menu.picAdd)->isEnabled());
+
+  form.game.state.GameReady = false;  // a game under way
+  Click(menu.optGType[0]);
+  EXPECT_TRUE(form.game.state.PercentMode);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
+
+  form.game.state.GameReady = true;
+  Click(menu.optGType[0]);
+  EXPECT_FALSE(form.game.state.PercentMode);
+  EXPECT_TRUE(Widget<QGroupBox>(menu.fraCreds)->isEnabled());
+  EXPECT_TRUE(Widget<QPushButton>(menu.cmdSet)->isEnabled());
+}
+
+TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
+  form.Command2.Click();
+  form.game.SetPlayedMeter(200);
+  form.game.SetLastWin(50);
+  Click(menu.cmdClear);
+  QMessageBox* box = messages.OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "taking out Credits to the amount of 250");
+  EXPECT_EQ(box->windowTitle(), "Tindora");
+  EXPECT_EQ(Meter("CredOut"), "-");  // nothing before the answer
+  box->button(QMessageBox::No)->click();
+  ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+  EXPECT_EQ(Meter("CredOut"), "-");
+  EXPECT_EQ(form.game.controls.played.Caption(), "200");
+
+  Click(menu.cmdClear);
+  box = messages.OpenBox();
+  ASSERT_NE(box, nullptr);
+  box->button(QMessageBox::Yes)->click();
+  ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+  EXPECT_EQ(Meter("CredOut"), "250");
+  EXPECT_EQ(Meter("CredWon"), "50");
+  EXPECT_EQ(form.game.controls.played.Caption(), "0");
+  EXPECT_EQ(form.game.controls.lblWonValue.Caption(), "0");
+}
+
+TEST_F(MenuDialogTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
+  form.Command2.Click();
+  Click(menu.picAdd);
+  Click(menu.cmdExit);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(menu.Loaded());
+  form.Command2.Click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Amount(), "2000");
+
+  dialog.close();  // the window's close box
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(menu.Loaded());
+  form.Command2.Click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Amount(), "1000");
+}
+
+}  // namespace
+}  // namespace tindora
