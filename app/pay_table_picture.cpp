@@ -112,14 +112,16 @@ PayTableLayout LayOutPayTable() {
 
   l.symbols.push_back(SymbolCell(kSubstitute, 446, 248));
   l.scatterHeading = {"SCATTER", {432, 338, 358, 26}, true, 20, false};
-  y = 372;
+  // The rows end above the score card's exit button, which stands at
+  // (700, 550) on the picture.
+  y = 370;
   for (int count = 5; count >= 2; --count) {
     PayTableLayout::ScatterRow row{count, {}, {}};
-    for (int i = 0; i < count; ++i) row.apples.push_back({446 + i * 52, y + 2, 46, 46});
+    for (int i = 0; i < count; ++i) row.apples.push_back({446 + i * 48, y + 2, 42, 42});
     row.award = {
-        PlainForm(static_cast<int>(ScatterAward(count))), {710, y, 70, 50}, true, 22, false};
+        PlainForm(static_cast<int>(ScatterAward(count))), {700, y, 80, 44}, true, 22, false};
     l.scatter.push_back(row);
-    y += 54;
+    y += 44;
   }
   return l;
 }
