@@ -56,18 +56,31 @@ Application::Start Application::StartGame() {
 }
 
 void Application::CreateGame() {
-  // ---- The game's main window record is created and started here. ----
-  // It gets services_ and its presenter, and its load step switches the
-  // display to the scene's size and shows it; the view's hooks (play, auto
-  // play, close) go to its buttons and its unload.
-  mainWindow_ = std::make_unique<Window>("Form1", "Tindora", kSceneWidth, kSceneHeight);
-  mainWindow_->backColour = {128, 0, 0};
-  presenter_.Attach(*mainWindow_);
-  display_.SetScreenSize(kSceneWidth, kSceneHeight);
-  mainWindow_->Show();
-  // The player closing the window unloads the main window, as its Unload
-  // event would.
-  view_.onClose = [this] { mainWindow_->Unload(); };
+  form_ = std::make_unique<Form1>(services_);
+  presenter_.Attach(*form_);
+  // Made last: it guards the handlers the screens above have set.
+  gamble_ = std::make_unique<DoubleUpWiring>(*form_);
+  form_->OnUnload = [this, booking = std::move(form_->OnUnload)] {
+    // Ending while a win is gambled: the player keeps the amount in play.
+    if (gamble_->screen.Visible()) gamble_->screen.TakeWin();
+    booking();
+  };
+
+  view_.onPlay = [this] { form_->PlaySelectedBet(); };
+  view_.onToggleAutoPlay = [this] { form_->game.controls.AutoPlay.Click(); };
+  // The player closing the window unloads the main window, as its unload
+  // event does; the program ends with the last window.
+  view_.onClose = [this] {
+    form_->Unload();
+    program_.EndProgram(0);
+  };
+  form_->Load();  // the start-up: the scene mode, the reels, the first paint
+}
+
+void Application::Finish() {
+  // Every orderly end books the balance: also an end after an internal
+  // failure, which leaves the main window loaded.
+  if (form_ && form_->Loaded()) form_->Unload();
 }
 
 }  // namespace tindora

@@ -21,6 +21,8 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "ui/double_up_wiring.h"
+#include "ui/form1.h"
 
 namespace tindora {
 
@@ -47,12 +49,15 @@ class Application {
   // Failed: Error() says why (a picture that cannot be loaded).
   Start StartGame();
   const std::string& Error() const { return error_; }
+  // After the event loop has ended.
+  void Finish();
 
   const Options& options() const { return options_; }
   Services& GameServices() { return services_; }
   SceneView& View() { return view_; }
   QtPresenter& Presenter() { return presenter_; }
   QtProgramControl& Program() { return program_; }
+  Form1* MainWindow() { return form_.get(); }
 
  private:
   void CreateGame();
@@ -75,8 +80,9 @@ class Application {
   QtDisplay display_;
   Services services_;
 
-  // The game. Until it is plugged in, an empty main window stands in.
-  std::unique_ptr<Window> mainWindow_;
+  // The game: the main window and the gamble screen over it.
+  std::unique_ptr<Form1> form_;
+  std::unique_ptr<DoubleUpWiring> gamble_;
 };
 
 }  // namespace tindora

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
       break;
   }
   // The game may have ended already while it started.
-  if (application.Program().Ending()) return application.Program().Status();
-  return qt.exec();
+  const int status =
+      application.Program().Ending() ? application.Program().Status() : qt.exec();
+  application.Finish();
+  return status;
 }

@@ -70,7 +70,8 @@ void Form1::PlaceControls() {
 
   Picture1.SetPicture("sign");
   inArea(Picture1, 1, 0, 150, 50);
-  picContainer.transparent = true;
+  picContainer.backColour = kBackground;
+  picContainer.transparent = false;
   inArea(picContainer, 632, 7, 75, 64);
   Command2.SetPicture("menu");
   Command2.SetContainer(&picContainer);
@@ -244,6 +245,11 @@ void Form1::cmdPlayLinesClick(int Index) {
   for (int j = 1; j <= 5; ++j) game.controls.cmdPlayLines[j].SetEnabled(j != Index);
   game.state.LinesPlayed = static_cast<std::int16_t>(kLineValues[Index]);
   payLines.Show(game.state.LinesPlayed);
+}
+
+void Form1::PlaySelectedBet() {
+  for (int i = 1; i <= 5; ++i)
+    if (kBetValues[i] == game.state.BetPerLine) game.controls.cmdBet[i].Click();
 }
 
 void Form1::ShowPlayerMenu() {

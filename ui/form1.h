@@ -34,6 +34,8 @@ class Form1 : public Window, public GameHost {
   void MenuClick();       // Command2
   void ScoreCardClick();  // cmdScoreCard
   void QuitClick();       // QuitCommand
+  // A game at the selected bet, as a click on that bet button (the keyboard).
+  void PlaySelectedBet();
 
   // The orderly end of the program (Quit, the window closed, an internal
   // failure): the balance and the last win are booked as taken out.
