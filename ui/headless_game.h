@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/sound.h"
 #include "platform/virtual_event_loop.h"
+#include "ui/double_up_wiring.h"
 #include "ui/form1.h"
 
 namespace tindora {
@@ -63,6 +64,7 @@ class HeadlessGame {
   HeadlessPresenter presenter;
   Form1 form;
   Game& game;
+  DoubleUpWiring gamble{form};
 };
 
 }  // namespace tindora

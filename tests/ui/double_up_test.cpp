@@ -5,7 +5,6 @@
 #include "gamble/cards.h"
 #include "platform/picture_catalogue.h"
 #include "tests/ui/game_fixture.h"
-#include "ui/double_up_wiring.h"
 
 namespace tindora {
 namespace {
@@ -13,9 +12,9 @@ namespace {
 class DoubleUpGameTest : public GameFixture {
  protected:
   explicit DoubleUpGameTest(HeadlessOptions options = {})
-      : GameFixture(options), wiring(g.form) {}
+      : GameFixture(options) {}
 
-  doubleUp& screen() { return wiring.screen; }
+  doubleUp& screen() { return g.gamble.screen; }
   void Deal(int card) { g.script().Script((card + 0.5) / 4); }
   // A paid game at 1 on one line that wins 2, settled with the double-up
   // offered.
@@ -31,8 +30,6 @@ class DoubleUpGameTest : public GameFixture {
     ASSERT_TRUE(g.RunUntil([&] { return Settled(); }, 5000));
   }
   std::int64_t M(const char* key) { return std::stoll(Meter(key)); }
-
-  DoubleUpWiring wiring;
 };
 
 TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
