@@ -4,7 +4,7 @@
 set -euo pipefail
 build_pkgs=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core)
-test_pkgs=(xvfb xauth xdotool imagemagick x11-utils)
+test_pkgs=(xvfb xauth xdotool imagemagick x11-utils libx11-dev)
 pkgs=("${build_pkgs[@]}")
 if [[ "${1:-}" == "--test" ]]; then pkgs+=("${test_pkgs[@]}"); fi
 missing=()
