@@ -30,7 +30,6 @@ frmMenu::frmMenu(Form1& form) : Window("frmMenu", "Player Menu", 252, 194), form
 }
 
 frmMenu::~frmMenu() {
-  *alive_ = false;
   form_.showPlayerMenu = nullptr;
 }
 

@@ -371,6 +371,16 @@ TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
   form.game.SetPlayedMeter(70);
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
+
+  // An answer that arrives after the menu is gone books nothing.
+  SetGameType(form.game.state, form.game.controls, false);
+  auto gone = std::make_unique<frmMenu>(form);
+  gone->Open();
+  form.game.SetPlayedMeter(70);
+  gone->cmdClear.Click();
+  gone.reset();
+  slow.pending(MessageAnswer::Yes);
+  EXPECT_EQ(Stored("CredOut"), "220");
 }
 
 TEST_F(MenuTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
