@@ -1,8 +1,10 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
+#include "app/pay_table_picture.h"
 #include "app/picture_loader.h"
 
 namespace tindora {
@@ -56,8 +58,26 @@ Application::Start Application::StartGame() {
 }
 
 void Application::CreateGame() {
+  // The score card's pay table is drawn from the game's own pays.
+  pictures_.Put("paytable", DrawPayTablePicture(pictures_));
+  messages_.SetParentWidget(&view_);
+
   form_ = std::make_unique<Form1>(services_);
   presenter_.Attach(*form_);
+  menu_ = std::make_unique<frmMenu>(*form_);
+  menuDialog_ = std::make_unique<MenuDialog>(*menu_, pictures_, &view_);
+  scoreCard_ = std::make_unique<ScoreCardScreen>(*form_);
+  form_->closeOtherWindows = [this] { menu_->Unload(); };
+  // The score card hides its picture while another program is in front.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+    frmScoreCard* card = scoreCard_->Card();
+    if (!card || !card->Visible()) return;
+    if (state == Qt::ApplicationActive) {
+      if (card->OnActivate) card->OnActivate();
+    } else if (card->OnDeactivate) {
+      card->OnDeactivate();
+    }
+  });
   // Made last: it guards the handlers the screens above have set.
   gamble_ = std::make_unique<DoubleUpWiring>(*form_);
   form_->OnUnload = [this, booking = std::move(form_->OnUnload)] {

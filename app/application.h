@@ -21,8 +21,11 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "app/menu_dialog.h"
 #include "ui/double_up_wiring.h"
 #include "ui/form1.h"
+#include "ui/frm_menu.h"
+#include "ui/frm_score_card.h"
 
 namespace tindora {
 
@@ -82,6 +85,9 @@ class Application {
 
   // The game: the main window and the gamble screen over it.
   std::unique_ptr<Form1> form_;
+  std::unique_ptr<frmMenu> menu_;
+  std::unique_ptr<MenuDialog> menuDialog_;
+  std::unique_ptr<ScoreCardScreen> scoreCard_;
   std::unique_ptr<DoubleUpWiring> gamble_;
 };
 

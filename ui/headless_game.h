@@ -16,6 +16,8 @@
 #include "platform/virtual_event_loop.h"
 #include "ui/double_up_wiring.h"
 #include "ui/form1.h"
+#include "ui/frm_menu.h"
+#include "ui/frm_score_card.h"
 
 namespace tindora {
 
@@ -64,6 +66,8 @@ class HeadlessGame {
   HeadlessPresenter presenter;
   Form1 form;
   Game& game;
+  frmMenu menu{form};
+  ScoreCardScreen scoreCard{form};
   DoubleUpWiring gamble{form};
 };
 

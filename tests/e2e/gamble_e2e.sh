@@ -7,6 +7,8 @@
 # Exit 77 (skipped) when Xvfb or the X tools are missing, or when the program
 # has no player menu or no gamble screen yet.
 set -u
+# The real program needs the X server, whatever the test run chose for Qt.
+unset QT_QPA_PLATFORM
 usage="usage: gamble_e2e.sh path/to/tindora [gamble.png]"
 program=${1:?$usage}
 

@@ -5,6 +5,8 @@
 # Usage: lines_e2e.sh path/to/tindora [screenshot.png]
 # Exit 77 (skipped) when Xvfb or the X tools are not installed.
 set -u
+# The real program needs the X server, whatever the test run chose for Qt.
+unset QT_QPA_PLATFORM
 program=${1:?usage: lines_e2e.sh path/to/tindora [screenshot.png]}
 for tool in xvfb-run xdotool import convert xauth; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }

@@ -2,6 +2,8 @@
 # Start-up time, resident memory and idle CPU of the real program under Xvfb.
 # Usage: measure.sh path/to/tindora [idle seconds, default 10]
 set -u
+# The real program needs the X server, whatever the test run chose for Qt.
+unset QT_QPA_PLATFORM
 program=${1:?usage: measure.sh path/to/tindora [idle seconds]}
 idle=${2:-10}
 command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: xvfb-run is not installed"; exit 77; }

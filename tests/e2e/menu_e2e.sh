@@ -7,6 +7,8 @@
 # Exit 77 (skipped) when Xvfb or the X tools are missing, or when no player
 # menu dialog appears (not wired into the program yet).
 set -u
+# The real program needs the X server, whatever the test run chose for Qt.
+unset QT_QPA_PLATFORM
 usage="usage: menu_e2e.sh path/to/tindora path/to/close_window"
 program=${1:?$usage}
 closer=${2:?$usage}

@@ -5,6 +5,8 @@
 # Usage: smoke.sh path/to/tindora path/to/close_window [screenshot.png]
 # Exit 77 (skipped) when Xvfb or the X tools are not installed.
 set -u
+# The real program needs the X server, whatever the test run chose for Qt.
+unset QT_QPA_PLATFORM
 usage="usage: smoke.sh path/to/tindora path/to/close_window [screenshot.png]"
 program=${1:?$usage}
 closer=${2:?$usage}

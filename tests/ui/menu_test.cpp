@@ -63,7 +63,7 @@ class MenuTest : protected TempStore, public GameFixture {
     ASSERT_GT(state().DoubUpStake, 0);
   }
 
-  frmMenu menu{g.form};
+  frmMenu& menu = g.menu;
 };
 
 TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
@@ -461,7 +461,7 @@ class MenuSessionTest : protected TempStore, public ::testing::TestWithParam<std
 
 TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
   HeadlessGame g(WithStore(ini, GetParam()));
-  frmMenu menu(g.form);
+  frmMenu& menu = g.menu;
   g.Start();
   GameControls& c = g.game.controls;
   std::mt19937 player(static_cast<std::uint32_t>(GetParam()));

@@ -71,7 +71,7 @@ TEST(ScoreCardPlaceTest, LeavingThePictureHidesItComingBackCentresItAfresh) {
 
 class ScoreCardTest : public GameFixture {
  protected:
-  ScoreCardScreen screen{g.form};
+  ScoreCardScreen& screen = g.scoreCard;
 };
 
 TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {

@@ -41,7 +41,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   AutoplayResult r;
   // Whenever the game finds the balance short it opens the player menu; the
   // player adds the credits it offers ("Add Credits") and closes it.
-  frmMenu menu(g.form);
+  frmMenu& menu = g.menu;
   g.form.showPlayerMenu = [&] {
     menu.Open();
     menu.cmdSet.Click();
