@@ -1,5 +1,6 @@
 #!/bin/sh
-# Start-up time, resident memory and idle CPU of the real program under Xvfb.
+# Start-up time, resident memory, idle CPU and CPU under auto play of the real
+# program in an 800 by 600 window under Xvfb.
 # Usage: measure.sh path/to/tindora [idle seconds, default 10]
 set -u
 # The real program needs the X server, whatever the test run chose for Qt.
@@ -34,8 +35,28 @@ sleep "$idle"
 t1=$(ticks)
 echo "idle CPU over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN{printf "%.2f%%", 100*d/hz/s}')"
 echo "resident memory at idle: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
+
+# Credits through the menu, then auto play spins reel after reel.
+win=$(xdotool search --onlyvisible --name '^Tindora$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+wx=$X wy=$Y
+xdotool mousemove $((wx + 668)) $((wy + 57)) click 1  # Menu
+sleep 1
+menu=$(xdotool search --onlyvisible --name '^Player Menu$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+xdotool mousemove $((X + 68)) $((Y + 113)) click 1   # Add Credits
+sleep 0.3
+xdotool mousemove $((X + 168)) $((Y + 173)) click 1  # Exit
+sleep 0.5
+xdotool mousemove $((wx + 758)) $((wy + 16)) click 1  # Auto-Play
+sleep 1
+t0=$(ticks)
+sleep "$idle"
+t1=$(ticks)
+echo "CPU under auto play over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN{printf "%.2f%%", 100*d/hz/s}')"
+echo "resident memory under auto play: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
 kill "$pid"
 wait "$pid" 2>/dev/null
 INSIDE
 chmod +x "$work/inside.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/inside.sh" "$program" "$work" "$idle"
+xvfb-run -a -s "-screen 0 800x600x24" "$work/inside.sh" "$program" "$work" "$idle"

@@ -132,3 +132,19 @@ TEST_F(LayoutTest, AMarkerClickDoesNothing) {
 
 }  // namespace
 }  // namespace tindora
+
+namespace tindora {
+namespace {
+
+TEST_F(LayoutTest, TheKeyboardPlaysAtTheSelectedBetAsItsButtonWould) {
+  PutIn(100);
+  controls().cmdBet[3].Click();  // bet 5, plays
+  ASSERT_TRUE(g.RunUntilIdle());
+  g.form.PlaySelectedBet();
+  EXPECT_EQ(GamesPlayed(), " 2");
+  EXPECT_EQ(game().PlayedMeter(), 90);
+  EXPECT_EQ(controls().cmdBet[3].Picture(), "bet-3-sel");
+}
+
+}  // namespace
+}  // namespace tindora

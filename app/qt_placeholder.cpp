@@ -1,2 +1,0 @@
-// Qt services of the game live in this folder.
-namespace tindora {}
