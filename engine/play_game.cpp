@@ -2,6 +2,7 @@
 #include "engine/free_game_series.h"
 #include "engine/game.h"
 #include "engine/scoring.h"
+#include "engine/strips.h"
 #include "platform/conversions.h"
 #include "platform/picture_catalogue.h"
 
@@ -10,7 +11,6 @@ namespace tindora {
 namespace {
 
 constexpr std::int64_t kCreditRefill = 5000;
-constexpr int kSpinStops[kReels + 1] = {0, 18, 26, 34, 42, 50};
 
 }  // namespace
 

@@ -51,4 +51,13 @@ constexpr int WrapStop(int stop, int length) {
   return stop;
 }
 
+// Stops each reel scrolls in a spin, reels 1..5: they come to rest left to
+// right, eight stops apart.
+inline constexpr std::array<std::int16_t, kReels + 1> kSpinStops{0, 18, 26, 34, 42, 50};
+
+// Where a reel started at `start` rests after its spin.
+constexpr int RestingStop(int reel, int start) {
+  return (start - 1 + kSpinStops[reel]) % kStripLengths[reel] + 1;
+}
+
 }  // namespace tindora

@@ -45,15 +45,14 @@ bool HeadlessGame::RunUntilIdle(double limitMs) {
 ScriptedRandom& HeadlessGame::script() { return static_cast<ScriptedRandom&>(*random); }
 
 void HeadlessGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops) {
-  static constexpr int kSpin[6] = {0, 18, 26, 34, 42, 50};
   ScriptedRandom& r = script();
   r.ScriptWhole(rowOrder, 6);
   for (int reel = 1; reel <= kReels; ++reel) {
     // A free game keeps its held reels; a paid game clears them first.
     if (game.state.FreeGamesLeft >= 1 && game.state.HoldFlags[reel]) continue;
     const int length = kStripLengths[reel];
-    // The reel rests at ((start - 1 + spin) mod length) + 1.
-    const int start = ((restStops[reel] - 1 - kSpin[reel]) % length + length) % length + 1;
+    // The start from which the reel's spin ends at the stop asked for.
+    const int start = ((restStops[reel] - 1 - kSpinStops[reel]) % length + length) % length + 1;
     r.ScriptWhole(start, length);
   }
 }

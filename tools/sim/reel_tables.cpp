@@ -1,8 +1,10 @@
 #include "tools/sim/reel_tables.h"
 
+#include <cstring>
 #include <memory>
 
 #include "engine/pay_lines.h"
+#include "engine/reel_windows.h"
 #include "engine/scoring.h"
 
 namespace tindora::sim {
@@ -14,14 +16,9 @@ std::unique_ptr<ReelTables> Build() {
   for (int reel = 1; reel <= kReels; ++reel) {
     const int length = kStripLengths[reel];
     for (int stop = 1; stop <= length; ++stop) {
-      auto behind = [&](int offset) { return kStrips[reel][WrapStop(stop - offset, length)]; };
-      for (int order = 0; order <= 6; ++order)
-        for (int row = 1; row <= 3; ++row)
-          t->rows[reel][stop][order][row] =
-              static_cast<std::int8_t>(behind(RowOffset(row, order == 0 ? 1 : order)));
-      t->scatters[reel][stop] = 0;
-      for (int offset = 1; offset <= 3; ++offset)
-        if (behind(offset) == kScatter) ++t->scatters[reel][stop];
+      // The engine's own view of each resting reel.
+      std::memcpy(t->rows[reel][stop], kReelWindows.rows[reel][stop], sizeof t->rows[reel][stop]);
+      t->scatters[reel][stop] = kReelWindows.scatters[reel][stop];
       if (t->scatters[reel][stop] > 0) t->scatterStops[reel].push_back(stop);
     }
   }
@@ -56,12 +53,6 @@ std::unique_ptr<ReelTables> Build() {
 const ReelTables& Tables() {
   static const std::unique_ptr<ReelTables> tables = Build();
   return *tables;
-}
-
-int RestingStop(int reel, int start) {
-  static constexpr int kSpinStops[kReels + 1] = {0, 18, 26, 34, 42, 50};
-  const int length = kStripLengths[reel];
-  return (start - 1 + kSpinStops[reel]) % length + 1;
 }
 
 }  // namespace tindora::sim

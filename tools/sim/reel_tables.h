@@ -46,8 +46,4 @@ struct ReelTables {
 // The tables, built on first use (safe from any thread).
 const ReelTables& Tables();
 
-// Where a reel rests after its spin from `start`: ((start - 1 + spin) mod L) + 1,
-// the spins being 18, 26, 34, 42 and 50 stops for reels 1..5.
-int RestingStop(int reel, int start);
-
 }  // namespace tindora::sim
