@@ -3,25 +3,24 @@
 # program in an 800 by 600 window under Xvfb.
 # Usage: measure.sh path/to/tindora [idle seconds, default 10]
 set -u
-# The real program needs the X server, whatever the test run chose for Qt.
-unset QT_QPA_PLATFORM
+E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: measure.sh path/to/tindora [idle seconds]}
 idle=${2:-10}
-command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: xvfb-run is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_tools "" xvfb-run
+make_work_dir
 
-cat >"$work/inside.sh" <<'INSIDE'
+run_in_xvfb 800x600 "$program" "$work" "$idle" <<'INSIDE'
 #!/bin/sh
 set -u
 program=$1 work=$2 idle=$3
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" TINDORA_TRACE_STARTUP=1
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$E2E_LIB"
+use_work_dirs "$work"
+export TINDORA_TRACE_STARTUP=1
 start=$(date +%s%N)
 "$program" --windowed --settings-dir "$work/settings" 2>"$work/err.log" &
 pid=$!
 while ! grep -q 'first frame' "$work/err.log" 2>/dev/null; do
-  kill -0 "$pid" 2>/dev/null || { cat "$work/err.log"; exit 1; }
+  tindora_running || { cat "$work/err.log"; exit 1; }
   sleep 0.005
 done
 seen=$(date +%s%N)
@@ -37,18 +36,15 @@ echo "idle CPU over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'B
 echo "resident memory at idle: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
 
 # Credits through the menu, then auto play spins reel after reel.
-win=$(xdotool search --onlyvisible --name '^Tindora$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$win")"
-wx=$X wy=$Y
-xdotool mousemove $((wx + 668)) $((wy + 57)) click 1  # Menu
-sleep 1
-menu=$(xdotool search --onlyvisible --name '^Player Menu$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$menu")"
-xdotool mousemove $((X + 68)) $((Y + 113)) click 1   # Add Credits
+win=$(window_titled Tindora)
+click_scene 668 57  # Menu
+menu=$(wait_for_window 'Player Menu' 10)
+[ -n "$menu" ] || fail "no Player Menu after a click on Menu"
+click_add_credits "$menu"
 sleep 0.3
-xdotool mousemove $((X + 168)) $((Y + 173)) click 1  # Exit
+click_menu_exit "$menu"
 sleep 0.5
-xdotool mousemove $((wx + 758)) $((wy + 16)) click 1  # Auto-Play
+click_scene 758 16  # Auto-Play
 sleep 1
 t0=$(ticks)
 sleep "$idle"
@@ -58,5 +54,3 @@ echo "resident memory under auto play: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid
 kill "$pid"
 wait "$pid" 2>/dev/null
 INSIDE
-chmod +x "$work/inside.sh"
-xvfb-run -a -s "-screen 0 800x600x24" "$work/inside.sh" "$program" "$work" "$idle"

@@ -1,0 +1,153 @@
+# Shared parts of the end-to-end scripts, sourced, not run (POSIX sh).
+#
+# Outside the X server a script sources this file through E2E_LIB:
+#   E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
+# then checks its tools, makes its work folder and hands the script that runs
+# inside the X server to run_in_xvfb, which passes E2E_LIB on; that script
+# sources it again with `. "$E2E_LIB"`.
+#
+# Inside, the functions use the script's $work (its work folder) and set or
+# use $pid (the running program) and $win (its main window).
+
+# --- Outside the X server ---------------------------------------------------
+
+# Exits 77 (skipped) unless every tool after $1 is installed; $1, if not empty, is how to install them.
+need_tools() {
+  _hint=$1
+  shift
+  for _tool in "$@"; do
+    command -v "$_tool" >/dev/null 2>&1 && continue
+    echo "SKIP: $_tool is not installed${_hint:+ ($_hint)}"
+    exit 77
+  done
+}
+
+# Makes the work folder $work, removed when the script ends.
+make_work_dir() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}
+
+# Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments; returns its status.
+run_in_xvfb() {
+  _screen=$1
+  shift
+  { cat >"$work/inside.sh" && chmod +x "$work/inside.sh"; } || exit 1
+  # The real program needs the X server, whatever the test run chose for Qt.
+  unset QT_QPA_PLATFORM
+  export E2E_LIB
+  xvfb-run -a -s "-screen 0 ${_screen}x24" "$work/inside.sh" "$@"
+}
+
+# --- Inside the X server ----------------------------------------------------
+
+# Says FAIL with the arguments, stops the program if it is still running and exits 1.
+fail() {
+  echo "FAIL: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Says SKIP with the arguments, stops the program if it is still running and exits 77.
+skip() {
+  echo "SKIP: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 77
+}
+
+# Points the program's runtime and settings folders into the work folder $1.
+use_work_dirs() {
+  export XDG_RUNTIME_DIR="$1/runtime" XDG_CONFIG_HOME="$1/config"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# Prints the id of the first visible window titled exactly $1, or nothing.
+window_titled() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Evaluates the shell condition $2 up to $1 + 1 times, a tenth of a second apart; true as soon as it holds.
+wait_until() {
+  _tries=$1
+  while [ "$_tries" -gt 0 ]; do
+    eval "$2" && return 0
+    _tries=$((_tries - 1))
+    sleep 0.1
+  done
+  eval "$2"
+}
+
+# Waits up to $2 tenths of a second for a window titled $1 and prints its id, or nothing.
+wait_for_window() {
+  _title=$1
+  wait_until "$2" '[ -n "$(window_titled "$_title")" ]' && window_titled "$_title"
+}
+
+# True while the program $pid runs.
+tindora_running() {
+  kill -0 "$pid" 2>/dev/null
+}
+
+# Starts the command line "$@" (output to $work/out.log) as $pid and waits up to 10 s for its window titled Tindora, $win.
+start_tindora() {
+  "$@" >"$work/out.log" 2>&1 &
+  pid=$!
+  win=
+  for _ in $(seq 1 100); do
+    win=$(window_titled Tindora)
+    [ -n "$win" ] && return 0
+    tindora_running || { cat "$work/out.log"; fail "the program ended before its window showed"; }
+    sleep 0.1
+  done
+  fail "no window titled Tindora within 10 s"
+}
+
+# Waits up to $1 tenths of a second for the program to end (else fails "still running $2"), then fails unless its status is 0.
+expect_exit() {
+  wait_until "$1" '! tindora_running' || fail "still running $2"
+  wait "$pid"
+  _status=$?
+  pid=
+  [ "$_status" -eq 0 ] || { cat "$work/out.log"; fail "exit status $_status"; }
+}
+
+# Sets S (scale), OX and OY (screen point of the top left corner) of the 800 by 600 scene, scaled to fit $win and centred.
+scene_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$win" | awk -F= '{ g[$1] = $2 } END {
+    s = g["WIDTH"] / 800; if (g["HEIGHT"] / 600 < s) s = g["HEIGHT"] / 600
+    printf "S=%.17g OX=%.17g OY=%.17g", s, g["X"] + (g["WIDTH"] - 800 * s) / 2, g["Y"] + (g["HEIGHT"] - 600 * s) / 2 }')"
+}
+
+# Prints the screen point "x y" of the scene point $1 $2, by the last scene_geometry.
+scene_point() {
+  awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", ox + x * s, oy + y * s }'
+}
+
+# Clicks the scene point $1 $2 in the main window.
+click_scene() {
+  scene_geometry
+  set -- $(scene_point "$1" "$2")
+  xdotool mousemove "$1" "$2" click 1
+}
+
+# Clicks the point $2 $3 of the window $1, from its top left corner.
+click_in_window() {
+  set -- $(xdotool getwindowgeometry --shell "$1" | awk -F= -v dx="$2" -v dy="$3" '{ g[$1] = $2 } END {
+    printf "%d %d", g["X"] + dx, g["Y"] + dy }')
+  xdotool mousemove "$1" "$2" click 1
+}
+
+# Clicks "Add Credits" (in "Set Credits to") in the Player Menu window $1: 1000 credits in.
+click_add_credits() {
+  click_in_window "$1" 68 113
+}
+
+# Clicks "Exit" in the Player Menu window $1.
+click_menu_exit() {
+  click_in_window "$1" 168 173
+}
+
+# Saves a screenshot of the whole screen to $1, or fails.
+screenshot() {
+  import -window root "$1" || fail "no screenshot"
+}
