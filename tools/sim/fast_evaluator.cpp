@@ -22,9 +22,14 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
 
   out.holdFlags = state.HoldFlags;
   out.holdRowOrders = state.HoldRowOrders;
-  std::int16_t count = CountScatters(stops, state.RowOrder, state.FreeGamesLeft != -1,
-                                     out.holdFlags, out.holdRowOrders);
-  if (!out.holdFlags[1] || !out.holdFlags[2]) count = 0;
+  std::int16_t count = 0;
+  // Outside a series the scatters count from reel 1 on: most paid games show
+  // none there, and nothing counts.
+  if (state.FreeGamesLeft != -1 || t.scatters[1][stops[1]] != 0) {
+    count = CountScatters(stops, state.RowOrder, state.FreeGamesLeft != -1, out.holdFlags,
+                          out.holdRowOrders);
+    if (!out.holdFlags[1] || !out.holdFlags[2]) count = 0;
+  }
   const std::int16_t award = ScatterAward(count);
   out.scatterCount = count;
   out.scatterAward = award;

@@ -34,27 +34,38 @@ int Bucket(std::int64_t win, std::int64_t stake) {
 template <class Session, class Record>
 void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::int64_t stake,
                Record&& record, SimulationResult& out, std::atomic<std::int64_t>* done) {
-  std::int64_t streak = 0;
+  // Totals kept in locals: the loop runs tens of millions of times.
+  std::int64_t streak = 0, longest = out.longestLosingStreak;
+  std::int64_t won = 0, hits = 0, armed = 0, freeGames = 0;
   std::int64_t sinceReport = 0;
   Square squares = 0;
   for (std::int64_t i = 0; i < games; ++i) {
     const WholeGameResult g = session.PlayWhole(policy, record);
-    out.won += g.win;
-    squares += static_cast<Square>(g.win) * static_cast<Square>(g.win);
-    out.hits += g.paidWin > 0;
-    out.armed += g.armed;
-    out.freeGames += g.freeGames;
-    const int b = Bucket(g.win, stake);
-    ++out.bucketGames[b];
-    out.bucketWon[b] += g.win;
-    streak = g.win == 0 ? streak + 1 : 0;
-    out.longestLosingStreak = std::max(out.longestLosingStreak, streak);
+    won += g.win;
+    hits += g.paidWin > 0;
+    if (g.win == 0) {
+      ++out.bucketGames[0];
+      longest = std::max(longest, ++streak);
+    } else {
+      squares += static_cast<Square>(g.win) * static_cast<Square>(g.win);
+      armed += g.armed;
+      freeGames += g.freeGames;
+      const int b = Bucket(g.win, stake);
+      ++out.bucketGames[b];
+      out.bucketWon[b] += g.win;
+      streak = 0;
+    }
     if (++sinceReport == kProgressEvery) {
       if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
       sinceReport = 0;
     }
   }
   if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
+  out.won += won;
+  out.hits += hits;
+  out.armed += armed;
+  out.freeGames += freeGames;
+  out.longestLosingStreak = longest;
   out.games += games;
   out.wonSquares += static_cast<long double>(squares);
 }
