@@ -17,7 +17,8 @@ program=$1 work=$2 idle=$3
 use_work_dirs "$work"
 export TINDORA_TRACE_STARTUP=1
 start=$(date +%s%N)
-"$program" --windowed --settings-dir "$work/settings" 2>"$work/err.log" &
+# A fixed seed plays the same games in every run, so runs compare.
+"$program" --windowed --seed 7 --settings-dir "$work/settings" 2>"$work/err.log" &
 pid=$!
 while ! grep -q 'first frame' "$work/err.log" 2>/dev/null; do
   tindora_running || { cat "$work/err.log"; exit 1; }
