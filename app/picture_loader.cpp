@@ -30,24 +30,24 @@ PictureLoadResult LoadPictures(PictureStore& store, const QString& besideProgram
     result.standIns = true;
     return result;
   }
-  for (const PictureSpec& spec : PictureCatalogue()) {
-    const QString file = QString::fromStdString(spec.key) + ".png";
+  for (const CataloguedPicture& entry : PictureCatalogue()) {
+    const QString file = QString::fromStdString(entry.key) + ".png";
     QString path = builtIn.filePath(file);
     if (haveLocal && QFileInfo::exists(local.filePath(file))) path = local.filePath(file);
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-      result.error = "The picture \"" + spec.key + "\" could not be loaded from " +
+      result.error = "The picture \"" + entry.key + "\" could not be loaded from " +
                      path.toStdString() + ": " + reader.errorString().toStdString() + ".";
       return result;
     }
-    if (image.width() != spec.width || image.height() != spec.height) {
-      result.error = "The picture \"" + spec.key + "\" is " + std::to_string(image.width()) +
+    if (image.width() != entry.width || image.height() != entry.height) {
+      result.error = "The picture \"" + entry.key + "\" is " + std::to_string(image.width()) +
                      " by " + std::to_string(image.height()) + " pixels, not " +
-                     std::to_string(spec.width) + " by " + std::to_string(spec.height) + ".";
+                     std::to_string(entry.width) + " by " + std::to_string(entry.height) + ".";
       return result;
     }
-    store.Put(spec.key, ToCanvas(image));
+    store.Put(entry.key, ToCanvas(image));
   }
   return result;
 }

@@ -6,8 +6,8 @@ namespace {
 
 const char* const kSuits[] = {"spades", "clubs", "hearts", "diamonds"};
 
-std::vector<PictureSpec> MakeCatalogue() {
-  std::vector<PictureSpec> c;
+std::vector<CataloguedPicture> MakeCatalogue() {
+  std::vector<CataloguedPicture> c;
   for (int s = 0; s <= 14; ++s) c.push_back({SymbolPicture(s), 128, 128});
   for (int i = 1; i <= 5; ++i) {
     c.push_back({BetPicture(i, false), 80, 50});
@@ -50,8 +50,8 @@ std::vector<PictureSpec> MakeCatalogue() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& PictureCatalogue() {
-  static const std::vector<PictureSpec> catalogue = MakeCatalogue();
+const std::vector<CataloguedPicture>& PictureCatalogue() {
+  static const std::vector<CataloguedPicture> catalogue = MakeCatalogue();
   return catalogue;
 }
 

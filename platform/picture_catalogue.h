@@ -7,13 +7,13 @@
 
 namespace tindora {
 
-struct PictureSpec {
+struct CataloguedPicture {
   std::string key;
   int width;
   int height;
 };
 
-const std::vector<PictureSpec>& PictureCatalogue();
+const std::vector<CataloguedPicture>& PictureCatalogue();
 
 // Keys of the pictures, so code never spells them twice.
 std::string SymbolPicture(int symbol);              // "symbol-0" .. "symbol-14"

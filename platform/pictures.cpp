@@ -58,14 +58,14 @@ const PixelCanvas& PictureStore::Get(const std::string& key) const {
 
 void FillStandInPictures(PictureStore& store) {
   std::set<std::uint32_t> used;
-  for (const PictureSpec& spec : PictureCatalogue()) {
+  for (const CataloguedPicture& entry : PictureCatalogue()) {
     // Every key gets a colour of its own.
     Rgb base;
     for (std::uint32_t salt = 0;; ++salt) {
-      base = BaseColour(Fnv1a(spec.key, salt));
+      base = BaseColour(Fnv1a(entry.key, salt));
       if (used.insert(base.Argb()).second) break;
     }
-    store.Put(spec.key, StandIn(spec.width, spec.height, base));
+    store.Put(entry.key, StandIn(entry.width, entry.height, base));
   }
 }
 

@@ -34,10 +34,10 @@ TEST_F(PictureLoaderTest, LoadsEveryPictureOfTheCatalogueAtItsSize) {
   const PictureLoadResult result = LoadPictures(store, QString());
   ASSERT_EQ(result.error, "");
   EXPECT_FALSE(result.standIns);
-  for (const PictureSpec& spec : PictureCatalogue()) {
-    ASSERT_TRUE(store.Has(spec.key)) << spec.key;
-    EXPECT_EQ(store.Get(spec.key).Width(), spec.width) << spec.key;
-    EXPECT_EQ(store.Get(spec.key).Height(), spec.height) << spec.key;
+  for (const CataloguedPicture& entry : PictureCatalogue()) {
+    ASSERT_TRUE(store.Has(entry.key)) << entry.key;
+    EXPECT_EQ(store.Get(entry.key).Width(), entry.width) << entry.key;
+    EXPECT_EQ(store.Get(entry.key).Height(), entry.height) << entry.key;
   }
 }
 

@@ -30,20 +30,20 @@ QImage Picture(const std::string& key) {
 }
 
 TEST(AssetPictures, EveryCataloguedPictureExistsAtItsSize) {
-  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
-    SCOPED_TRACE(spec.key);
-    const QImage image = Picture(spec.key);
+  for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
+    SCOPED_TRACE(entry.key);
+    const QImage image = Picture(entry.key);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), spec.width);
-    EXPECT_EQ(image.height(), spec.height);
+    EXPECT_EQ(image.width(), entry.width);
+    EXPECT_EQ(image.height(), entry.height);
   }
 }
 
 TEST(AssetPictures, EveryPictureIsOpaque) {
   // The game copies pictures without blending, so no pixel may be see-through.
-  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
-    SCOPED_TRACE(spec.key);
-    const QImage image = Picture(spec.key).convertToFormat(QImage::Format_ARGB32);
+  for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
+    SCOPED_TRACE(entry.key);
+    const QImage image = Picture(entry.key).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
     bool opaque = true;
     for (int y = 0; y < image.height() && opaque; ++y)
@@ -54,8 +54,8 @@ TEST(AssetPictures, EveryPictureIsOpaque) {
 
 TEST(AssetPictures, NoPictureOutsideTheCatalogue) {
   std::set<QString> known;
-  for (const tindora::PictureSpec& spec : tindora::PictureCatalogue())
-    known.insert(QString::fromStdString(spec.key) + ".png");
+  for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue())
+    known.insert(QString::fromStdString(entry.key) + ".png");
   const QStringList files = QDir(AssetPath("pictures")).entryList(QDir::Files);
   for (const QString& file : files) EXPECT_TRUE(known.count(file)) << file.toStdString();
 }

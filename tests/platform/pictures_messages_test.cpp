@@ -14,13 +14,13 @@ TEST(StandInPictures, EveryCataloguedPictureAtItsSizeInAColourOfItsOwn) {
   PictureStore store;
   FillStandInPictures(store);
   std::set<std::uint32_t> centres;
-  for (const PictureSpec& spec : PictureCatalogue()) {
-    ASSERT_TRUE(store.Has(spec.key)) << spec.key;
-    const PixelCanvas& p = store.Get(spec.key);
-    EXPECT_EQ(p.Width(), spec.width) << spec.key;
-    EXPECT_EQ(p.Height(), spec.height) << spec.key;
-    EXPECT_TRUE(centres.insert(p.Pixel(spec.width / 2, spec.height / 2).Argb()).second)
-        << spec.key << " shares its colour";
+  for (const CataloguedPicture& entry : PictureCatalogue()) {
+    ASSERT_TRUE(store.Has(entry.key)) << entry.key;
+    const PixelCanvas& p = store.Get(entry.key);
+    EXPECT_EQ(p.Width(), entry.width) << entry.key;
+    EXPECT_EQ(p.Height(), entry.height) << entry.key;
+    EXPECT_TRUE(centres.insert(p.Pixel(entry.width / 2, entry.height / 2).Argb()).second)
+        << entry.key << " shares its colour";
   }
 }
 

@@ -29,24 +29,24 @@ int main(int argc, char** argv) {
     art::LoadFonts();
     std::vector<std::pair<std::string, QImage>> drawn;
     std::set<QString> wanted;
-    for (const tindora::PictureSpec& spec : tindora::PictureCatalogue()) {
-      QImage image = art::DrawSymbol(spec.key, spec.width, spec.height);
-      if (image.isNull()) image = art::DrawControl(spec.key, spec.width, spec.height);
-      if (image.isNull()) image = art::DrawGamble(spec.key, spec.width, spec.height);
-      if (image.isNull() || image.width() != spec.width || image.height() != spec.height) {
-        std::fprintf(stderr, "no drawing of %s at %dx%d\n", spec.key.c_str(), spec.width,
-                     spec.height);
+    for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
+      QImage image = art::DrawSymbol(entry.key, entry.width, entry.height);
+      if (image.isNull()) image = art::DrawControl(entry.key, entry.width, entry.height);
+      if (image.isNull()) image = art::DrawGamble(entry.key, entry.width, entry.height);
+      if (image.isNull() || image.width() != entry.width || image.height() != entry.height) {
+        std::fprintf(stderr, "no drawing of %s at %dx%d\n", entry.key.c_str(), entry.width,
+                     entry.height);
         ++failures;
         continue;
       }
       image = image.convertToFormat(QImage::Format_RGB32);
-      const QString name = QString::fromStdString(spec.key) + ".png";
+      const QString name = QString::fromStdString(entry.key) + ".png";
       wanted.insert(name);
       if (!image.save(QDir(pictures).filePath(name), "PNG", 9)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
         ++failures;
       }
-      drawn.emplace_back(spec.key, image);
+      drawn.emplace_back(entry.key, image);
     }
     // Pictures no longer in the catalogue go.
     for (const QString& old : QDir(pictures).entryList({"*.png"}, QDir::Files)) {
