@@ -91,24 +91,22 @@ std::int64_t HighResTimer::TicksToNextPeriod() {
 }
 
 clsHighResTimer::clsHighResTimer(Clock& clock) : clock_(clock), ticker_(clock, nullptr) {
-  ticker_.HighResTimerInit(0);
-  hasCounter_ = ticker_.HasCounter();
-  frequency_ = ticker_.Frequency();
+  ticker_.HighResTimerInit(0);  // reads the frequency once
 }
 
 void clsHighResTimer::SetTimeMark() {
-  if (hasCounter_)
+  if (ticker_.HasCounter())
     mark_ = CounterHalves::From(clock_.QueryCounter());
   else
     markSeconds_ = clock_.SecondsSinceMidnight();
 }
 
 bool clsHighResTimer::TimeUp(std::int16_t milliseconds) {
-  if (!hasCounter_)
+  if (!ticker_.HasCounter())
     return SecondsBetween(markSeconds_, clock_.SecondsSinceMidnight()) > milliseconds / 1000.0f;
   const CounterHalves start = mark_;
   const double limit =
-      static_cast<double>(static_cast<std::int64_t>(double{1} * LowHalf(frequency_) * milliseconds / 1000.0));
+      static_cast<double>(static_cast<std::int64_t>(double{1} * LowHalf(ticker_.Frequency()) * milliseconds / 1000.0));
   const CounterHalves now = CounterHalves::From(clock_.QueryCounter());
   return PeriodPassed(start, now, limit);
 }

@@ -73,9 +73,7 @@ class clsHighResTimer {
 
  private:
   Clock& clock_;
-  HighResTimer ticker_;  // the periodic side
-  bool hasCounter_ = false;
-  std::int64_t frequency_ = 0;
+  HighResTimer ticker_;  // the periodic side, and the counter's frequency
   CounterHalves mark_;
   float markSeconds_ = 0;
 };

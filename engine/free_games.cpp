@@ -45,7 +45,6 @@ void Game::SetFreeGamesDisplay(const std::string& operation) {
 }
 
 void Game::GoPlayFreeClick() {
-  if (host_.GambleOpen()) return;
   state.PlayFreeRequested = true;
   controls.cmdGoPlayFree.SetVisible(false);
   PlayGame();

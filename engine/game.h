@@ -53,8 +53,6 @@ class Game {
   // Every reel at rest, the game settled and nothing counting up.
   bool AtRest() const;
 
-  Services& services() { return services_; }
-
  private:
   void OfferDoubleUp();
   void CountUpTick();

@@ -37,9 +37,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
 
 void HeadlessGame::Start() { form.Load(); }
 
-bool HeadlessGame::RunUntilIdle(double limitMs) {
-  return loop.RunUntil([this] { return game.AtRest() && !game.controls.tmrCountUpWins.Enabled(); },
-                       limitMs);
+bool HeadlessGame::Idle() const {
+  return game.AtRest() && !game.controls.tmrCountUpWins.Enabled();
 }
 
 ScriptedRandom& HeadlessGame::script() { return static_cast<ScriptedRandom&>(*random); }

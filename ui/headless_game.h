@@ -44,8 +44,12 @@ class HeadlessGame {
   bool RunUntil(const std::function<bool()>& pred, double limitMs) {
     return loop.RunUntil(pred, limitMs);
   }
-  // Runs until the game in flight is settled and counted up (or limitMs).
-  bool RunUntilIdle(double limitMs = 60000);
+  // The game in flight is settled and its win counted up.
+  bool Idle() const;
+  // Runs until the game is idle (or limitMs).
+  bool RunUntilIdle(double limitMs = 60000) {
+    return loop.RunUntil([this] { return Idle(); }, limitMs);
+  }
 
   // Scripted draws (only without a seed).
   ScriptedRandom& script();

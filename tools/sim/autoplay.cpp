@@ -57,10 +57,6 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // A game has started when GameReady falls; it is paid when no series runs.
   bool ready = state.GameReady;
   std::int64_t lastReport = 0;
-  auto settled = [&] {
-    return game.AtRest() && state.GameReady && state.CountUpLeft == 0 &&
-           !controls.tmrCountUpWins.Enabled();
-  };
   r.finished = g.RunUntil(
       [&] {
         if (ready && !state.GameReady) {
@@ -81,7 +77,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
           if (!state.AutoPlayOn) controls.AutoPlay.Click();
           return false;
         }
-        if (!settled()) return false;
+        if (!g.Idle()) return false;
         if (state.FreeGamesLeft > 0) {
           if (controls.cmdGoPlayFree.Visible()) controls.cmdGoPlayFree.Click();
           return false;

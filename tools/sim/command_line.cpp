@@ -128,12 +128,19 @@ int Par(const Arguments& a, std::ostream& out) {
   return 0;
 }
 
-int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
-  SimulationOptions o;
+// What a session of games needs: how many, on which lines, at which bet,
+// from which seed.
+template <class Options>
+void ReadSession(const Arguments& a, Options& o) {
   o.games = a.Whole("games", std::nullopt, 1, kMaxGames);
   o.lines = a.OneOf("lines", {1, 3, 5, 7, 9});
   o.bet = a.OneOf("bet", {1, 2, 5, 10, 20});
   o.seed = a.Seed();
+}
+
+int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
+  SimulationOptions o;
+  ReadSession(a, o);
   o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
   if (a.Has("gamble")) {
     const std::string& g = a.values.at("gamble");
@@ -181,10 +188,7 @@ int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool show
 
 int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
   AutoplayOptions o;
-  o.games = a.Whole("games", std::nullopt, 1, kMaxGames);
-  o.lines = a.OneOf("lines", {1, 3, 5, 7, 9});
-  o.bet = a.OneOf("bet", {1, 2, 5, 10, 20});
-  o.seed = a.Seed();
+  ReadSession(a, o);
   if (!a.Has("store")) throw BadArguments("--store is required");
   o.store = a.values.at("store");
   std::error_code ec;
