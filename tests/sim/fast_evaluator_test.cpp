@@ -64,6 +64,18 @@ TEST(FastEvaluatorTest, PaysWhatTheEnginePaysOnARandomSample) {
   }
 }
 
+TEST(FastEvaluatorTest, TheLineWalkPaysLineWinForEveryFiveSymbols) {
+  const ReelTables& t = Tables();
+  ReelValues s{};
+  for (s[1] = 0; s[1] < kSymbols; ++s[1])
+    for (s[2] = 0; s[2] < kSymbols; ++s[2])
+      for (s[3] = 0; s[3] < kSymbols; ++s[3])
+        for (s[4] = 0; s[4] < kSymbols; ++s[4])
+          for (s[5] = 0; s[5] < kSymbols; ++s[5])
+            ASSERT_EQ(t.Walk(s[1], s[2], s[3], s[4], s[5]), LineWin(s))
+                << s[1] << " " << s[2] << " " << s[3] << " " << s[4] << " " << s[5];
+}
+
 TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
   struct Seen {
     std::vector<std::int64_t> wins;
@@ -92,6 +104,18 @@ TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
     EXPECT_EQ(a.left, b.left);
     EXPECT_GT(armed, 10);  // the series were exercised
   }
+}
+
+TEST(RandomStreamTest, TwisterIsTheStandardSequence) {
+  for (const std::uint64_t seed : {0ull, 5489ull, 12345ull, ~0ull}) {
+    std::mt19937_64 standard(seed);
+    Twister64 twister(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(twister(), standard()) << seed << " draw " << i;
+  }
+  // The standard's own check: the 10000th draw of the default seed.
+  Twister64 twister(5489);
+  for (int i = 1; i < 10000; ++i) twister();
+  EXPECT_EQ(twister(), 9981545732273789042ull);
 }
 
 TEST(RandomStreamTest, DrawsWhatTheGamesGeneratorDraws) {

@@ -6,6 +6,25 @@
 
 namespace tindora::sim {
 
+namespace {
+
+// Lines 1..kLinesPlayed when reels 1 and 2 rest under the game's row order,
+// as in every paid game: their part of each line's walk is one row of the
+// pair table. A constant line count lets the loop unroll on known rows.
+template <int kLinesPlayed>
+void PairLineWins(const ReelTables& t, const std::uint16_t* after2,
+                  const std::int8_t* const* shown, Evaluation& out) {
+  const std::uint16_t* walk = t.lineWalk.data();
+  const std::int16_t* win = t.lineWalkWin.data();
+  for (int line = 1; line <= kLinesPlayed; ++line) {
+    const auto& rows = kPayLineRows[line];
+    out.lineWins[line] = win[walk[walk[after2[line - 1] + shown[3][rows[3]]] + shown[4][rows[4]]] +
+                             shown[5][rows[5]]];
+  }
+}
+
+}  // namespace
+
 void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& out) {
   static const ReelTables& t = Tables();
   const std::int8_t* shown[kReels + 1];
@@ -14,10 +33,25 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
     shown[reel] = t.rows[reel][stops[reel]][order >= 1 && order <= 6 ? order : 0];
   }
   const int lines = state.LinesPlayed;
-  for (int line = 1; line <= lines; ++line) {
-    const auto& rows = kPayLineRows[line];
-    out.lineWins[line] = t.Win(shown[1][rows[1]], shown[2][rows[2]], shown[3][rows[3]],
-                               shown[4][rows[4]], shown[5][rows[5]]);
+  const int order = state.RowOrder >= 1 && state.RowOrder <= 6 ? state.RowOrder : 1;
+  const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stops[1], stops[2])];
+  const bool pair = !state.HoldFlags[1] && !state.HoldFlags[2];
+  if (pair && lines == 9) {
+    PairLineWins<9>(t, after2, shown, out);
+  } else if (pair && lines == 1) {
+    PairLineWins<1>(t, after2, shown, out);
+  } else if (pair && lines == 3) {
+    PairLineWins<3>(t, after2, shown, out);
+  } else if (pair && lines == 5) {
+    PairLineWins<5>(t, after2, shown, out);
+  } else if (pair && lines == 7) {
+    PairLineWins<7>(t, after2, shown, out);
+  } else {
+    for (int line = 1; line <= lines; ++line) {
+      const auto& rows = kPayLineRows[line];
+      out.lineWins[line] = t.Walk(shown[1][rows[1]], shown[2][rows[2]], shown[3][rows[3]],
+                                  shown[4][rows[4]], shown[5][rows[5]]);
+    }
   }
 
   out.holdFlags = state.HoldFlags;

@@ -1,7 +1,10 @@
 #include "tools/sim/reel_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/pay_lines.h"
 #include "engine/reel_windows.h"
@@ -10,6 +13,52 @@
 namespace tindora::sim {
 
 namespace {
+
+// The walk's states, level by level: prefixes of k symbols share a state
+// when all their continuations pay alike, and every prefix that settles the
+// win on v shares the one state of v at every level.
+std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWin) {
+  std::vector<std::uint16_t> walk(kWalkStride);  // the root, state 0
+  std::vector<bool> settles(1, false);           // by state / kWalkStride
+  std::map<std::int16_t, int> settledOn;
+  auto addState = [&](bool settled) {
+    const int s = static_cast<int>(walk.size());
+    walk.resize(walk.size() + kWalkStride, static_cast<std::uint16_t>(s));
+    settles.push_back(settled);
+    return s;
+  };
+  // states[p]: the state of prefix p of the current length, the root first.
+  std::vector<int> states{0};
+  int width = kTuples5;  // continuations of a prefix of the current length
+  for (int length = 0; length < kReels; ++length) {
+    const int childWidth = width / kSymbols;
+    std::vector<int> children(states.size() * kSymbols);
+    std::map<std::vector<std::int16_t>, int> sharedBy;
+    for (std::size_t child = 0; child < children.size(); ++child) {
+      const std::int16_t* w = &lineWin[child * childWidth];
+      if (std::all_of(w, w + childWidth, [&](std::int16_t x) { return x == w[0]; })) {
+        auto [it, added] = settledOn.try_emplace(w[0], 0);
+        if (added) {
+          it->second = addState(true);
+          walk[it->second + kSymbols] = static_cast<std::uint16_t>(w[0]);
+        }
+        children[child] = it->second;
+      } else {
+        auto [it, added] = sharedBy.try_emplace(std::vector<std::int16_t>(w, w + childWidth), 0);
+        if (added) it->second = addState(false);
+        children[child] = it->second;
+      }
+    }
+    for (std::size_t p = 0; p < states.size(); ++p)
+      if (!settles[states[p] / kWalkStride])
+        for (int symbol = 0; symbol < kSymbols; ++symbol)
+          walk[states[p] + symbol] = static_cast<std::uint16_t>(children[p * kSymbols + symbol]);
+    states = std::move(children);
+    width = childWidth;
+  }
+  if (walk.size() > 0xffff) throw std::length_error("line walk too large");
+  return walk;
+}
 
 std::unique_ptr<ReelTables> Build() {
   auto t = std::make_unique<ReelTables>();
@@ -45,6 +94,23 @@ std::unique_ptr<ReelTables> Build() {
   };
   for (int p = 0; p < kTuples3; ++p) t->settled3[p] = settled(p, kTuples2);
   for (int p = 0; p < kTuples2; ++p) t->settled2[p] = settled(p, kTuples3);
+  t->lineWalk = BuildLineWalk(t->lineWin);
+  const std::vector<std::uint16_t>& w = t->lineWalk;
+  t->lineWalkWin.resize(w.size());
+  for (std::size_t s = 0; s < w.size(); ++s)
+    if (s % kWalkStride < kSymbols)  // a symbol's slot, not a win
+      t->lineWalkWin[s] = static_cast<std::int16_t>(w[w[s] + kSymbols]);
+  t->pairWalk.resize(std::size_t{6} * kStripCapacity * kStripCapacity * kLines);
+  for (int order = 1; order <= 6; ++order)
+    for (int stop1 = 1; stop1 <= kStripLengths[1]; ++stop1)
+      for (int stop2 = 1; stop2 <= kStripLengths[2]; ++stop2) {
+        std::uint16_t* states = &t->pairWalk[ReelTables::PairIndex(order, stop1, stop2)];
+        for (int line = 1; line <= kLines; ++line) {
+          const auto& rows = kPayLineRows[line];
+          states[line - 1] =
+              w[w[t->rows[1][stop1][order][rows[1]]] + t->rows[2][stop2][order][rows[2]]];
+        }
+      }
   return t;
 }
 

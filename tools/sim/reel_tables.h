@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/pay_lines.h"
 #include "engine/pay_table.h"
 #include "engine/strips.h"
 
@@ -16,6 +17,9 @@ namespace tindora::sim {
 inline constexpr int kTuples2 = kSymbols * kSymbols;
 inline constexpr int kTuples3 = kTuples2 * kSymbols;
 inline constexpr int kTuples5 = kTuples3 * kTuples2;
+
+inline constexpr int kWalkStride = 16;  // the symbols 0..14, then the win
+static_assert(kSymbols < kWalkStride);
 
 struct ReelTables {
   // rows[reel][stop][order][row]: the symbol in visible row 1..3 of a reel at
@@ -30,6 +34,28 @@ struct ReelTables {
   // The line win once two (three) symbols settle it, else -1.
   std::array<std::int16_t, kTuples2> settled2;
   std::array<std::int16_t, kTuples3> settled3;
+  // The line win as a walk over the five symbols, with no branch to
+  // mispredict: from state s (a multiple of 16, the root 0) a symbol leads to
+  // lineWalk[s + symbol], and after five symbols lineWalk[s + 15] is the win.
+  // A state stands for every prefix whose continuations pay alike; a prefix
+  // that settles the win leads to itself.
+  std::vector<std::uint16_t> lineWalk;
+  // lineWalkWin[s + symbol]: the win where the last symbol leads from a
+  // state s of four symbols read, one look-up short of the walk's end.
+  std::vector<std::int16_t> lineWalkWin;
+  // The state of every line once reels 1 and 2 are read, both at rest under
+  // one row order as in every paid game: lines 1..9 at
+  // pairWalk[PairIndex(order, stop1, stop2) + line - 1].
+  std::vector<std::uint16_t> pairWalk;
+  std::int16_t Walk(int a, int b, int c, int d, int e) const {
+    const std::uint16_t* w = lineWalk.data();
+    return lineWalkWin[w[w[w[w[a] + b] + c] + d] + e];
+  }
+  static std::size_t PairIndex(int order, int stop1, int stop2) {
+    return static_cast<std::size_t>(((order - 1) * kStripCapacity + stop1 - 1) * kStripCapacity +
+                                    stop2 - 1) *
+           kLines;
+  }
   // restingStop[reel][start]: where a reel spun from `start` comes to rest.
   std::int16_t restingStop[kReels + 1][kStripCapacity + 1];
 

@@ -4,7 +4,6 @@
 // bookkeeping is the engine's (AdvanceSeries, ApplyEvaluation, TotalWin);
 // the evaluation is the engine's or the table look-up held to it by tests.
 #include <cstdint>
-#include <random>
 #include <type_traits>
 
 #include "engine/free_game_series.h"
@@ -13,21 +12,28 @@
 #include "engine/strips.h"
 #include "platform/random.h"
 #include "tools/sim/reel_tables.h"
+#include "tools/sim/twister.h"
 
 namespace tindora::sim {
 
 enum class GamblePolicy { kNever, kColour, kSuit };
 
-// The draws of one stream: std::mt19937_64 turned into [0, 1) and into whole
-// numbers 1..n exactly as the game's generator and UniformWhole do.
+// The draws of one stream: the game's std::mt19937_64 sequence turned into
+// [0, 1) and into whole numbers 1..n exactly as the game's generator and
+// UniformWhole do.
 class RandomStream {
  public:
   explicit RandomStream(std::uint64_t seed) : engine_(seed) {}
   double Next() { return Mt19937Random::ToUnit(engine_()); }
-  int Whole(int n) { return static_cast<int>(n * Next()) + 1; }
+  int Whole(int n) { return WholeOf(engine_(), n); }
+  // The next n draws at once (n up to Twister64::kMaxTake), for WholeOf.
+  const std::uint64_t* Take(std::size_t n) { return engine_.Take(n); }
+  static int WholeOf(std::uint64_t draw, int n) {
+    return static_cast<int>(n * Mt19937Random::ToUnit(draw)) + 1;
+  }
 
  private:
-  std::mt19937_64 engine_;
+  Twister64 engine_;
 };
 
 // The seed of stream `index` of a run seeded with `seed`; stream 0 uses the
@@ -85,10 +91,14 @@ class GameSession {
   template <class Record>
   std::int64_t PlayGame(Record& record) {
     const bool free = AdvanceSeries(state_);
-    state_.RowOrder = static_cast<std::int16_t>(random_.Whole(6));
+    // The row order, then a stop for each reel that spins.
+    std::size_t spinning = 0;
+    for (int reel = 1; reel <= kReels; ++reel) spinning += ReelSpins(state_, reel);
+    const std::uint64_t* draw = random_.Take(1 + spinning);
+    state_.RowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(*draw++, 6));
     for (int reel = 1; reel <= kReels; ++reel)
       if (ReelSpins(state_, reel))
-        stops_[reel] = tables_.restingStop[reel][random_.Whole(kStripLengths[reel])];
+        stops_[reel] = tables_.restingStop[reel][RandomStream::WholeOf(*draw++, kStripLengths[reel])];
     if constexpr (!std::is_same_v<std::decay_t<Record>, NoRecord>) {
       GameRecord g;
       g.free = free;
