@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
+#include <string>
 
 namespace tindora {
 
@@ -42,6 +44,13 @@ QRect Touchable(QRect r) {
   if (r.width() < 1) r.setWidth(1);
   if (r.height() < 1) r.setHeight(1);
   return r;
+}
+
+// A picture box whose surface fills it paints every pixel of its place.
+bool CoversItsPlace(const Control& c) {
+  const PixelCanvas* surface = c.Surface();
+  return c.Kind() == ControlKind::PictureBox && surface && !surface->Null() &&
+         surface->Width() >= c.WindowRect().w && surface->Height() >= c.WindowRect().h;
 }
 
 void DrawBevel(QPainter& p, const QRect& r, bool raised) {
@@ -140,16 +149,26 @@ QRect SceneRenderer::Extent(const Control& c) {
   // A label sized to its text keeps the edge its alignment holds: the left
   // edge, the right edge (Left + Width, where the layout puts right-aligned
   // numbers such as the bet ending at 271) or the centre.
-  const QFontMetrics fm(FontFor(c.font));
-  const QSize text = c.Caption().empty()
-                         ? QSize(0, fm.height())
-                         : fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop,
-                                           QString::fromStdString(c.Caption()))
-                               .size();
+  const QSize text = TextSize(c);
   int left = r.left();
   if (c.alignment == Align::Right) left = r.left() + r.width() - text.width();
   if (c.alignment == Align::Centre) left = r.left() + (r.width() - text.width()) / 2;
   return QRect(left, r.top(), text.width(), text.height());
+}
+
+QSize SceneRenderer::TextSize(const Control& c) {
+  std::string key = std::to_string(c.font.points) + (c.font.bold ? "b:" : ":") + c.Caption();
+  auto it = textSizes_.find(key);
+  if (it != textSizes_.end()) return it->second;
+  // Counters change caption on every step of a count-up: keep the cache small.
+  if (textSizes_.size() > 4096) textSizes_.clear();
+  const QFontMetrics fm(FontFor(c.font));
+  const QSize size = c.Caption().empty()
+                         ? QSize(0, fm.height())
+                         : fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop,
+                                           QString::fromStdString(c.Caption()))
+                               .size();
+  return textSizes_.emplace(std::move(key), size).first->second;
 }
 
 QRect SceneRenderer::Reach(const Window& window, const QRect& area) {
@@ -169,7 +188,10 @@ void SceneRenderer::Render(const std::vector<const Window*>& windows, QImage& sc
                            const QRect& area) {
   QPainter p(&scene);
   p.setClipRect(area);
-  p.fillRect(area, Qt::black);
+  // Black where no window lies; each window fills its own place.
+  QRegion bare(area);
+  for (const Window* w : windows) bare -= QRect(w->Left(), w->Top(), w->Width(), w->Height());
+  for (const QRect& r : bare) p.fillRect(r, Qt::black);
   for (const Window* w : windows) {
     const QRect place(w->Left(), w->Top(), w->Width(), w->Height());
     const QRect part = area & place;
@@ -185,17 +207,33 @@ void SceneRenderer::RenderWindow(const Window& window, QPainter& p, const QRect&
   const QRect whole(0, 0, window.Width(), window.Height());
   const QRect visible = area & whole;
   if (visible.isEmpty()) return;
+  // What each control may draw: its containers' clip, less the places of
+  // controls above it that paint every pixel of their own (the reel window,
+  // repainted on every step of a spin, hides the game area's fill).
+  const std::vector<Control*>& controls = window.Controls();
+  std::vector<QRegion> open(controls.size());
+  QRegion covered;
+  for (std::size_t i = controls.size(); i-- > 0;) {
+    const Control& c = *controls[i];
+    if (!c.ShownOnScreen()) continue;
+    const QRect clip = ContainerClip(c, visible);
+    open[i] = QRegion(clip) - covered;
+    if (CoversItsPlace(c)) covered |= clip & ToQRect(c.WindowRect());
+  }
   p.save();
   p.setClipRect(visible);
-  p.fillRect(visible, ToColor(window.backColour));
-  for (const Control* c : window.Controls()) {
+  for (const QRect& r : QRegion(visible) - covered) p.fillRect(r, ToColor(window.backColour));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control* c = controls[i];
     if (!c->ShownOnScreen()) continue;
-    const QRect clip = ContainerClip(*c, visible);
     const QRect extent = Extent(*c);
     if (ReachesPastRecord(*c)) drawn_[c] = extent;
-    if (!clip.intersects(extent)) continue;
+    if (!open[i].intersects(extent)) continue;
     p.save();
-    p.setClipRect(clip);
+    if (open[i].rectCount() == 1)
+      p.setClipRect(open[i].boundingRect());
+    else
+      p.setClipRegion(open[i]);
     switch (c->Kind()) {
       case ControlKind::Label:
         DrawLabel(*c, p);
@@ -280,7 +318,7 @@ void SceneRenderer::DrawImage(const Control& c, QPainter& p) {
 void SceneRenderer::DrawPictureBox(const Control& c, QPainter& p) {
   const QRect r = ToQRect(c.WindowRect());
   p.setClipRect(r, Qt::IntersectClip);
-  p.fillRect(r, ToColor(c.backColour));
+  if (!CoversItsPlace(c)) p.fillRect(r, ToColor(c.backColour));
   if (const PixelCanvas* surface = c.Surface(); surface && !surface->Null()) {
     // The reel window's pixels, drawn in place without a copy.
     const QImage view(reinterpret_cast<const uchar*>(surface->Bits()), surface->Width(),

@@ -50,11 +50,15 @@ class SceneRenderer {
   void DrawOptionButton(const Control& c, QPainter& p);
   // Where a control draws, in window coordinates.
   QRect Extent(const Control& c);
+  // The size of a label's text, measured once per caption and font: every
+  // repaint asks for the extent of every label.
+  QSize TextSize(const Control& c);
   bool ReachesPastRecord(const Control& c) const;
 
   const PictureStore& pictures_;
   std::map<std::string, QImage> wrapped_, greyed_;
   std::map<const Control*, QRect> drawn_;  // last extent of controls that reach past their record
+  std::map<std::string, QSize> textSizes_;  // by font and caption
 };
 
 }  // namespace tindora

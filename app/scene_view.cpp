@@ -4,16 +4,51 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 
 namespace tindora {
 
 namespace {
 const QRect kSceneRect(0, 0, kSceneWidth, kSceneHeight);
+
+bool OpaqueCopyTarget(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+         f == QImage::Format_ARGB32_Premultiplied;
 }
+
+// Copies `area` of an RGB32 image to the same place on the painter's device
+// row by row, when the device is an image of 32-bit pixels reached by a
+// plain shift (RGB32 pixels carry an opaque alpha, so they are valid in all
+// three formats). QPainter would hand a large blit to its thread pool, and
+// on two cores the hand-offs cost more than the copy.
+bool CopyToDevice(QPainter& p, const QImage& from, const QRect& area) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  QImage& to = *static_cast<QImage*>(device);
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()))
+    return false;
+  const QRect dest = area.translated(int(t.dx()), int(t.dy()));
+  if (from.format() != QImage::Format_RGB32 || !OpaqueCopyTarget(to.format()) ||
+      !from.rect().contains(area) || !to.rect().contains(dest) || !to.isDetached())
+    return false;
+  uchar* row = to.bits() + dest.y() * to.bytesPerLine() + dest.x() * 4;
+  const uchar* source = from.constBits() + area.y() * from.bytesPerLine() + area.x() * 4;
+  const std::size_t bytes = std::size_t(area.width()) * 4;
+  for (int y = 0; y < area.height(); ++y) {
+    std::memcpy(row, source, bytes);
+    row += to.bytesPerLine();
+    source += from.bytesPerLine();
+  }
+  return true;
+}
+
+}  // namespace
 
 SceneView::SceneView(SceneRenderer& renderer, QWidget* parent)
     : QWidget(parent),
@@ -107,6 +142,15 @@ void SceneView::paintEvent(QPaintEvent* event) {
 
 void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
   RenderPending();
+  if (widget == scene_.size()) {
+    // Nothing to scale: the scene goes to the screen as it is, and the frame
+    // is drawn anew if the size changes.
+    frame_ = QImage();
+    staleFrame_ = QRegion();
+    for (const QRect& r : region)
+      if (!CopyToDevice(p, scene_, r)) p.drawImage(r.topLeft(), scene_, r);
+    return;
+  }
   const SceneGeometry g(widget);
   if (frame_.size() != widget) {
     frame_ = QImage(widget, QImage::Format_RGB32);
@@ -133,7 +177,8 @@ void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
     }
     staleFrame_ = QRegion();
   }
-  for (const QRect& r : region) p.drawImage(r.topLeft(), frame_, r);
+  for (const QRect& r : region)
+    if (!CopyToDevice(p, frame_, r)) p.drawImage(r.topLeft(), frame_, r);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {
