@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -58,6 +59,11 @@ SceneView::SceneView(SceneRenderer& renderer, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(200, 150);
+  refresh_.setSingleShot(true);
+  connect(&refresh_, &QTimer::timeout, this, [this] {
+    update(changed_);
+    changed_ = QRegion();
+  });
 }
 
 QRect SceneView::Place(const Window& window) const {
@@ -106,7 +112,17 @@ void SceneView::InvalidateScene(const QRect& sceneArea) {
   const QRect area = sceneArea & kSceneRect;
   if (area.isEmpty()) return;
   dirtyScene_ |= area;
-  update(Geometry().ToWidget(area) & rect());
+  changed_ |= Geometry().ToWidget(area) & rect();
+  UpdateAtNextRefresh();
+}
+
+void SceneView::UpdateAtNextRefresh() {
+  if (refresh_.isActive()) return;
+  const QScreen* s = screen();
+  const double hz = s && s->refreshRate() >= 30 ? s->refreshRate() : 60;
+  const qint64 period = qint64(1000 / hz);
+  const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : period;
+  refresh_.start(int(std::max<qint64>(0, period - since)));
 }
 
 void SceneView::RenderPending() {
@@ -132,6 +148,7 @@ bool SceneView::SaveScene(const QString& path) {
 void SceneView::paintEvent(QPaintEvent* event) {
   lastRendered_ = QRect();
   lastPaintRegion_ = event->region();
+  sincePaint_.start();
   QPainter p(this);
   PaintScene(p, event->region(), size());
   if (!painted_) {

@@ -4,8 +4,10 @@
 // beside or above it. Left clicks go to the topmost record at the scene
 // point under the mouse. A record must leave the stack (hidden or unloaded)
 // before it is destroyed.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -73,6 +75,10 @@ class SceneView : public QWidget {
 
  private:
   void InvalidateScene(const QRect& sceneArea);
+  // Asks for the paint of the widget areas changed since the last one, no
+  // sooner than a screen refresh after it: the reels step every 10 ms, and a
+  // paint between two refreshes would never be seen.
+  void UpdateAtNextRefresh();
   void RenderPending();
   // A real expose: the records must be told to paint, once the window
   // system's event is over.
@@ -87,6 +93,9 @@ class SceneView : public QWidget {
   QRegion dirtyScene_;  // scene areas to draw anew from the records
   QImage frame_;        // the scene scaled to the widget, bars included
   QRegion staleFrame_;  // scene areas drawn anew but not yet scaled into the frame
+  QRegion changed_;  // widget areas waiting for the next refresh
+  QTimer refresh_;
+  QElapsedTimer sincePaint_;
   std::vector<Window*> paintDue_;
   bool paintPosted_ = false;
   bool fullScreenWanted_ = true;

@@ -264,6 +264,46 @@ TEST_F(RendererTest, PictureBoxShowsItsCanvasPixelsExactly) {
   EXPECT_EQ(At(scene, 35, 108), kBack);
 }
 
+// The reel window paints every pixel of its place, so nothing beneath it is
+// drawn there; whatever area is repainted, the pixels are those of a whole
+// repaint.
+TEST_F(RendererTest, ASurfaceThatFillsItsBoxHidesOnlyWhatLiesBeneathIt) {
+  PictureBox container("GameContainer"), target("Target"), small("picSmall");
+  container.Move(0, 0, 800, 600);
+  container.backColour = {0, 0, 64};
+  Label under("under"), over("over");
+  under.Move(30, 100, 100, 40);  // straddles the reel window's left edge
+  under.transparent = false;
+  under.backColour = {255, 0, 0};
+  target.Move(36, 108, 64, 48);
+  target.MakeSurface(64, 48, {0, 200, 0});
+  over.Move(90, 140, 20, 20);  // on top of the reel window's corner
+  over.transparent = false;
+  over.backColour = {0, 0, 255};
+  small.Move(200, 200, 50, 50);
+  small.MakeSurface(40, 40, {200, 200, 0});
+  small.backColour = {9, 9, 9};  // shows round a surface smaller than its box
+  for (Control* c : std::initializer_list<Control*>{&container, &under, &target, &over, &small}) {
+    if (c != &container) c->SetContainer(&container);
+    window.Add(*c);
+  }
+  const QImage whole = Render().copy();
+  EXPECT_EQ(At(whole, 33, 120), (Rgb{255, 0, 0}));
+  EXPECT_EQ(At(whole, 40, 120), (Rgb{0, 200, 0}));
+  EXPECT_EQ(At(whole, 95, 145), (Rgb{0, 0, 255}));
+  EXPECT_EQ(At(whole, 210, 210), (Rgb{200, 200, 0}));
+  EXPECT_EQ(At(whole, 245, 245), (Rgb{9, 9, 9}));
+  EXPECT_EQ(At(whole, 400, 400), (Rgb{0, 0, 64}));
+  for (const QRect area : {QRect(40, 110, 20, 20), QRect(20, 100, 40, 60), QRect(80, 130, 40, 40),
+                           QRect(190, 190, 70, 70)}) {
+    scene.fill(Qt::magenta);
+    Render(area);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        ASSERT_EQ(scene.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(RendererTest, LaterControlsLieOnTop) {
   Label under("under"), over("over");
   for (Label* l : {&under, &over}) {

@@ -7,6 +7,7 @@
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -148,6 +149,31 @@ TEST_F(ViewTest, ChangeRepaintsItsAreaWithoutOnPaint) {
   EXPECT_TRUE(painted.contains(QRect(240 + 36, 36, 108, 36)));
   EXPECT_LT(painted.width() * painted.height(), 120 * 45);
   EXPECT_EQ(view.Scene().pixel(50, 30), QColor(0, 255, 0).rgb());
+}
+
+// A paint at the scene's own size copies the scene straight onto an image
+// of 32-bit pixels and goes through QPainter for anything else; either way
+// the device shows the scene where the painter puts it, and nothing else.
+TEST_F(ViewTest, PaintAtSceneSizePutsTheSceneWhereThePainterPoints) {
+  const QImage scene = view.Scene().copy();
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                QImage::Format_RGB888}) {
+    for (QPoint shift : {QPoint(0, 0), QPoint(10, 20)}) {
+      QImage device(830, 640, format);
+      device.fill(Qt::white);
+      QPainter p(&device);
+      p.translate(shift);
+      view.PaintScene(p, QRegion(0, 0, 800, 600), QSize(800, 600));
+      p.end();
+      SCOPED_TRACE(testing::Message() << "format " << format << " shift " << shift.x());
+      for (QPoint at : {QPoint(0, 0), QPoint(50, 30), QPoint(400, 300), QPoint(799, 599)})
+        EXPECT_EQ(QColor(device.pixel(at + shift)), QColor(scene.pixel(at)));
+      EXPECT_EQ(QColor(device.pixel(shift + QPoint(800, 300))), QColor(Qt::white));
+      if (shift.y() > 0) {
+        EXPECT_EQ(QColor(device.pixel(400, shift.y() - 1)), QColor(Qt::white));
+      }
+    }
+  }
 }
 
 TEST_F(ViewTest, ExposeAndResizeRaiseOnPaint) {
