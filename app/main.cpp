@@ -17,10 +17,6 @@ int main(int argc, char** argv) {
     return *parsed.exitStatus;
   }
 
-  // Qt splits large blits across a pool of threads and waits for them; for a
-  // reel window repainted every 10 ms on two cores the hand-offs cost more
-  // than the copies. Read once, so it is set before anything paints.
-  if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL")) qputenv("QT_NO_GUI_THREADPOOL", "1");
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tindora"));
   QApplication::setApplicationVersion(QStringLiteral(TINDORA_VERSION));

@@ -184,6 +184,30 @@ QRect SceneRenderer::Reach(const Window& window, const QRect& area) {
   return reach;
 }
 
+const PixelCanvas* SceneRenderer::SoleCanvas(const std::vector<const Window*>& windows,
+                                             const QRect& area, QPoint& origin) {
+  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+    const QRect place((*w)->Left(), (*w)->Top(), (*w)->Width(), (*w)->Height());
+    if (!place.intersects(area)) continue;
+    if (!place.contains(area)) return nullptr;  // more than one window shows here
+    const QRect whole(0, 0, place.width(), place.height());
+    const QRect inWindow = area.translated(-place.topLeft());
+    const std::vector<Control*>& controls = (*w)->Controls();
+    // The topmost control drawn in the area must be the canvas, filling it.
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+      const Control& k = **c;
+      if (!k.ShownOnScreen()) continue;
+      const QRect clip = ContainerClip(k, whole);
+      if (!(clip & Extent(k)).intersects(inWindow)) continue;
+      if (!CoversItsPlace(k) || !(clip & ToQRect(k.WindowRect())).contains(inWindow)) return nullptr;
+      origin = place.topLeft() + ToQRect(k.WindowRect()).topLeft();
+      return k.Surface();
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
 void SceneRenderer::Render(const std::vector<const Window*>& windows, QImage& scene,
                            const QRect& area) {
   QPainter p(&scene);

@@ -31,6 +31,12 @@ class SceneRenderer {
   void Render(const std::vector<const Window*>& windows, QImage& scene, const QRect& area);
   void RenderWindow(const Window& window, QPainter& painter, const QRect& area);
 
+  // The canvas that alone shows in `area` (scene coordinates): a picture box
+  // that its canvas fills, with nothing drawn over it there. Its top left in
+  // the scene goes to `origin`. Null when anything else shows in the area.
+  const PixelCanvas* SoleCanvas(const std::vector<const Window*>& windows, const QRect& area,
+                                QPoint& origin);
+
   // The window area that a change of `area` really touches: labels sized to
   // their text and unstretched images reach past their records, before and
   // after the change.

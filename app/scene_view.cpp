@@ -22,31 +22,37 @@ bool OpaqueCopyTarget(QImage::Format f) {
          f == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Copies `area` of an RGB32 image to the same place on the painter's device
-// row by row, when the device is an image of 32-bit pixels reached by a
-// plain shift (RGB32 pixels carry an opaque alpha, so they are valid in all
-// three formats). QPainter would hand a large blit to its thread pool, and
-// on two cores the hand-offs cost more than the copy.
-bool CopyToDevice(QPainter& p, const QImage& from, const QRect& area) {
+// Copies `area` of an RGB32 image to `to` on the painter's device row by
+// row, when the device is an image of 32-bit pixels reached by a plain shift
+// (RGB32 pixels carry an opaque alpha, so they are valid in all three
+// formats). QPainter would hand a large blit to its thread pool, and on two
+// cores the hand-offs cost more than the copy.
+bool CopyToDevice(QPainter& p, const QImage& from, const QRect& area, QPoint to) {
   QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return false;
-  QImage& to = *static_cast<QImage*>(device);
+  QImage& image = *static_cast<QImage*>(device);
   const QTransform t = p.deviceTransform();
   if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()))
     return false;
-  const QRect dest = area.translated(int(t.dx()), int(t.dy()));
-  if (from.format() != QImage::Format_RGB32 || !OpaqueCopyTarget(to.format()) ||
-      !from.rect().contains(area) || !to.rect().contains(dest) || !to.isDetached())
+  const QRect dest(to + QPoint(int(t.dx()), int(t.dy())), area.size());
+  if (from.format() != QImage::Format_RGB32 || !OpaqueCopyTarget(image.format()) ||
+      !from.rect().contains(area) || !image.rect().contains(dest) || !image.isDetached())
     return false;
-  uchar* row = to.bits() + dest.y() * to.bytesPerLine() + dest.x() * 4;
+  uchar* row = image.bits() + dest.y() * image.bytesPerLine() + dest.x() * 4;
   const uchar* source = from.constBits() + area.y() * from.bytesPerLine() + area.x() * 4;
   const std::size_t bytes = std::size_t(area.width()) * 4;
   for (int y = 0; y < area.height(); ++y) {
     std::memcpy(row, source, bytes);
-    row += to.bytesPerLine();
+    row += image.bytesPerLine();
     source += from.bytesPerLine();
   }
   return true;
+}
+
+// A canvas's pixels as an image, in place.
+QImage ViewOf(const PixelCanvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                canvas.Width() * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -126,14 +132,19 @@ void SceneView::UpdateAtNextRefresh() {
 }
 
 void SceneView::RenderPending() {
-  if (dirtyScene_.isEmpty()) return;
+  RenderDirty(kSceneRect);
+}
+
+void SceneView::RenderDirty(const QRegion& within) {
+  const QRegion area = dirtyScene_ & within;
+  if (area.isEmpty()) return;
   std::vector<const Window*> windows(stack_.begin(), stack_.end());
-  for (const QRect& r : dirtyScene_) {
+  for (const QRect& r : area) {
     renderer_.Render(windows, scene_, r);
     lastRendered_ |= r;
   }
-  staleFrame_ |= dirtyScene_;
-  dirtyScene_ = QRegion();
+  staleFrame_ |= area;
+  dirtyScene_ -= area;
 }
 
 const QImage& SceneView::Scene() {
@@ -146,7 +157,6 @@ bool SceneView::SaveScene(const QString& path) {
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
-  lastRendered_ = QRect();
   lastPaintRegion_ = event->region();
   sincePaint_.start();
   QPainter p(this);
@@ -158,16 +168,12 @@ void SceneView::paintEvent(QPaintEvent* event) {
 }
 
 void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
-  RenderPending();
+  lastRendered_ = QRect();
   if (widget == scene_.size()) {
-    // Nothing to scale: the scene goes to the screen as it is, and the frame
-    // is drawn anew if the size changes.
-    frame_ = QImage();
-    staleFrame_ = QRegion();
-    for (const QRect& r : region)
-      if (!CopyToDevice(p, scene_, r)) p.drawImage(r.topLeft(), scene_, r);
+    PaintUnscaled(p, region);
     return;
   }
+  RenderPending();
   const SceneGeometry g(widget);
   if (frame_.size() != widget) {
     frame_ = QImage(widget, QImage::Format_RGB32);
@@ -195,7 +201,30 @@ void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
     staleFrame_ = QRegion();
   }
   for (const QRect& r : region)
-    if (!CopyToDevice(p, frame_, r)) p.drawImage(r.topLeft(), frame_, r);
+    if (!CopyToDevice(p, frame_, r, r.topLeft())) p.drawImage(r.topLeft(), frame_, r);
+}
+
+void SceneView::PaintUnscaled(QPainter& p, const QRegion& region) {
+  // Nothing to scale, so no frame: it is drawn anew if the size changes.
+  frame_ = QImage();
+  staleFrame_ = QRegion();
+  // Where the reel window alone shows, its canvas goes to the screen as it
+  // is. The scene is drawn anew only where it is shown; the rest waits
+  // until someone reads it or shows it.
+  const std::vector<const Window*> windows(stack_.begin(), stack_.end());
+  QRegion fromScene;
+  QRegion direct;
+  for (const QRect& r : region) {
+    QPoint origin;
+    const PixelCanvas* canvas = renderer_.SoleCanvas(windows, r, origin);
+    if (canvas && CopyToDevice(p, ViewOf(*canvas), r.translated(-origin), r.topLeft()))
+      direct |= r;
+    else
+      fromScene |= r;
+  }
+  RenderDirty(fromScene);
+  for (const QRect& r : fromScene)
+    if (!CopyToDevice(p, scene_, r, r.topLeft())) p.drawImage(r.topLeft(), scene_, r);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

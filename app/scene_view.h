@@ -80,6 +80,9 @@ class SceneView : public QWidget {
   // paint between two refreshes would never be seen.
   void UpdateAtNextRefresh();
   void RenderPending();
+  // Draws anew the changed scene areas within `within`.
+  void RenderDirty(const QRegion& within);
+  void PaintUnscaled(QPainter& p, const QRegion& region);
   // A real expose: the records must be told to paint, once the window
   // system's event is over.
   void RaisePaint(const std::vector<Window*>& windows);

@@ -176,6 +176,39 @@ TEST_F(ViewTest, PaintAtSceneSizePutsTheSceneWhereThePainterPoints) {
   }
 }
 
+// Where the reel window alone shows, a paint at the scene's size takes its
+// canvas straight to the screen; what lies on top of it still shows, and the
+// scene catches up when it is read.
+TEST_F(ViewTest, ReelWindowGoesToTheScreenFromItsCanvas) {
+  PictureBox reels("Target");
+  reels.Move(300, 400, 100, 50);
+  PixelCanvas& canvas = reels.MakeSurface(100, 50, {0, 200, 0});
+  Label over("lblOver");
+  over.Move(380, 430, 40, 40);  // over the canvas's bottom right corner
+  over.transparent = false;
+  over.backColour = {0, 0, 255};
+  main.Add(reels);
+  main.Add(over);
+  ShowAt({800, 600});
+  canvas.Fill({250, 250, 0});
+  QImage device(800, 600, QImage::Format_ARGB32_Premultiplied);
+  device.fill(Qt::white);
+  QPainter p(&device);
+  // Two bands of the canvas with nothing on top: nothing is drawn into the
+  // scene for them.
+  view.PaintScene(p, QRegion(300, 400, 100, 50) - QRegion(380, 430, 20, 20), QSize(800, 600));
+  EXPECT_FALSE(view.LastRenderedArea().isValid());
+  EXPECT_EQ(QColor(device.pixel(310, 410)), QColor(250, 250, 0));
+  EXPECT_EQ(QColor(device.pixel(379, 449)), QColor(250, 250, 0));
+  EXPECT_EQ(QColor(device.pixel(390, 440)), QColor(Qt::white));  // not asked for
+  // Where the label lies on top, the scene is drawn and shown.
+  view.PaintScene(p, QRegion(380, 430, 20, 20), QSize(800, 600));
+  p.end();
+  EXPECT_TRUE(view.LastRenderedArea().isValid());
+  EXPECT_EQ(QColor(device.pixel(390, 440)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(view.Scene().pixel(310, 410)), QColor(250, 250, 0));
+}
+
 TEST_F(ViewTest, ExposeAndResizeRaiseOnPaint) {
   ShowAt({1024, 768});
   int before = paints;
