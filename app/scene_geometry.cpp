@@ -18,9 +18,12 @@ QRect SceneGeometry::ToWidget(const QRect& scene) const {
   const double x1 = target_.x() + (scene.x() + scene.width()) * scale_;
   const double y1 = target_.y() + (scene.y() + scene.height()) * scale_;
   // One pixel more on each side: smooth scaling blends neighbouring scene
-  // pixels into the edge of the area.
-  const int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
-  const int r = int(std::ceil(x1)) + 1, b = int(std::ceil(y1)) + 1;
+  // pixels into the edge of the area. Unscaled on whole pixels, nothing blends.
+  const bool exact = scale_ == 1.0 && target_.x() == std::floor(target_.x()) &&
+                     target_.y() == std::floor(target_.y());
+  const int pad = exact ? 0 : 1;
+  const int l = int(std::floor(x0)) - pad, t = int(std::floor(y0)) - pad;
+  const int r = int(std::ceil(x1)) + pad, b = int(std::ceil(y1)) + pad;
   return QRect(l, t, r - l, b - t);
 }
 

@@ -65,6 +65,9 @@ TEST(SceneGeometryTest, WidgetAreaCoversTheScaledSceneArea) {
   EXPECT_TRUE(w.contains(QRect(240 + 180, 90, 18, 18)));
   EXPECT_LE(w.width(), 18 + 4);
   EXPECT_TRUE(g.ToScene(w).contains(QRect(100, 50, 10, 10)));
+  // Unscaled, an area is itself: the reel window repaints no pixel around it.
+  EXPECT_EQ(SceneGeometry({800, 600}).ToWidget(QRect(36, 108, 728, 384)), QRect(36, 108, 728, 384));
+  EXPECT_EQ(SceneGeometry({800, 700}).ToWidget(QRect(36, 108, 728, 384)), QRect(36, 158, 728, 384));
 }
 
 class ViewTest : public ::testing::Test {
