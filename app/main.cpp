@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
       break;
   }
   // The game may have ended already while it started.
-  const int status =
-      application.Program().Ending() ? application.Program().Status() : qt.exec();
+  const int status = application.Program().Ending() ? application.Program().Status() : qt.exec();
   application.Finish();
   return status;
 }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 
+#include "app/canvas_image.h"
 #include "app/scene_renderer.h"
 
 namespace tindora {
@@ -21,9 +22,7 @@ QRect ToQRect(Rect r) {
 
 QPixmap ToPixmap(const PixelCanvas& canvas) {
   if (canvas.Null()) return {};
-  const QImage view(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                    canvas.Width() * 4, QImage::Format_RGB32);
-  return QPixmap::fromImage(view.copy());
+  return QPixmap::fromImage(ImageOf(canvas).copy());
 }
 
 // A button that is nothing but its picture, greyed while disabled. The

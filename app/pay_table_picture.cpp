@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include "app/canvas_image.h"
 #include "app/picture_loader.h"
 #include "app/scene_renderer.h"
 #include "engine/game_state.h"
@@ -65,9 +66,7 @@ void DrawText(QPainter& p, const PayTableLayout::Text& t, int flags) {
 void DrawSymbol(QPainter& p, const PictureStore& pictures, int symbol, Rect where) {
   const PixelCanvas& canvas = pictures.Get(SymbolPicture(symbol));
   if (canvas.Null()) return;
-  const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                     canvas.Width() * 4, QImage::Format_RGB32);
-  p.drawImage(ToQRect(where), image);
+  p.drawImage(ToQRect(where), ImageOf(canvas));
 }
 
 }  // namespace

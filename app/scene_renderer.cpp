@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/canvas_image.h"
+
 namespace tindora {
 
 namespace {
@@ -44,6 +46,11 @@ QRect Touchable(QRect r) {
   if (r.width() < 1) r.setWidth(1);
   if (r.height() < 1) r.setHeight(1);
   return r;
+}
+
+// Where a window lies in the scene.
+QRect PlaceOf(const Window& w) {
+  return QRect(w.Left(), w.Top(), w.Width(), w.Height());
 }
 
 // A picture box whose surface fills it paints every pixel of its place.
@@ -104,12 +111,7 @@ const QImage* SceneRenderer::Picture(const std::string& key) {
   if (key.empty()) return nullptr;
   auto it = wrapped_.find(key);
   if (it == wrapped_.end()) {
-    const PixelCanvas& canvas = pictures_.Get(key);
-    QImage image;
-    if (!canvas.Null())
-      image = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                     canvas.Width() * 4, QImage::Format_RGB32);
-    it = wrapped_.emplace(key, image).first;
+    it = wrapped_.emplace(key, ImageOf(pictures_.Get(key))).first;
   }
   return it->second.isNull() ? nullptr : &it->second;
 }
@@ -187,7 +189,7 @@ QRect SceneRenderer::Reach(const Window& window, const QRect& area) {
 const PixelCanvas* SceneRenderer::SoleCanvas(const std::vector<const Window*>& windows,
                                              const QRect& area, QPoint& origin) {
   for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-    const QRect place((*w)->Left(), (*w)->Top(), (*w)->Width(), (*w)->Height());
+    const QRect place = PlaceOf(**w);
     if (!place.intersects(area)) continue;
     if (!place.contains(area)) return nullptr;  // more than one window shows here
     const QRect whole(0, 0, place.width(), place.height());
@@ -199,7 +201,8 @@ const PixelCanvas* SceneRenderer::SoleCanvas(const std::vector<const Window*>& w
       if (!k.ShownOnScreen()) continue;
       const QRect clip = ContainerClip(k, whole);
       if (!(clip & Extent(k)).intersects(inWindow)) continue;
-      if (!CoversItsPlace(k) || !(clip & ToQRect(k.WindowRect())).contains(inWindow)) return nullptr;
+      if (!CoversItsPlace(k) || !(clip & ToQRect(k.WindowRect())).contains(inWindow))
+        return nullptr;
       origin = place.topLeft() + ToQRect(k.WindowRect()).topLeft();
       return k.Surface();
     }
@@ -214,10 +217,10 @@ void SceneRenderer::Render(const std::vector<const Window*>& windows, QImage& sc
   p.setClipRect(area);
   // Black where no window lies; each window fills its own place.
   QRegion bare(area);
-  for (const Window* w : windows) bare -= QRect(w->Left(), w->Top(), w->Width(), w->Height());
+  for (const Window* w : windows) bare -= PlaceOf(*w);
   for (const QRect& r : bare) p.fillRect(r, Qt::black);
   for (const Window* w : windows) {
-    const QRect place(w->Left(), w->Top(), w->Width(), w->Height());
+    const QRect place = PlaceOf(*w);
     const QRect part = area & place;
     if (part.isEmpty()) continue;
     p.save();
@@ -345,9 +348,7 @@ void SceneRenderer::DrawPictureBox(const Control& c, QPainter& p) {
   if (!CoversItsPlace(c)) p.fillRect(r, ToColor(c.backColour));
   if (const PixelCanvas* surface = c.Surface(); surface && !surface->Null()) {
     // The reel window's pixels, drawn in place without a copy.
-    const QImage view(reinterpret_cast<const uchar*>(surface->Bits()), surface->Width(),
-                      surface->Height(), surface->Width() * 4, QImage::Format_RGB32);
-    p.drawImage(r.topLeft(), view);
+    p.drawImage(r.topLeft(), ImageOf(*surface));
   } else if (const QImage* pic = Picture(c.Picture())) {
     p.drawImage(r.topLeft(), *pic);
   }

@@ -63,7 +63,7 @@ class SceneRenderer {
 
   const PictureStore& pictures_;
   std::map<std::string, QImage> wrapped_, greyed_;
-  std::map<const Control*, QRect> drawn_;  // last extent of controls that reach past their record
+  std::map<const Control*, QRect> drawn_;   // last extent of controls that reach past their record
   std::map<std::string, QSize> textSizes_;  // by font and caption
 };
 

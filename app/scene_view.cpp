@@ -3,14 +3,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+
+#include "app/canvas_image.h"
 
 namespace tindora {
 
@@ -47,12 +49,6 @@ bool CopyToDevice(QPainter& p, const QImage& from, const QRect& area, QPoint to)
     source += from.bytesPerLine();
   }
   return true;
-}
-
-// A canvas's pixels as an image, in place.
-QImage ViewOf(const PixelCanvas& canvas) {
-  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                canvas.Width() * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -217,7 +213,7 @@ void SceneView::PaintUnscaled(QPainter& p, const QRegion& region) {
   for (const QRect& r : region) {
     QPoint origin;
     const PixelCanvas* canvas = renderer_.SoleCanvas(windows, r, origin);
-    if (canvas && CopyToDevice(p, ViewOf(*canvas), r.translated(-origin), r.topLeft()))
+    if (canvas && CopyToDevice(p, ImageOf(*canvas), r.translated(-origin), r.topLeft()))
       direct |= r;
     else
       fromScene |= r;

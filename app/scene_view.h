@@ -96,7 +96,7 @@ class SceneView : public QWidget {
   QRegion dirtyScene_;  // scene areas to draw anew from the records
   QImage frame_;        // the scene scaled to the widget, bars included
   QRegion staleFrame_;  // scene areas drawn anew but not yet scaled into the frame
-  QRegion changed_;  // widget areas waiting for the next refresh
+  QRegion changed_;     // widget areas waiting for the next refresh
   QTimer refresh_;
   QElapsedTimer sincePaint_;
   std::vector<Window*> paintDue_;

@@ -159,8 +159,8 @@ TEST_F(ViewTest, ChangeRepaintsItsAreaWithoutOnPaint) {
 // the device shows the scene where the painter puts it, and nothing else.
 TEST_F(ViewTest, PaintAtSceneSizePutsTheSceneWhereThePainterPoints) {
   const QImage scene = view.Scene().copy();
-  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
-                                QImage::Format_RGB888}) {
+  for (QImage::Format format :
+       {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
     for (QPoint shift : {QPoint(0, 0), QPoint(10, 20)}) {
       QImage device(830, 640, format);
       device.fill(Qt::white);

@@ -12,14 +12,42 @@ namespace {
 // as in every paid game: their part of each line's walk is one row of the
 // pair table. A constant line count lets the loop unroll on known rows.
 template <int kLinesPlayed>
-void PairLineWins(const ReelTables& t, const std::uint16_t* after2,
-                  const std::int8_t* const* shown, Evaluation& out) {
+void PairLineWins(const ReelTables& t, const std::uint16_t* after2, const std::int8_t* const* shown,
+                  Evaluation& out) {
   const std::uint16_t* walk = t.lineWalk.data();
   const std::int16_t* win = t.lineWalkWin.data();
   for (int line = 1; line <= kLinesPlayed; ++line) {
     const auto& rows = kPayLineRows[line];
     out.lineWins[line] = win[walk[walk[after2[line - 1] + shown[3][rows[3]]] + shown[4][rows[4]]] +
                              shown[5][rows[5]]];
+  }
+}
+
+// The pair table serves when neither reel 1 nor reel 2 is held; false when
+// it does not, or for a line count the game does not offer.
+bool PairLineWins(const ReelTables& t, const GameState& state, const ReelValues& stops,
+                  const std::int8_t* const* shown, Evaluation& out) {
+  if (state.HoldFlags[1] || state.HoldFlags[2]) return false;
+  const int order = state.RowOrder >= 1 && state.RowOrder <= 6 ? state.RowOrder : 1;
+  const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stops[1], stops[2])];
+  switch (state.LinesPlayed) {
+    case 1:
+      PairLineWins<1>(t, after2, shown, out);
+      return true;
+    case 3:
+      PairLineWins<3>(t, after2, shown, out);
+      return true;
+    case 5:
+      PairLineWins<5>(t, after2, shown, out);
+      return true;
+    case 7:
+      PairLineWins<7>(t, after2, shown, out);
+      return true;
+    case 9:
+      PairLineWins<9>(t, after2, shown, out);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -33,20 +61,7 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
     shown[reel] = t.rows[reel][stops[reel]][order >= 1 && order <= 6 ? order : 0];
   }
   const int lines = state.LinesPlayed;
-  const int order = state.RowOrder >= 1 && state.RowOrder <= 6 ? state.RowOrder : 1;
-  const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stops[1], stops[2])];
-  const bool pair = !state.HoldFlags[1] && !state.HoldFlags[2];
-  if (pair && lines == 9) {
-    PairLineWins<9>(t, after2, shown, out);
-  } else if (pair && lines == 1) {
-    PairLineWins<1>(t, after2, shown, out);
-  } else if (pair && lines == 3) {
-    PairLineWins<3>(t, after2, shown, out);
-  } else if (pair && lines == 5) {
-    PairLineWins<5>(t, after2, shown, out);
-  } else if (pair && lines == 7) {
-    PairLineWins<7>(t, after2, shown, out);
-  } else {
+  if (!PairLineWins(t, state, stops, shown, out)) {
     for (int line = 1; line <= lines; ++line) {
       const auto& rows = kPayLineRows[line];
       out.lineWins[line] = t.Walk(shown[1][rows[1]], shown[2][rows[2]], shown[3][rows[3]],

@@ -19,12 +19,10 @@ namespace tindora::sim {
 enum class GamblePolicy { kNever, kColour, kSuit };
 
 // The draws of one stream: the game's std::mt19937_64 sequence turned into
-// [0, 1) and into whole numbers 1..n exactly as the game's generator and
-// UniformWhole do.
+// whole numbers 1..n exactly as the game's generator and UniformWhole do.
 class RandomStream {
  public:
   explicit RandomStream(std::uint64_t seed) : engine_(seed) {}
-  double Next() { return Mt19937Random::ToUnit(engine_()); }
   int Whole(int n) { return WholeOf(engine_(), n); }
   // The next n draws at once (n up to Twister64::kMaxTake), for WholeOf.
   const std::uint64_t* Take(std::size_t n) { return engine_.Take(n); }
@@ -98,7 +96,8 @@ class GameSession {
     state_.RowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(*draw++, 6));
     for (int reel = 1; reel <= kReels; ++reel)
       if (ReelSpins(state_, reel))
-        stops_[reel] = tables_.restingStop[reel][RandomStream::WholeOf(*draw++, kStripLengths[reel])];
+        stops_[reel] =
+            tables_.restingStop[reel][RandomStream::WholeOf(*draw++, kStripLengths[reel])];
     if constexpr (!std::is_same_v<std::decay_t<Record>, NoRecord>) {
       GameRecord g;
       g.free = free;
