@@ -62,45 +62,46 @@ void Application::CreateGame() {
   pictures_.Put("paytable", DrawPayTablePicture(pictures_));
   messages_.SetParentWidget(&view_);
 
-  form_ = std::make_unique<Form1>(services_);
-  presenter_.Attach(*form_);
-  menu_ = std::make_unique<frmMenu>(*form_);
+  mainWindow_ = std::make_unique<MainWindow>(services_);
+  presenter_.Attach(*mainWindow_);
+  menu_ = std::make_unique<PlayerMenu>(*mainWindow_);
   menuDialog_ = std::make_unique<MenuDialog>(*menu_, pictures_, &view_);
-  scoreCard_ = std::make_unique<ScoreCardScreen>(*form_);
-  form_->closeOtherWindows = [this] { menu_->Unload(); };
+  scoreCard_ = std::make_unique<ScoreCardOpener>(*mainWindow_);
+  mainWindow_->closeOtherWindows = [this] { menu_->Unload(); };
   // The score card hides its picture while another program is in front.
-  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
-    frmScoreCard* card = scoreCard_->Card();
-    if (!card || !card->Visible()) return;
-    if (state == Qt::ApplicationActive) {
-      if (card->OnActivate) card->OnActivate();
-    } else if (card->OnDeactivate) {
-      card->OnDeactivate();
-    }
-  });
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
+                   [this](Qt::ApplicationState state) {
+                     ScoreCard* card = scoreCard_->Card();
+                     if (!card || !card->Visible()) return;
+                     if (state == Qt::ApplicationActive) {
+                       if (card->onActivate) card->onActivate();
+                     } else if (card->onDeactivate) {
+                       card->onDeactivate();
+                     }
+                   });
   // Made last: it guards the handlers the screens above have set.
-  gamble_ = std::make_unique<DoubleUpWiring>(*form_);
-  form_->OnUnload = [this, booking = std::move(form_->OnUnload)] {
+  gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
+  mainWindow_->onUnload = [this, booking = std::move(mainWindow_->onUnload)] {
     // Ending while a win is gambled: the player keeps the amount in play.
     if (gamble_->screen.Visible()) gamble_->screen.TakeWin();
     booking();
   };
 
-  view_.onPlay = [this] { form_->PlaySelectedBet(); };
-  view_.onToggleAutoPlay = [this] { form_->game.controls.AutoPlay.Click(); };
+  view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
+  view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
   // The player closing the window unloads the main window, as its unload
   // event does; the program ends with the last window.
   view_.onClose = [this] {
-    form_->Unload();
+    mainWindow_->Unload();
     program_.EndProgram(0);
   };
-  form_->Load();  // the start-up: the scene mode, the reels, the first paint
+  mainWindow_->Load();  // the start-up: the scene mode, the reels, the first paint
 }
 
 void Application::Finish() {
   // Every orderly end books the balance: also an end after an internal
   // failure, which leaves the main window loaded.
-  if (form_ && form_->Loaded()) form_->Unload();
+  if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
 }
 
 }  // namespace tindora

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/instance_lock.h"
+#include "app/menu_dialog.h"
 #include "app/qt_clock.h"
 #include "app/qt_display.h"
 #include "app/qt_event_loop.h"
@@ -21,11 +22,10 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "app/menu_dialog.h"
 #include "ui/double_up_wiring.h"
-#include "ui/form1.h"
-#include "ui/frm_menu.h"
-#include "ui/frm_score_card.h"
+#include "ui/main_window.h"
+#include "ui/player_menu.h"
+#include "ui/score_card.h"
 
 namespace tindora {
 
@@ -60,7 +60,7 @@ class Application {
   SceneView& View() { return view_; }
   QtPresenter& Presenter() { return presenter_; }
   QtProgramControl& Program() { return program_; }
-  Form1* MainWindow() { return form_.get(); }
+  MainWindow* MainScreen() { return mainWindow_.get(); }
 
  private:
   void CreateGame();
@@ -84,10 +84,10 @@ class Application {
   Services services_;
 
   // The game: the main window and the gamble screen over it.
-  std::unique_ptr<Form1> form_;
-  std::unique_ptr<frmMenu> menu_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<PlayerMenu> menu_;
   std::unique_ptr<MenuDialog> menuDialog_;
-  std::unique_ptr<ScoreCardScreen> scoreCard_;
+  std::unique_ptr<ScoreCardOpener> scoreCard_;
   std::unique_ptr<DoubleUpWiring> gamble_;
 };
 

@@ -55,7 +55,7 @@ class PictureButton : public QAbstractButton {
 
 }  // namespace
 
-MenuDialog::MenuDialog(frmMenu& menu, const PictureStore& pictures, QWidget* parent)
+MenuDialog::MenuDialog(PlayerMenu& menu, const PictureStore& pictures, QWidget* parent)
     : QDialog(parent), menu_(menu) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -189,7 +189,7 @@ void MenuDialog::closeEvent(QCloseEvent* event) {
 
 void MenuDialog::reject() {
   // Escape leaves the menu as "Exit" does, keeping its state.
-  menu_.cmdExitClick();
+  menu_.ExitClick();
 }
 
 }  // namespace tindora

@@ -7,7 +7,7 @@
 
 #include "platform/pictures.h"
 #include "platform/window.h"
-#include "ui/frm_menu.h"
+#include "ui/player_menu.h"
 
 class QAbstractButton;
 
@@ -18,7 +18,7 @@ class MenuDialog : public QDialog, public WindowPresenter {
 
  public:
   // Becomes the menu's presenter; the store must outlive the dialog.
-  MenuDialog(frmMenu& menu, const PictureStore& pictures, QWidget* parent = nullptr);
+  MenuDialog(PlayerMenu& menu, const PictureStore& pictures, QWidget* parent = nullptr);
   ~MenuDialog() override;
 
   // The widget that stands for a control of the record.
@@ -41,7 +41,7 @@ class MenuDialog : public QDialog, public WindowPresenter {
   // Sets every widget from its control.
   void Follow();
 
-  frmMenu& menu_;
+  PlayerMenu& menu_;
   std::map<const Control*, QWidget*> widgets_;
 };
 

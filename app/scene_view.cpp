@@ -301,7 +301,7 @@ void SceneView::DeliverPaint() {
   std::vector<Window*> due;
   due.swap(paintDue_);
   for (Window* w : due)
-    if (Holds(*w) && w->OnPaint) w->OnPaint();
+    if (Holds(*w) && w->onPaint) w->onPaint();
 }
 
 void SceneView::SetFullScreenWanted(bool on) {

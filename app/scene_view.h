@@ -32,7 +32,7 @@ class SceneView : public QWidget {
   bool Empty() const { return stack_.empty(); }
 
   // Part of a record changed (window coordinates): repaint just that. These
-  // repaints are the program's own and never raise the record's OnPaint.
+  // repaints are the program's own and never raise the record's onPaint.
   void WindowChanged(Window& window, Rect area);
   // Repaints a record at once.
   void RepaintNow(Window& window);

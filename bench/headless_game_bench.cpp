@@ -12,23 +12,28 @@ void AutoPlayedGames(benchmark::State& bench, bool drawReels) {
   options.drawReels = drawReels;
   HeadlessGame g(options);
   g.Start();
-  g.form.showPlayerMenu = [&] {
+  g.mainWindow.showPlayerMenu = [&] {
     g.game.SetPlayedMeter(g.game.PlayedMeter() + 100000);
-    g.form.meters.AddToCreditsIn(100000);
+    g.mainWindow.meters.AddToCreditsIn(100000);
   };
-  g.game.controls.cmdPlayLines[5].Click();
+  g.game.controls.lineButtons[5].Click();
   for (auto _ : bench) {
     const std::string before = g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-    if (!g.game.state.AutoPlayOn) g.game.controls.AutoPlay.Click();
-    g.RunUntil([&] { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0") != before; },
-               60000);
+    if (!g.game.state.autoPlayOn) g.game.controls.autoPlayButton.Click();
+    g.RunUntil(
+        [&] { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0") != before; },
+        60000);
   }
-  bench.counters["games/s"] = benchmark::Counter(static_cast<double>(bench.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  bench.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_HeadlessGameWithoutDrawing(benchmark::State& s) { AutoPlayedGames(s, false); }
-void BM_HeadlessGameDrawingReels(benchmark::State& s) { AutoPlayedGames(s, true); }
+void BM_HeadlessGameWithoutDrawing(benchmark::State& s) {
+  AutoPlayedGames(s, false);
+}
+void BM_HeadlessGameDrawingReels(benchmark::State& s) {
+  AutoPlayedGames(s, true);
+}
 BENCHMARK(BM_HeadlessGameWithoutDrawing);
 BENCHMARK(BM_HeadlessGameDrawingReels);
 

@@ -16,7 +16,7 @@ struct Rig {
   Rig() {
     FillStandInPictures(pictures);
     BuildReels(reels, pictures);
-    for (int reel = 1; reel <= kReels; ++reel) reels(reel).repaint(rowOrder, window);
+    for (int reel = 1; reel <= kReels; ++reel) reels(reel).Repaint(rowOrder, window);
   }
   void StartSpin() {
     for (int reel = 1; reel <= kReels; ++reel) {
@@ -39,7 +39,7 @@ void BM_AnimationTick(benchmark::State& state) {
   Rig rig;
   for (auto _ : state) {
     for (int reel = 1; reel <= kReels; ++reel) {
-      RollClass& r = rig.reels(reel);
+      Reel& r = rig.reels(reel);
       // Keep every reel in the fast part of a spin.
       if (r.SymbolsToAnimate() < 8) r.SymbolsToAnimate(1000);
       benchmark::DoNotOptimize(r.Animate(rig.window));
@@ -66,7 +66,7 @@ BENCHMARK(BM_WholeSpin)->Unit(benchmark::kMillisecond);
 void BM_RepaintFiveReels(benchmark::State& state) {
   Rig rig;
   for (auto _ : state)
-    for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).repaint(rig.rowOrder, rig.window);
+    for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(rig.rowOrder, rig.window);
 }
 BENCHMARK(BM_RepaintFiveReels)->Unit(benchmark::kMicrosecond);
 

@@ -8,37 +8,38 @@ namespace tindora {
 
 MainLoop::MainLoop(Services& services, Game& game, WinLines& winLines)
     : animation(services.clock, [this] { OnTimer(); }),
-      LowStressPoll(services.loop, "LowStressPoll", 50),
-      RepaintTimer(services.loop, "RepaintTimer", 20),
-      AnimationPump(services.loop, "AnimationPump", 10),
+      pollTimer(services.loop, "pollTimer", 50),
+      repaintTimer(services.loop, "repaintTimer", 20),
+      animationPump(services.loop, "animationPump", 10),
       services_(services),
       game_(game),
       winLines_(winLines) {
-  LowStressPoll.OnTick = [this] { PollTick(); };
-  RepaintTimer.OnTick = [this] { RepaintTick(); };
-  AnimationPump.OnTick = [this] { PumpTick(); };
-  game_.controls.AutoPlay.OnClick = [this] { AutoPlayClick(); };
+  pollTimer.onTick = [this] { PollTick(); };
+  repaintTimer.onTick = [this] { RepaintTick(); };
+  animationPump.onTick = [this] { PumpTick(); };
+  game_.controls.autoPlayButton.onClick = [this] { AutoPlayClick(); };
 }
 
-void MainLoop::Start() { LowStressPoll.SetEnabled(true); }
+void MainLoop::Start() {
+  pollTimer.SetEnabled(true);
+}
 
 void MainLoop::PollTick() {
   GameState& s = game_.state;
-  if (s.FreeGamesLeft <= 0) s.PlayFreeRequested = false;
-  if (CanStartGame() && s.FreeGamesLeft > 0 && s.PlayFreeRequested)
-    game_.controls.tmrFreeGames.SetEnabled(true);
-  if (s.FreeGamesLeft == -1) s.FreeGamesWon = 0;
+  if (s.freeGamesLeft <= 0) s.playFreeRequested = false;
+  if (CanStartGame() && s.freeGamesLeft > 0 && s.playFreeRequested)
+    game_.controls.freeGamesTimer.SetEnabled(true);
+  if (s.freeGamesLeft == -1) s.freeGamesWon = 0;
 
   // The spin runs on the pump; the poll tick only starts it.
-  if (animation.Enabled() && s.PollRunning && !AnimationPump.Enabled()) PumpTick();
+  if (animation.Enabled() && s.pollRunning && !animationPump.Enabled()) PumpTick();
 
-  if (s.AutoPlayOn && !animation.Enabled() && s.CountUpLeft == 0 && s.GameReady)
-    game_.PlayGame();
+  if (s.autoPlayOn && !animation.Enabled() && s.countUpLeft == 0 && s.gameReady) game_.PlayGame();
 }
 
 void MainLoop::PumpTick() {
-  AnimationPump.SetEnabled(false);
-  if (!animation.Enabled() || !game_.state.PollRunning) return;
+  animationPump.SetEnabled(false);
+  if (!animation.Enabled() || !game_.state.pollRunning) return;
   animation.PollTimer();
   if (animation.Enabled()) ArmPump();
 }
@@ -49,13 +50,13 @@ void MainLoop::ArmPump() {
   const std::int64_t ticks = animation.TicksToNextPeriod();
   const std::int64_t f = std::max<std::int64_t>(animation.Frequency(), 1);
   const std::int64_t ms = std::clamp<std::int64_t>(ticks * 1000 / f, 1, 10);
-  AnimationPump.SetInterval(static_cast<int>(ms));
-  AnimationPump.SetEnabled(true);
+  animationPump.SetInterval(static_cast<int>(ms));
+  animationPump.SetEnabled(true);
 }
 
 void MainLoop::OnTimer() {
   ++steps_;
-  PixelCanvas& target = *game_.controls.Target.Surface();
+  PixelCanvas& target = *game_.controls.reelWindow.Surface();
   bool moving = false;
   for (int reel = 1; reel <= kReels; ++reel)
     if (game_.reels(reel).Animate(target)) moving = true;
@@ -67,33 +68,35 @@ void MainLoop::OnTimer() {
 
 bool MainLoop::CanStartGame() const {
   const GameState& s = game_.state;
-  return game_.CreditValue() >= game_.Stake() && s.CountUpLeft == 0 && !animation.Enabled() &&
-         s.GameReady;
+  return game_.CreditValue() >= game_.Stake() && s.countUpLeft == 0 && !animation.Enabled() &&
+         s.gameReady;
 }
 
 void MainLoop::AutoPlayClick() {
   GameState& s = game_.state;
   GameControls& c = game_.controls;
-  if (s.AutoPlayOn) {
-    s.AutoPlayOn = false;
-    c.AutoPlay.SetPicture(c.imgAutoPlay.Picture());
+  if (s.autoPlayOn) {
+    s.autoPlayOn = false;
+    c.autoPlayButton.SetPicture(c.autoPlayImage.Picture());
   } else {
-    s.AutoPlayOn = true;
-    c.AutoPlay.SetPicture(c.imgAutoPlayStop.Picture());
+    s.autoPlayOn = true;
+    c.autoPlayButton.SetPicture(c.autoPlayStopImage.Picture());
     game_.PlayGame();
   }
 }
 
-void MainLoop::Paint() { RepaintTimer.SetEnabled(true); }
+void MainLoop::Paint() {
+  repaintTimer.SetEnabled(true);
+}
 
 void MainLoop::RepaintTick() {
   const GameState& s = game_.state;
   for (int reel = 1; reel <= kReels; ++reel)
-    game_.reels(reel).repaint(s.HoldFlags[reel] ? s.HoldRowOrders[reel] : s.RowOrder,
-                              *game_.controls.Target.Surface());
+    game_.reels(reel).Repaint(s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
+                              *game_.controls.reelWindow.Surface());
   winLines_.RedrawWinLines();
   FrameHeldScatters(game_.state, game_.controls, game_.reels);
-  RepaintTimer.SetEnabled(false);
+  repaintTimer.SetEnabled(false);
 }
 
 }  // namespace tindora

@@ -7,7 +7,7 @@
 // period of the counter can have passed, polls the ticker and goes back to the
 // event loop, so clicks and other timers run between steps without any
 // nested loop.
-#include "display/high_res_timer.h"
+#include "display/animation_ticker.h"
 #include "display/win_lines.h"
 #include "engine/game.h"
 #include "platform/timer.h"
@@ -29,10 +29,10 @@ class MainLoop {
   void Paint();
   void RepaintTick();
 
-  HighResTimer animation;  // the 10 ms animation ticker
-  Timer LowStressPoll;     // 50 ms, always running
-  Timer RepaintTimer;      // 20 ms, once after a paint
-  Timer AnimationPump;     // wakes the animation between steps
+  AnimationTicker animation;  // the 10 ms animation ticker
+  Timer pollTimer;            // 50 ms, always running
+  Timer repaintTimer;         // 20 ms, once after a paint
+  Timer animationPump;        // wakes the animation between steps
 
   int Steps() const { return steps_; }
 

@@ -29,22 +29,43 @@ const std::initializer_list<Point> kTracks[10] = {
 
 Rgb LineColour(int line) {
   switch (line) {
-    case 1: case 2: case 3: return {251, 64, 183};
-    case 4: case 5: return {62, 210, 7};
-    case 6: case 7: return {0, 247, 204};
-    case 8: case 9: return {247, 246, 89};
-    case 10: return {252, 66, 184};
-    case 11: return {253, 77, 53};
-    case 12: return {56, 238, 0};
-    case 13: return {118, 77, 251};
-    case 14: return {147, 4, 178};
-    case 15: return {48, 104, 10};
-    case 16: return {255, 5, 164};
-    case 17: return {7, 133, 141};
-    case 18: return {0, 250, 206};
-    case 19: return {241, 76, 52};
-    case 20: return {44, 29, 255};
-    default: return {0, 0, 0};
+    case 1:
+    case 2:
+    case 3:
+      return {251, 64, 183};
+    case 4:
+    case 5:
+      return {62, 210, 7};
+    case 6:
+    case 7:
+      return {0, 247, 204};
+    case 8:
+    case 9:
+      return {247, 246, 89};
+    case 10:
+      return {252, 66, 184};
+    case 11:
+      return {253, 77, 53};
+    case 12:
+      return {56, 238, 0};
+    case 13:
+      return {118, 77, 251};
+    case 14:
+      return {147, 4, 178};
+    case 15:
+      return {48, 104, 10};
+    case 16:
+      return {255, 5, 164};
+    case 17:
+      return {7, 133, 141};
+    case 18:
+      return {0, 250, 206};
+    case 19:
+      return {241, 76, 52};
+    case 20:
+      return {44, 29, 255};
+    default:
+      return {0, 0, 0};
   }
 }
 
@@ -57,7 +78,7 @@ void WinLines::InitLineShapes() {
     const Point* p = kTracks[line].begin();
     const int segments = static_cast<int>(kTracks[line].size()) - 1;
     for (int s = 1; s <= segments; ++s) {
-      LineSegment& seg = LineShapes[line].Segments[s];
+      LineSegment& seg = lineShapes[line].segments[s];
       seg = {p[s - 1].first, p[s - 1].second, p[s].first, p[s].second, s == segments};
     }
   }
@@ -68,30 +89,30 @@ void WinLines::Trace(int line, Rgb colour) {
   InitLineShapes();
   target_.SetPenWidth(kPenWidth);
   for (int s = 1; s <= 9; ++s) {
-    const LineSegment& seg = LineShapes[line].Segments[s];
-    target_.DrawLine(seg.X1, seg.Y1, seg.X2, seg.Y2, colour);
-    if (seg.IsLast) break;
+    const LineSegment& seg = lineShapes[line].segments[s];
+    target_.DrawLine(seg.x1, seg.y1, seg.x2, seg.y2, colour);
+    if (seg.isLast) break;
   }
 }
 
 void WinLines::DrawWinLine(int line) {
   Trace(line, LineColour(line));
-  LineShapes[line].Shown = true;
+  lineShapes[line].shown = true;
 }
 
 void WinLines::EraseWinLine(int line) {
   Trace(line, background_);
-  LineShapes[line].Shown = false;
+  lineShapes[line].shown = false;
 }
 
 void WinLines::EraseWinLines() {
   for (int line = 1; line <= 9; ++line)
-    if (LineShapes[line].Shown) EraseWinLine(line);
+    if (lineShapes[line].shown) EraseWinLine(line);
 }
 
 void WinLines::RedrawWinLines() {
   for (int line = 1; line <= 9; ++line)
-    if (LineShapes[line].Shown) DrawWinLine(line);
+    if (lineShapes[line].shown) DrawWinLine(line);
 }
 
 }  // namespace tindora

@@ -10,13 +10,13 @@ namespace tindora {
 class PixelCanvas;
 
 struct LineSegment {
-  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  bool IsLast = false;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool isLast = false;
 };
 
 struct LineShape {
-  std::array<LineSegment, 10> Segments{};  // 1..9 used
-  bool Shown = false;
+  std::array<LineSegment, 10> segments{};  // 1..9 used
+  bool shown = false;
 };
 
 // The colour of a line number; numbers without a colour are black.
@@ -32,10 +32,10 @@ class WinLines {
   void EraseWinLine(int line);
   void EraseWinLines();
   void RedrawWinLines();
-  bool Shown(int line) const { return LineShapes[line].Shown; }
+  bool Shown(int line) const { return lineShapes[line].shown; }
 
   static constexpr int kPenWidth = 7;
-  std::array<LineShape, 10> LineShapes{};  // 1..9 used
+  std::array<LineShape, 10> lineShapes{};  // 1..9 used
 
  private:
   void InitLineShapes();

@@ -6,39 +6,39 @@ namespace tindora {
 
 void Game::CountUpWins(std::int64_t credits) {
   // A count-up still running is finished at once, so no credit is lost.
-  if (state.CountUpLeft > 0) {
-    const std::int64_t rest = state.CountUpLeft;
-    controls.lblCreditValue.SetCaption(SignedForm(CreditValue() + rest));
+  if (state.countUpLeft > 0) {
+    const std::int64_t rest = state.countUpLeft;
+    controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + rest));
     SetScoredMeter(ScoredMeter() + rest);
   }
-  state.CountUpLeft = static_cast<std::int32_t>(credits);
+  state.countUpLeft = static_cast<std::int32_t>(credits);
   std::int64_t step = WholeNumber(static_cast<double>(credits) / 10.0);
   if (step < 1) step = 1;
-  state.CountUpStep = static_cast<std::int32_t>(step);
-  controls.tmrCountUpWins.SetEnabled(true);
+  state.countUpStep = static_cast<std::int32_t>(step);
+  controls.countUpWinsTimer.SetEnabled(true);
 }
 
 void Game::CountUpTick() {
-  if (state.CountUpLeft == 0) {
-    controls.tmrCountUpWins.SetEnabled(false);
+  if (state.countUpLeft == 0) {
+    controls.countUpWinsTimer.SetEnabled(false);
     UpdateReturnPercent();
     return;
   }
-  if (state.CountUpLeft < state.CountUpStep) state.CountUpStep = state.CountUpLeft;
-  controls.lblCreditValue.SetCaption(SignedForm(CreditValue() + state.CountUpStep));
-  SetScoredMeter(ScoredMeter() + state.CountUpStep);
-  state.CountUpLeft -= state.CountUpStep;
+  if (state.countUpLeft < state.countUpStep) state.countUpStep = state.countUpLeft;
+  controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpStep));
+  SetScoredMeter(ScoredMeter() + state.countUpStep);
+  state.countUpLeft -= state.countUpStep;
 }
 
 void Game::UpdateReturnPercent() {
-  if (!state.PercentMode) return;
-  const auto scored = StrictParse(controls.scored.Caption());
-  const auto played = StrictParse(controls.played.Caption());
+  if (!state.percentMode) return;
+  const auto scored = StrictParse(controls.scoredMeterLabel.Caption());
+  const auto played = StrictParse(controls.playedMeterLabel.Caption());
   if (!scored || *scored == 0) return;
   // Scored credits with nothing played (the game type was switched during a
   // count-up) have no percentage; the caption keeps its text.
   if (!played || *played == 0) return;
-  controls.percent.SetCaption(PlainForm(*scored / *played * 100.0));
+  controls.returnPercentLabel.SetCaption(PlainForm(*scored / *played * 100.0));
 }
 
 }  // namespace tindora

@@ -3,45 +3,45 @@
 namespace tindora {
 
 bool AdvanceSeries(GameState& state) {
-  if (state.FreeGamesLeft == 0) state.FreeGamesLeft = -1;
-  if (state.FreeGamesLeft == -1) {
-    state.BestScatterCount = 0;
+  if (state.freeGamesLeft == 0) state.freeGamesLeft = -1;
+  if (state.freeGamesLeft == -1) {
+    state.bestScatterCount = 0;
     ClearHolds(state);
     return false;
   }
-  --state.FreeGamesLeft;
+  --state.freeGamesLeft;
   return true;
 }
 
 EvaluationInput EvaluationInputFor(const GameState& state, const ReelValues& stops) {
   EvaluationInput in;
   in.stops = stops;
-  in.rowOrder = state.RowOrder;
-  in.holdFlags = state.HoldFlags;
-  in.holdRowOrders = state.HoldRowOrders;
-  in.bestScatterCount = state.BestScatterCount;
-  in.seriesRunning = state.FreeGamesLeft != -1;
-  in.linesPlayed = state.LinesPlayed;
-  in.betPerLine = state.BetPerLine;
+  in.rowOrder = state.rowOrder;
+  in.holdFlags = state.holdFlags;
+  in.holdRowOrders = state.holdRowOrders;
+  in.bestScatterCount = state.bestScatterCount;
+  in.seriesRunning = state.freeGamesLeft != -1;
+  in.linesPlayed = state.linesPlayed;
+  in.betPerLine = state.betPerLine;
   return in;
 }
 
 void ApplyEvaluation(GameState& state, const Evaluation& evaluation) {
-  state.LineWins = evaluation.lineWins;
-  state.LineBelowScatter = evaluation.lineBelowScatter;
-  state.HoldFlags = evaluation.holdFlags;
-  state.HoldRowOrders = evaluation.holdRowOrders;
+  state.lineWins = evaluation.lineWins;
+  state.lineBelowScatter = evaluation.lineBelowScatter;
+  state.holdFlags = evaluation.holdFlags;
+  state.holdRowOrders = evaluation.holdRowOrders;
   if (evaluation.freeGamesAwarded) {
-    state.FreeGamesLeft = 3;
-    state.BestScatterCount = evaluation.bestScatterCount;
+    state.freeGamesLeft = 3;
+    state.bestScatterCount = evaluation.bestScatterCount;
   }
-  state.DoubUpStake = evaluation.doubUpStake;
+  state.doubUpStake = evaluation.doubUpStake;
 }
 
 std::int64_t TotalWin(const GameState& state) {
   std::int64_t total = 0;
-  for (int line = 1; line <= state.LinesPlayed; ++line)
-    total += std::int64_t{state.LineWins[line]} * state.BetPerLine;
+  for (int line = 1; line <= state.linesPlayed; ++line)
+    total += std::int64_t{state.lineWins[line]} * state.betPerLine;
   return total;
 }
 

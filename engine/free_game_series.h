@@ -10,7 +10,9 @@
 namespace tindora {
 
 // A game started now is free: the series has games left.
-inline bool StartsFreeGame(const GameState& state) { return state.FreeGamesLeft >= 1; }
+inline bool StartsFreeGame(const GameState& state) {
+  return state.freeGamesLeft >= 1;
+}
 
 // The series at the start of a game: a finished series ends; a paid game
 // clears the holds and the best scatter count; a free game uses up one of
@@ -18,7 +20,9 @@ inline bool StartsFreeGame(const GameState& state) { return state.FreeGamesLeft 
 bool AdvanceSeries(GameState& state);
 
 // Held reels do not spin in a free game.
-inline bool ReelSpins(const GameState& state, int reel) { return !state.HoldFlags[reel]; }
+inline bool ReelSpins(const GameState& state, int reel) {
+  return !state.holdFlags[reel];
+}
 
 // The evaluation's view of a set of resting reels in this state.
 EvaluationInput EvaluationInputFor(const GameState& state, const ReelValues& stops);
@@ -27,7 +31,7 @@ EvaluationInput EvaluationInputFor(const GameState& state, const ReelValues& sto
 // amount and, when free games were won or renewed, three games to go.
 void ApplyEvaluation(GameState& state, const Evaluation& evaluation);
 
-// The game's total win: lines 1..LinesPlayed at the bet per line.
+// The game's total win: lines 1..linesPlayed at the bet per line.
 std::int64_t TotalWin(const GameState& state);
 
 }  // namespace tindora

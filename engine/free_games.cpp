@@ -6,38 +6,38 @@
 namespace tindora {
 
 void Game::ShowFreeGamesInfo() {
-  Label& info = controls.lblFreeInfo;
-  if (state.FreeGamesLeft > 1)
-    info.SetCaption(PlainForm(std::int64_t{state.FreeGamesLeft}) + " free games to go");
-  else if (state.FreeGamesLeft == 1)
+  Label& info = controls.freeGamesInfoLabel;
+  if (state.freeGamesLeft > 1)
+    info.SetCaption(PlainForm(std::int64_t{state.freeGamesLeft}) + " free games to go");
+  else if (state.freeGamesLeft == 1)
     info.SetCaption("1 free game to go");
-  else if (state.FreeGamesLeft == 0)
+  else if (state.freeGamesLeft == 0)
     info.SetCaption("Playing last free game");
-  if (state.FreeGamesWon > 0)
-    info.SetCaption(info.Caption() + " - " + PlainForm(state.FreeGamesWon) + " won in free games");
+  if (state.freeGamesWon > 0)
+    info.SetCaption(info.Caption() + " - " + PlainForm(state.freeGamesWon) + " won in free games");
 }
 
 void Game::SetFreeGamesDisplay(const std::string& operation) {
   ShowFreeGamesInfo();
   auto showButtonRows = [this](bool on) {
     for (int i = 1; i <= 5; ++i) {
-      controls.cmdBet[i].SetVisible(on);
-      controls.cmdPlayLines[i].SetVisible(on);
+      controls.betButtons[i].SetVisible(on);
+      controls.lineButtons[i].SetVisible(on);
     }
   };
   if (operation == "set") {
     showButtonRows(false);
-    controls.cmdGoPlayFree.SetVisible(true);
-    controls.lblFreeInfo.SetVisible(true);
+    controls.playFreeGamesButton.SetVisible(true);
+    controls.freeGamesInfoLabel.SetVisible(true);
   } else if (operation == "show") {
     showButtonRows(true);
-    controls.cmdGoPlayFree.SetVisible(false);
-    if (state.FreeGamesWon > 0)
-      controls.lblFreeInfo.SetCaption(PlainForm(state.FreeGamesWon) + " won in free games");
+    controls.playFreeGamesButton.SetVisible(false);
+    if (state.freeGamesWon > 0)
+      controls.freeGamesInfoLabel.SetCaption(PlainForm(state.freeGamesWon) + " won in free games");
   } else if (operation == "reset") {
     showButtonRows(true);
-    controls.cmdGoPlayFree.SetVisible(false);
-    controls.lblFreeInfo.SetVisible(false);
+    controls.playFreeGamesButton.SetVisible(false);
+    controls.freeGamesInfoLabel.SetVisible(false);
   } else {
     FailAndEnd(services_.messages, services_.program, "Unknown operation " + operation,
                "Problem Encountered");
@@ -45,13 +45,13 @@ void Game::SetFreeGamesDisplay(const std::string& operation) {
 }
 
 void Game::GoPlayFreeClick() {
-  state.PlayFreeRequested = true;
-  controls.cmdGoPlayFree.SetVisible(false);
+  state.playFreeRequested = true;
+  controls.playFreeGamesButton.SetVisible(false);
   PlayGame();
 }
 
 void Game::FreeGamesTick() {
-  controls.tmrFreeGames.SetEnabled(false);
+  controls.freeGamesTimer.SetEnabled(false);
   PlayGame();
 }
 

@@ -14,39 +14,40 @@ struct GameControls {
   explicit GameControls(EventLoop& loop);
 
   // Values held as captions (read back with the lenient parse).
-  Label lblCreditValue{"lblCreditValue"};  // never visible
-  Label played{"played"};                  // PlayedMeter
-  Label scored{"scored"};                  // ScoredMeter
-  Label percent{"percent"};                // ReturnPercent
-  Label lblWonValue{"lblWonValue"};        // LastWin
-  Label lblBetValue{"lblBetValue"};
+  Label creditValueLabel{"creditValueLabel"};      // never visible
+  Label playedMeterLabel{"playedMeterLabel"};      // PlayedMeter
+  Label scoredMeterLabel{"scoredMeterLabel"};      // ScoredMeter
+  Label returnPercentLabel{"returnPercentLabel"};  // ReturnPercent
+  Label wonValueLabel{"wonValueLabel"};            // LastWin
+  Label betValueLabel{"betValueLabel"};
 
   // Captions switched by the game type.
-  Label Label5{"Label5"};  // "Credits" or "Played"
-  Label Label8{"Label8"};  // "Return"
-  Label Label9{"Label9"};  // "Percent"
-  Label Label1{"Label1"};  // "%"
+  Label playedCaptionLabel{"playedCaptionLabel"};    // "Credits" or "Played"; was Label5
+  Label returnCaptionLabel{"returnCaptionLabel"};    // "Return"; was Label8
+  Label percentCaptionLabel{"percentCaptionLabel"};  // "Percent"; was Label9
+  Label percentSignLabel{"percentSignLabel"};        // "%"; was Label1
 
-  Label lblFreeInfo{"lblFreeInfo"};
-  Button cmdGoPlayFree{"cmdGoPlayFree"};
-  Button cmdDoubleUp{"cmdDoubleUp"};
-  Button AutoPlay{"AutoPlay"};
-  Image imgAutoPlay{"imgAutoPlay"};
-  Image imgAutoPlayStop{"imgAutoPlayStop"};
+  Label freeGamesInfoLabel{"freeGamesInfoLabel"};
+  Button playFreeGamesButton{"playFreeGamesButton"};
+  Button doubleUpButton{"doubleUpButton"};
+  Button autoPlayButton{"autoPlayButton"};
+  Image autoPlayImage{"autoPlayImage"};
+  Image autoPlayStopImage{"autoPlayStopImage"};
 
   // Bet and line buttons, 1..5 (slot 0 unused).
-  std::array<Button, 6> cmdBet{Button{"cmdBet", 0}, Button{"cmdBet", 1}, Button{"cmdBet", 2},
-                               Button{"cmdBet", 3}, Button{"cmdBet", 4}, Button{"cmdBet", 5}};
-  std::array<Button, 6> cmdPlayLines{Button{"cmdPlayLines", 0}, Button{"cmdPlayLines", 1},
-                                     Button{"cmdPlayLines", 2}, Button{"cmdPlayLines", 3},
-                                     Button{"cmdPlayLines", 4}, Button{"cmdPlayLines", 5}};
+  std::array<Button, 6> betButtons{Button{"betButtons", 0}, Button{"betButtons", 1},
+                                   Button{"betButtons", 2}, Button{"betButtons", 3},
+                                   Button{"betButtons", 4}, Button{"betButtons", 5}};
+  std::array<Button, 6> lineButtons{Button{"lineButtons", 0}, Button{"lineButtons", 1},
+                                    Button{"lineButtons", 2}, Button{"lineButtons", 3},
+                                    Button{"lineButtons", 4}, Button{"lineButtons", 5}};
 
   // The reel window, 728 by 384, background RGB(128, 0, 0).
-  PictureBox Target{"Target"};
+  PictureBox reelWindow{"reelWindow"};  // was Target
 
-  Timer tmrEndOfGame;    // 500 ms
-  Timer tmrCountUpWins;  // 100 ms
-  Timer tmrFreeGames;    // 800 ms
+  Timer endOfGameTimer;    // 500 ms
+  Timer countUpWinsTimer;  // 100 ms
+  Timer freeGamesTimer;    // 800 ms
 };
 
 }  // namespace tindora

@@ -14,29 +14,29 @@ inline constexpr int kSubstitute = 11;  // the beer glass
 
 struct GameState {
   // Shared game variables.
-  std::int16_t LinesPlayed = 1;  // 1, 3, 5, 7 or 9
-  std::int16_t BetPerLine = 1;   // 1, 2, 5, 10 or 20
-  std::array<std::int16_t, kLines + 1> LineWins{};
-  std::array<bool, kLines + 1> LineBelowScatter{};
-  std::int16_t RowOrder = 0;  // 1..6, 0 until the first game
-  std::array<bool, kReels + 1> HoldFlags{};
-  std::array<std::int16_t, kReels + 1> HoldRowOrders{};
-  std::int16_t FreeGamesLeft = -1;
-  std::int64_t FreeGamesWon = 0;
-  std::int16_t BestScatterCount = 0;
-  bool PercentMode = false;
+  std::int16_t linesPlayed = 1;  // 1, 3, 5, 7 or 9
+  std::int16_t betPerLine = 1;   // 1, 2, 5, 10 or 20
+  std::array<std::int16_t, kLines + 1> lineWins{};
+  std::array<bool, kLines + 1> lineBelowScatter{};
+  std::int16_t rowOrder = 0;  // 1..6, 0 until the first game
+  std::array<bool, kReels + 1> holdFlags{};
+  std::array<std::int16_t, kReels + 1> holdRowOrders{};
+  std::int16_t freeGamesLeft = -1;
+  std::int64_t freeGamesWon = 0;
+  std::int16_t bestScatterCount = 0;
+  bool percentMode = false;
 
   // State of the main window.
-  std::int32_t DoubUpStake = 0;
-  bool GameReady = false;
-  bool AutoPlayOn = false;
-  std::int32_t CountUpLeft = 0;
-  std::int32_t CountUpStep = 0;
-  bool PollRunning = false;
-  bool PlayFreeRequested = false;
-  std::int32_t PrevFreeGamesLeft = 0;
+  std::int32_t doubUpStake = 0;
+  bool gameReady = false;
+  bool autoPlayOn = false;
+  std::int32_t countUpLeft = 0;
+  std::int32_t countUpStep = 0;
+  bool pollRunning = false;
+  bool playFreeRequested = false;
+  std::int32_t prevFreeGamesLeft = 0;
 
-  std::int32_t Stake() const { return std::int32_t{LinesPlayed} * BetPerLine; }
+  std::int32_t Stake() const { return std::int32_t{linesPlayed} * betPerLine; }
 };
 
 }  // namespace tindora

@@ -19,39 +19,39 @@ void Game::PlayGame() {
   if (host_.GambleOpen()) return;
 
   const std::int64_t stake = Stake();
-  if (CreditValue() <= stake) controls.lblCreditValue.SetCaption(PlainForm(kCreditRefill));
+  if (CreditValue() <= stake) controls.creditValueLabel.SetCaption(PlainForm(kCreditRefill));
 
-  if (!state.PercentMode) {
+  if (!state.percentMode) {
     const std::int64_t lastWin = LastWin();
     SetPlayedMeter(PlayedMeter() + lastWin);
     host_.AddToCreditsWon(lastWin);
     SetLastWin(0);
     if (lastWin != 0) {
       // A collected win can no longer be gambled.
-      controls.cmdDoubleUp.SetVisible(false);
-      state.DoubUpStake = 0;
+      controls.doubleUpButton.SetVisible(false);
+      state.doubUpStake = 0;
     }
     if (PlayedMeter() < stake) {
       host_.ShowPlayerMenu();
-      state.AutoPlayOn = false;
-      controls.AutoPlay.SetPicture(controls.imgAutoPlay.Picture());
+      state.autoPlayOn = false;
+      controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
       return;
     }
   }
 
-  if (!(CreditValue() >= stake && state.CountUpLeft == 0 && !host_.AnimationEnabled() &&
-        state.GameReady && (!controls.cmdGoPlayFree.Visible() || state.AutoPlayOn)))
+  if (!(CreditValue() >= stake && state.countUpLeft == 0 && !host_.AnimationEnabled() &&
+        state.gameReady && (!controls.playFreeGamesButton.Visible() || state.autoPlayOn)))
     return;
 
-  controls.cmdDoubleUp.SetVisible(false);
+  controls.doubleUpButton.SetVisible(false);
   CountGamePlayed();
-  if (state.FreeGamesLeft < 1) SetFreeGamesDisplay("reset");
-  state.GameReady = false;
-  controls.lblWonValue.SetVisible(false);
-  controls.lblBetValue.SetCaption(PlainForm(stake));
+  if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
+  state.gameReady = false;
+  controls.wonValueLabel.SetVisible(false);
+  controls.betValueLabel.SetCaption(PlainForm(stake));
 
-  if (state.FreeGamesLeft < 1) {
-    if (state.PercentMode) {
+  if (state.freeGamesLeft < 1) {
+    if (state.percentMode) {
       SetPlayedMeter(PlayedMeter() + stake);
     } else {
       SetPlayedMeter(PlayedMeter() - stake);
@@ -60,17 +60,17 @@ void Game::PlayGame() {
   }
   UpdateReturnPercent();
   host_.EraseWinLines();
-  controls.tmrCountUpWins.SetEnabled(false);
+  controls.countUpWinsTimer.SetEnabled(false);
 
   if (AdvanceSeries(state)) {
     // A free game: the held reels are shown as they came to rest.
     for (int reel = 1; reel <= kReels; ++reel)
-      if (state.HoldFlags[reel])
-        reels(reel).repaint(state.HoldRowOrders[reel], *controls.Target.Surface());
+      if (state.holdFlags[reel])
+        reels(reel).Repaint(state.holdRowOrders[reel], *controls.reelWindow.Surface());
   }
   ShowFreeGamesInfo();
 
-  state.RowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
+  state.rowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
   for (int reel = 1; reel <= kReels; ++reel)
     if (ReelSpins(state, reel))
       reels(reel).StartSymbol(
@@ -89,34 +89,34 @@ void Game::CountGamePlayed() {
 
 void Game::OnReelsStopped() {
   EvaluateGame(state, controls, reels);
-  controls.tmrEndOfGame.SetEnabled(true);
+  controls.endOfGameTimer.SetEnabled(true);
 }
 
 void Game::DoOnEndOfGameAfterDelay() {
   FrameHeldScatters(state, controls, reels);
 
   const std::int64_t total = TotalWin(state);
-  for (int line = 1; line <= state.LinesPlayed; ++line)
-    if (state.LineWins[line] != 0 && !state.LineBelowScatter[line]) host_.DrawWinLine(line);
+  for (int line = 1; line <= state.linesPlayed; ++line)
+    if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
 
   if (total > 0) {
     services_.sound.PlaySoundFile(kWinSound, false);
     CountUpWins(total);
     SetLastWin(total);
-    controls.lblWonValue.SetVisible(true);
+    controls.wonValueLabel.SetVisible(true);
   }
 
-  if (state.FreeGamesLeft >= 0 && state.PrevFreeGamesLeft > 0) state.FreeGamesWon += total;
-  if (state.FreeGamesLeft > state.PrevFreeGamesLeft) SetFreeGamesDisplay("set");
-  if (state.FreeGamesLeft <= 0) SetFreeGamesDisplay("show");
-  state.PrevFreeGamesLeft = state.FreeGamesLeft;
+  if (state.freeGamesLeft >= 0 && state.prevFreeGamesLeft > 0) state.freeGamesWon += total;
+  if (state.freeGamesLeft > state.prevFreeGamesLeft) SetFreeGamesDisplay("set");
+  if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
+  state.prevFreeGamesLeft = state.freeGamesLeft;
 
   OfferDoubleUp();
-  state.GameReady = true;
+  state.gameReady = true;
 }
 
 void Game::OfferDoubleUp() {
-  controls.cmdDoubleUp.SetVisible(state.DoubUpStake > 0 && state.FreeGamesLeft == -1);
+  controls.doubleUpButton.SetVisible(state.doubUpStake > 0 && state.freeGamesLeft == -1);
 }
 
 }  // namespace tindora

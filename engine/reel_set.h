@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "engine/roll_class.h"
+#include "engine/reel.h"
 
 namespace tindora {
 
@@ -12,11 +12,10 @@ class ReelSet {
  public:
   // Five empty reels; BuildReels loads their strips.
   explicit ReelSet(const ReelServices& services)
-      : reels_{RollClass(services), RollClass(services), RollClass(services), RollClass(services),
-               RollClass(services)} {}
+      : reels_{Reel(services), Reel(services), Reel(services), Reel(services), Reel(services)} {}
 
-  RollClass& operator()(int reel) { return reels_[reel - 1]; }
-  const RollClass& operator()(int reel) const { return reels_[reel - 1]; }
+  Reel& operator()(int reel) { return reels_[reel - 1]; }
+  const Reel& operator()(int reel) const { return reels_[reel - 1]; }
 
   // CurrentStop of every reel, by reel (slot 0 unused).
   std::array<std::int16_t, kReels + 1> Stops() const {
@@ -26,7 +25,7 @@ class ReelSet {
   }
 
  private:
-  std::array<RollClass, kReels> reels_;
+  std::array<Reel, kReels> reels_;
 };
 
 }  // namespace tindora

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/strips.h"
 
 namespace tindora {

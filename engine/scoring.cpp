@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/free_game_series.h"
-#include "engine/pay_lines.h"
-#include "engine/reel_windows.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
+#include "engine/reel_windows.h"
 #include "engine/strips.h"
 
 namespace tindora {
@@ -112,23 +112,23 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
 Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels) {
   const Evaluation result = EvaluateReels(EvaluationInputFor(state, reels.Stops()));
   ApplyEvaluation(state, result);
-  if (result.freeGamesAwarded) controls.cmdGoPlayFree.SetVisible(true);
+  if (result.freeGamesAwarded) controls.playFreeGamesButton.SetVisible(true);
   return result;
 }
 
 void ClearHolds(GameState& state) {
-  state.HoldFlags.fill(false);
+  state.holdFlags.fill(false);
 }
 
 void FrameHeldScatters(const GameState& state, GameControls& controls, const ReelSet& reels) {
-  if (state.BestScatterCount < 2) return;
-  PixelCanvas* target = controls.Target.Surface();
+  if (state.bestScatterCount < 2) return;
+  PixelCanvas* target = controls.reelWindow.Surface();
   if (target == nullptr) return;
   constexpr int kInset = 10, kSide = 108;
   for (int reel = 1; reel <= kReels; ++reel) {
-    if (!state.HoldFlags[reel]) continue;
+    if (!state.holdFlags[reel]) continue;
     for (int row = 1; row <= 3; ++row) {
-      const auto offset = RowOffset(row, state.HoldRowOrders[reel]);
+      const auto offset = RowOffset(row, state.holdRowOrders[reel]);
       if (reels(reel).GetResult(offset) != kScatter) continue;
       const int x = (reel - 1) * 150 + kInset, y = (row - 1) * 128 + kInset;
       target->SetPenWidth(10);
@@ -138,14 +138,14 @@ void FrameHeldScatters(const GameState& state, GameControls& controls, const Ree
 }
 
 void SetGameType(GameState& state, GameControls& controls, bool percent) {
-  for (Label* meter : {&controls.lblBetValue, &controls.lblWonValue, &controls.played,
-                       &controls.scored, &controls.percent})
+  for (Label* meter : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
+                       &controls.scoredMeterLabel, &controls.returnPercentLabel})
     meter->SetCaption("0");
-  state.PercentMode = percent;
-  controls.Label5.SetCaption(percent ? "Played" : "Credits");
-  for (Control* shown :
-       std::initializer_list<Control*>{&controls.Label8, &controls.scored, &controls.Label9,
-                                       &controls.percent, &controls.Label1})
+  state.percentMode = percent;
+  controls.playedCaptionLabel.SetCaption(percent ? "Played" : "Credits");
+  for (Control* shown : std::initializer_list<Control*>{
+           &controls.returnCaptionLabel, &controls.scoredMeterLabel, &controls.percentCaptionLabel,
+           &controls.returnPercentLabel, &controls.percentSignLabel})
     shown->SetVisible(percent);
 }
 

@@ -19,11 +19,11 @@ using LineSymbolTable = std::array<ReelValues, kLines + 1>;
 // A set of reels at rest, as the evaluation sees it.
 struct EvaluationInput {
   ReelValues stops{};          // CurrentStop of each reel, 1..its strip length
-  std::int16_t rowOrder = 1;   // the game's RowOrder, 1..6
+  std::int16_t rowOrder = 1;   // the game's rowOrder, 1..6
   ReelFlags holdFlags{};       // held before this game: these reels did not spin
   ReelValues holdRowOrders{};  // order under which each held reel came to rest
   std::int16_t bestScatterCount = 0;
-  bool seriesRunning = false;  // FreeGamesLeft is not -1
+  bool seriesRunning = false;  // freeGamesLeft is not -1
   std::int16_t linesPlayed = 1;
   std::int16_t betPerLine = 1;
 };
@@ -38,7 +38,7 @@ struct Evaluation {
   std::int16_t scatterAward = 0;
   ReelFlags holdFlags{};
   ReelValues holdRowOrders{};
-  bool freeGamesAwarded = false;  // FreeGamesLeft becomes 3
+  bool freeGamesAwarded = false;  // freeGamesLeft becomes 3
   std::int16_t bestScatterCount = 0;
   std::int32_t doubUpStake = 0;  // the game's total win, lines 1..linesPlayed
 };
@@ -81,16 +81,16 @@ std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool 
                            ReelFlags& holdFlags, ReelValues& holdRowOrders);
 
 // The game's evaluation after the last reel stopped: reads the reels and the
-// state, writes LineWins, LineBelowScatter, HoldFlags, HoldRowOrders,
-// DoubUpStake and, when free games are won or renewed, FreeGamesLeft = 3,
-// BestScatterCount and a visible cmdGoPlayFree. Returns the evaluation.
+// state, writes lineWins, lineBelowScatter, holdFlags, holdRowOrders,
+// doubUpStake and, when free games are won or renewed, freeGamesLeft = 3,
+// bestScatterCount and a visible playFreeGamesButton. Returns the evaluation.
 Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels);
 
 // All five reels no longer held.
 void ClearHolds(GameState& state);
 
 // Outlines in red every scatter shown on a held reel, on the reel window,
-// once a series runs (BestScatterCount 2 or more). The pen width stays 10.
+// once a series runs (bestScatterCount 2 or more). The pen width stays 10.
 void FrameHeldScatters(const GameState& state, GameControls& controls, const ReelSet& reels);
 
 // Switches the counters between "Percent" (true) and "Credits" (false) and

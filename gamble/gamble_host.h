@@ -15,7 +15,7 @@ class GambleHost {
   virtual void EndDoubleUpOffer() = 0;
   virtual std::int64_t ScoredMeter() const = 0;
   virtual void SetScoredMeter(std::int64_t value) = 0;
-  // The caption of lblWonValue, the last win.
+  // The caption of wonValueLabel, the last win.
   virtual void SetLastWinCaption(const std::string& caption) = 0;
   virtual bool PercentMode() const = 0;
   virtual void CountUpWins(std::int64_t credits) = 0;

@@ -11,7 +11,9 @@ void Control::Changed() {
   if (owner_) owner_->Invalidate(WindowRect());
 }
 
-void Control::Move(int left, int top) { Move(left, top, rect_.w, rect_.h); }
+void Control::Move(int left, int top) {
+  Move(left, top, rect_.w, rect_.h);
+}
 
 void Control::Move(int left, int top, int width, int height) {
   Rect next{left, top, width, height};
@@ -67,7 +69,7 @@ PixelCanvas& Control::MakeSurface(int width, int height, Rgb background) {
   surface_ = std::make_unique<PixelCanvas>(width, height, background);
   backColour = background;
   transparent = false;
-  surface_->OnChanged = [this](Rect area) {
+  surface_->onChanged = [this](Rect area) {
     if (!owner_) return;
     Rect r = WindowRect();
     owner_->Invalidate({r.x + area.x, r.y + area.y, area.w, area.h});
@@ -88,7 +90,7 @@ bool Control::Clickable() const {
 }
 
 void Control::Click() {
-  if (Clickable() && OnClick) OnClick();
+  if (Clickable() && onClick) onClick();
 }
 
 Rect Control::WindowRect() const {

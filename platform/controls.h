@@ -78,7 +78,7 @@ class Control {
   PixelCanvas* Surface() const { return surface_.get(); }
   PixelCanvas& MakeSurface(int width, int height, Rgb background);
 
-  std::function<void()> OnClick;
+  std::function<void()> onClick;
   // A click as the player makes it: ignored when hidden or disabled (also
   // through a hidden or disabled container).
   void Click();
@@ -87,7 +87,7 @@ class Control {
 
   // Position relative to the window.
   Rect WindowRect() const;
-  // Repaint at once (a label's Refresh).
+  // repaint at once (a label's Refresh).
   void Refresh();
 
   Window* Owner() const { return owner_; }
@@ -111,13 +111,16 @@ class Control {
 };
 
 struct Label : Control {
-  explicit Label(std::string name, int index = -1) : Control(ControlKind::Label, std::move(name), index) {}
+  explicit Label(std::string name, int index = -1)
+      : Control(ControlKind::Label, std::move(name), index) {}
 };
 struct Button : Control {
-  explicit Button(std::string name, int index = -1) : Control(ControlKind::Button, std::move(name), index) {}
+  explicit Button(std::string name, int index = -1)
+      : Control(ControlKind::Button, std::move(name), index) {}
 };
 struct Image : Control {
-  explicit Image(std::string name, int index = -1) : Control(ControlKind::Image, std::move(name), index) {}
+  explicit Image(std::string name, int index = -1)
+      : Control(ControlKind::Image, std::move(name), index) {}
 };
 struct PictureBox : Control {
   explicit PictureBox(std::string name, int index = -1)
@@ -128,7 +131,8 @@ struct OptionButton : Control {
       : Control(ControlKind::OptionButton, std::move(name), index) {}
 };
 struct Frame : Control {
-  explicit Frame(std::string name, int index = -1) : Control(ControlKind::Frame, std::move(name), index) {}
+  explicit Frame(std::string name, int index = -1)
+      : Control(ControlKind::Frame, std::move(name), index) {}
 };
 
 // A picture per text key.

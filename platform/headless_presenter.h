@@ -9,7 +9,7 @@ class HeadlessPresenter : public WindowPresenter {
  public:
   void WindowShown(Window& window) override {
     ++shows;
-    if (window.OnPaint) window.OnPaint();
+    if (window.onPaint) window.onPaint();
   }
   void WindowHidden(Window&) override {}
   void WindowUnloaded(Window&) override {}

@@ -38,7 +38,7 @@ class PixelCanvas {
   void DrawRectOutline(int x1, int y1, int x2, int y2, Rgb colour);
 
   // Told of every change, with the changed area (for the front end).
-  std::function<void(Rect)> OnChanged;
+  std::function<void(Rect)> onChanged;
 
   friend bool operator==(const PixelCanvas& a, const PixelCanvas& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
@@ -46,7 +46,7 @@ class PixelCanvas {
 
  private:
   void Changed(Rect area) {
-    if (OnChanged) OnChanged(area);
+    if (onChanged) onChanged(area);
   }
   void FillSpan(int y, int x0, int x1, std::uint32_t argb);
 

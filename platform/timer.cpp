@@ -30,8 +30,8 @@ void Timer::Fire() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{firing_};
-  // A copy, so a handler may replace OnTick while it runs.
-  std::function<void()> tick = OnTick;
+  // A copy, so a handler may replace onTick while it runs.
+  std::function<void()> tick = onTick;
   if (tick) tick();
 }
 

@@ -22,7 +22,7 @@ class Timer {
   int Interval() const { return intervalMs_; }
   const std::string& Name() const { return name_; }
 
-  std::function<void()> OnTick;
+  std::function<void()> onTick;
 
   // Called by the loop when the interval has passed. Not re-entered while
   // its own handler runs; other handlers may run inside it.

@@ -38,7 +38,7 @@ Control* Window::HitTest(int x, int y) const {
     // Containers without a click handler let the click through to what lies
     // under them only when nothing inside them was hit; labels and pictures
     // without a handler still take the click, as windowless controls do.
-    if (c->Kind() == ControlKind::Frame || (c->Kind() == ControlKind::PictureBox && !c->OnClick))
+    if (c->Kind() == ControlKind::Frame || (c->Kind() == ControlKind::PictureBox && !c->onClick))
       continue;
     return c->Clickable() ? c : nullptr;
   }
@@ -55,7 +55,7 @@ bool Window::ClickAt(int x, int y) {
 void Window::Load() {
   if (loaded_) return;
   loaded_ = true;
-  if (OnLoad) OnLoad();
+  if (onLoad) onLoad();
 }
 
 void Window::Show(bool modal) {
@@ -75,7 +75,7 @@ void Window::Unload() {
   if (!loaded_) return;
   visible_ = false;
   loaded_ = false;
-  if (OnUnload) OnUnload();
+  if (onUnload) onUnload();
   if (presenter_) presenter_->WindowUnloaded(*this);
 }
 

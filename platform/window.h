@@ -20,7 +20,7 @@ class WindowPresenter {
   virtual void WindowHidden(Window& window) = 0;
   virtual void WindowUnloaded(Window& window) = 0;
   virtual void WindowChanged(Window& window, Rect area) = 0;  // window coordinates
-  virtual void WindowRefresh(Window& window) = 0;              // repaint at once
+  virtual void WindowRefresh(Window& window) = 0;             // repaint at once
 };
 
 class Window {
@@ -55,17 +55,17 @@ class Window {
   bool Loaded() const { return loaded_; }
   bool Visible() const { return visible_; }
   bool Modal() const { return modal_; }
-  void Load();  // runs OnLoad once
+  void Load();  // runs onLoad once
   void Show(bool modal = false);
   void Hide();
   void Unload();
   void Refresh();
 
-  std::function<void()> OnLoad;
-  std::function<void()> OnUnload;
-  std::function<void()> OnPaint;       // the window needs painting (a real expose)
-  std::function<void()> OnActivate;
-  std::function<void()> OnDeactivate;
+  std::function<void()> onLoad;
+  std::function<void()> onUnload;
+  std::function<void()> onPaint;  // the window needs painting (a real expose)
+  std::function<void()> onActivate;
+  std::function<void()> onDeactivate;
 
   void SetPresenter(WindowPresenter* presenter) { presenter_ = presenter; }
   WindowPresenter* Presenter() const { return presenter_; }

@@ -2,41 +2,41 @@
 
 namespace tindora {
 
-DoubleUpWiring::DoubleUpWiring(Form1& form)
-    : form_(form),
-      screen(form.services.loop, form.services.clock, form.services.random, form.services.sound,
-             *this) {
-  form.game.controls.cmdDoubleUp.OnClick = [this] {
+DoubleUpWiring::DoubleUpWiring(MainWindow& mainWindow)
+    : mainWindow_(mainWindow),
+      screen(mainWindow.services.loop, mainWindow.services.clock, mainWindow.services.random,
+             mainWindow.services.sound, *this) {
+  mainWindow.game.controls.doubleUpButton.onClick = [this] {
     // The screen appears where the main window is shown.
-    if (!screen.Presenter()) screen.SetPresenter(form_.Presenter());
-    screen.cmdDoubleUpClick();
+    if (!screen.Presenter()) screen.SetPresenter(mainWindow_.Presenter());
+    screen.DoubleUpClick();
   };
-  form.gambleOpen = [this] { return screen.Visible(); };
+  mainWindow.gambleOpen = [this] { return screen.Visible(); };
 
   // The screen lies over the whole main window; a click that reaches the
   // main window anyway (a front end that does not stack windows, a test)
   // must not bet, change lines, open the menu or quit while the win is out.
-  for (Control* control : form.Controls()) {
-    if (!control->OnClick) continue;
-    control->OnClick = [this, handler = std::move(control->OnClick)] {
+  for (Control* control : mainWindow.Controls()) {
+    if (!control->onClick) continue;
+    control->onClick = [this, handler = std::move(control->onClick)] {
       if (!screen.Visible()) handler();
     };
   }
 
   // Quit closes every window.
-  form.closeOtherWindows = [this, others = std::move(form.closeOtherWindows)] {
+  mainWindow.closeOtherWindows = [this, others = std::move(mainWindow.closeOtherWindows)] {
     if (others) others();
     screen.Unload();
   };
 }
 
 void DoubleUpWiring::EndDoubleUpOffer() {
-  form_.game.controls.cmdDoubleUp.SetVisible(false);
-  form_.game.state.DoubUpStake = 0;
+  mainWindow_.game.controls.doubleUpButton.SetVisible(false);
+  mainWindow_.game.state.doubUpStake = 0;
 }
 
 void DoubleUpWiring::SetLastWinCaption(const std::string& caption) {
-  form_.game.controls.lblWonValue.SetCaption(caption);
+  mainWindow_.game.controls.wonValueLabel.SetCaption(caption);
 }
 
 }  // namespace tindora

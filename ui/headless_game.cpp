@@ -24,31 +24,35 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
       services{loop, loop, *random, store, sound, messages, program, display, Filled(pictures)},
-      form(services),
-      game(form.game) {
-  form.SetPresenter(&presenter);
+      mainWindow(services),
+      game(mainWindow.game) {
+  mainWindow.SetPresenter(&presenter);
   if (!options.drawReels) {
-    PixelCanvas& target = *game.controls.Target.Surface();
-    auto onChanged = std::move(target.OnChanged);
+    PixelCanvas& target = *game.controls.reelWindow.Surface();
+    auto onChanged = std::move(target.onChanged);
     target = PixelCanvas();
-    target.OnChanged = std::move(onChanged);
+    target.onChanged = std::move(onChanged);
   }
 }
 
-void HeadlessGame::Start() { form.Load(); }
-
-bool HeadlessGame::Idle() const {
-  return game.AtRest() && !game.controls.tmrCountUpWins.Enabled();
+void HeadlessGame::Start() {
+  mainWindow.Load();
 }
 
-ScriptedRandom& HeadlessGame::script() { return static_cast<ScriptedRandom&>(*random); }
+bool HeadlessGame::Idle() const {
+  return game.AtRest() && !game.controls.countUpWinsTimer.Enabled();
+}
+
+ScriptedRandom& HeadlessGame::Script() {
+  return static_cast<ScriptedRandom&>(*random);
+}
 
 void HeadlessGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops) {
-  ScriptedRandom& r = script();
+  ScriptedRandom& r = Script();
   r.ScriptWhole(rowOrder, 6);
   for (int reel = 1; reel <= kReels; ++reel) {
     // A free game keeps its held reels; a paid game clears them first.
-    if (game.state.FreeGamesLeft >= 1 && game.state.HoldFlags[reel]) continue;
+    if (game.state.freeGamesLeft >= 1 && game.state.holdFlags[reel]) continue;
     const int length = kStripLengths[reel];
     // The start from which the reel's spin ends at the stop asked for.
     const int start = ((restStops[reel] - 1 - kSpinStops[reel]) % length + length) % length + 1;

@@ -15,9 +15,9 @@
 #include "platform/sound.h"
 #include "platform/virtual_event_loop.h"
 #include "ui/double_up_wiring.h"
-#include "ui/form1.h"
-#include "ui/frm_menu.h"
-#include "ui/frm_score_card.h"
+#include "ui/main_window.h"
+#include "ui/player_menu.h"
+#include "ui/score_card.h"
 
 namespace tindora {
 
@@ -52,7 +52,7 @@ class HeadlessGame {
   }
 
   // Scripted draws (only without a seed).
-  ScriptedRandom& script();
+  ScriptedRandom& Script();
   // Scripts the next paid or free game: row order and, for every reel not
   // held, the start stop it will rest at after its spin.
   void ScriptRest(int rowOrder, const std::array<int, 6>& restStops);
@@ -68,11 +68,11 @@ class HeadlessGame {
   PictureStore pictures;
   Services services;
   HeadlessPresenter presenter;
-  Form1 form;
+  MainWindow mainWindow;
   Game& game;
-  frmMenu menu{form};
-  ScoreCardScreen scoreCard{form};
-  DoubleUpWiring gamble{form};
+  PlayerMenu menu{mainWindow};
+  ScoreCardOpener scoreCard{mainWindow};
+  DoubleUpWiring gamble{mainWindow};
 };
 
 }  // namespace tindora

@@ -32,11 +32,11 @@ struct Scene {
     LoadPictures(pictures, QString());
     game.Start();
     // From here the record's changes reach the view, as in the program.
-    game.form.SetPresenter(&presenter);
-    view.ShowWindow(game.form);
+    game.mainWindow.SetPresenter(&presenter);
+    view.ShowWindow(game.mainWindow);
     view.Scene();
   }
-  void Invalidate(const Rect& area) { game.form.Invalidate(area); }
+  void Invalidate(const Rect& area) { game.mainWindow.Invalidate(area); }
   void Paint(const QRegion& region) {
     QPainter p(&screen);
     view.PaintScene(p, region, screen.size());
@@ -85,7 +85,7 @@ BENCHMARK(BM_RenderAndScaleWholeScene)
 // its part of the screen is drawn.
 void BM_ReelWindowStep(benchmark::State& state) {
   Scene& s = TheScene();
-  PictureBox& target = s.game.game.controls.Target;
+  PictureBox& target = s.game.game.controls.reelWindow;
   PixelCanvas& reels = *target.Surface();
   const Rect r = target.WindowRect();
   const QRegion screenArea = SceneGeometry({1920, 1080}).ToWidget(QRect(r.x, r.y, r.w, r.h));
@@ -99,7 +99,7 @@ BENCHMARK(BM_ReelWindowStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTi
 // A caption changed (the credit count-up): a label's area only.
 void BM_LabelChange(benchmark::State& state) {
   Scene& s = TheScene();
-  Label& won = s.game.game.controls.lblWonValue;
+  Label& won = s.game.game.controls.wonValueLabel;
   const SceneGeometry g({1920, 1080});
   int n = 0;
   for (auto _ : state) {

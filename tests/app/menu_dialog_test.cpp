@@ -16,7 +16,7 @@
 #include "app/qt_messages.h"
 #include "platform/virtual_event_loop.h"
 #include "tests/app/offscreen_app.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace tindora {
 namespace {
@@ -25,7 +25,7 @@ class MenuDialogTest : public ::testing::Test {
  protected:
   MenuDialogTest() {
     EXPECT_EQ(LoadPictures(pictures, QString()).error, "");
-    form.Load();
+    mainWindow.Load();
   }
   ~MenuDialogTest() override {
     if (QMessageBox* box = messages.OpenBox()) box->close();
@@ -38,7 +38,7 @@ class MenuDialogTest : public ::testing::Test {
     return w;
   }
   void Click(const Control& c) { Widget<QAbstractButton>(c)->click(); }
-  QString Amount() { return Widget<QLabel>(menu.txtCredits)->text(); }
+  QString Amount() { return Widget<QLabel>(menu.amountLabel)->text(); }
   std::string Meter(const char* key) { return store.ReadSetting("Tindora", "meters", key, "-"); }
 
   QApplication& app = test::OffscreenApp();  // before any widget
@@ -51,14 +51,14 @@ class MenuDialogTest : public ::testing::Test {
   FakeDisplay display{{800, 600}};
   PictureStore pictures;
   Services services{loop, loop, random, store, sound, messages, program, display, pictures};
-  Form1 form{services};
-  frmMenu menu{form};
+  MainWindow mainWindow{services};
+  PlayerMenu menu{mainWindow};
   MenuDialog dialog{menu, pictures};
 };
 
 TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
   EXPECT_FALSE(dialog.isVisible());
-  form.Command2.Click();
+  mainWindow.menuButton.Click();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.windowTitle(), "Player Menu");
@@ -76,22 +76,22 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isEnabled());
   }
-  EXPECT_EQ(Widget<QGroupBox>(menu.Frame3)->title(), "Game Type");
-  EXPECT_EQ(Widget<QGroupBox>(menu.fraCreds)->title(), "Set Credits to");
-  EXPECT_EQ(Widget<QRadioButton>(menu.optGType[0])->text(), "Credits");
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
-  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[2])->isChecked());
-  EXPECT_EQ(Widget<QPushButton>(menu.cmdClear)->text(), "Take Out Credits");
-  EXPECT_EQ(Widget<QPushButton>(menu.cmdExit)->text(), "Exit");
+  EXPECT_EQ(Widget<QGroupBox>(menu.gameTypeFrame)->title(), "Game Type");
+  EXPECT_EQ(Widget<QGroupBox>(menu.creditsFrame)->title(), "Set Credits to");
+  EXPECT_EQ(Widget<QRadioButton>(menu.gameTypeOptions[0])->text(), "Credits");
+  EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
+  EXPECT_TRUE(Widget<QRadioButton>(menu.incrementOptions[2])->isChecked());
+  EXPECT_EQ(Widget<QPushButton>(menu.takeOutButton)->text(), "Take Out Credits");
+  EXPECT_EQ(Widget<QPushButton>(menu.exitButton)->text(), "Exit");
   EXPECT_EQ(Amount(), "1000");
-  EXPECT_TRUE(Widget<QLabel>(menu.txtCredits)->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(Widget<QLabel>(menu.txtCredits)->font().bold());
+  EXPECT_TRUE(Widget<QLabel>(menu.amountLabel)->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(Widget<QLabel>(menu.amountLabel)->font().bold());
 }
 
 TEST_F(MenuDialogTest, TheArrowsShowTheirPictures) {
-  form.Command2.Click();
-  for (const PictureBox* arrow : {&menu.picAdd, &menu.picSub}) {
+  mainWindow.menuButton.Click();
+  for (const PictureBox* arrow : {&menu.increaseArrow, &menu.decreaseArrow}) {
     SCOPED_TRACE(arrow->Picture());
     const QImage shown =
         Widget<QAbstractButton>(*arrow)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -106,53 +106,53 @@ TEST_F(MenuDialogTest, TheArrowsShowTheirPictures) {
 }
 
 TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
-  form.Command2.Click();
-  Click(menu.picAdd);
+  mainWindow.menuButton.Click();
+  Click(menu.increaseArrow);
   EXPECT_EQ(Amount(), "2000");
-  Click(menu.optInc[1]);
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[1])->isChecked());
-  EXPECT_FALSE(Widget<QRadioButton>(menu.optInc[2])->isChecked());
-  Click(menu.picAdd);
-  Click(menu.picSub);
-  Click(menu.picSub);
+  Click(menu.incrementOptions[1]);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.incrementOptions[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.incrementOptions[2])->isChecked());
+  Click(menu.increaseArrow);
+  Click(menu.decreaseArrow);
+  Click(menu.decreaseArrow);
   EXPECT_EQ(Amount(), "1900");
-  Click(menu.cmdSet);
-  EXPECT_EQ(form.game.controls.played.Caption(), "1900");
+  Click(menu.addCreditsButton);
+  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "1900");
   EXPECT_EQ(Meter("CredIn"), "1900");
   // Clicking the selected option again leaves it selected.
-  Click(menu.optInc[1]);
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optInc[1])->isChecked());
+  Click(menu.incrementOptions[1]);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.incrementOptions[1])->isChecked());
 }
 
 TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
-  form.Command2.Click();
-  Click(menu.optGType[1]);
-  EXPECT_TRUE(form.game.state.PercentMode);
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
-  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
-  EXPECT_FALSE(Widget<QGroupBox>(menu.fraCreds)->isEnabled());
-  EXPECT_FALSE(Widget<QGroupBox>(menu.fraInc)->isEnabled());
-  EXPECT_FALSE(Widget<QPushButton>(menu.cmdSet)->isEnabled());
-  EXPECT_FALSE(Widget<QAbstractButton>(menu.picAdd)->isEnabled());
+  mainWindow.menuButton.Click();
+  Click(menu.gameTypeOptions[1]);
+  EXPECT_TRUE(mainWindow.game.state.percentMode);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
+  EXPECT_FALSE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
+  EXPECT_FALSE(Widget<QGroupBox>(menu.incrementFrame)->isEnabled());
+  EXPECT_FALSE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
+  EXPECT_FALSE(Widget<QAbstractButton>(menu.increaseArrow)->isEnabled());
 
-  form.game.state.GameReady = false;  // a game under way
-  Click(menu.optGType[0]);
-  EXPECT_TRUE(form.game.state.PercentMode);
-  EXPECT_TRUE(Widget<QRadioButton>(menu.optGType[1])->isChecked());
-  EXPECT_FALSE(Widget<QRadioButton>(menu.optGType[0])->isChecked());
+  mainWindow.game.state.gameReady = false;  // a game under way
+  Click(menu.gameTypeOptions[0]);
+  EXPECT_TRUE(mainWindow.game.state.percentMode);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
-  form.game.state.GameReady = true;
-  Click(menu.optGType[0]);
-  EXPECT_FALSE(form.game.state.PercentMode);
-  EXPECT_TRUE(Widget<QGroupBox>(menu.fraCreds)->isEnabled());
-  EXPECT_TRUE(Widget<QPushButton>(menu.cmdSet)->isEnabled());
+  mainWindow.game.state.gameReady = true;
+  Click(menu.gameTypeOptions[0]);
+  EXPECT_FALSE(mainWindow.game.state.percentMode);
+  EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
+  EXPECT_TRUE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
 }
 
 TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
-  form.Command2.Click();
-  form.game.SetPlayedMeter(200);
-  form.game.SetLastWin(50);
-  Click(menu.cmdClear);
+  mainWindow.menuButton.Click();
+  mainWindow.game.SetPlayedMeter(200);
+  mainWindow.game.SetLastWin(50);
+  Click(menu.takeOutButton);
   QMessageBox* box = messages.OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "taking out Credits to the amount of 250");
@@ -161,33 +161,33 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   box->button(QMessageBox::No)->click();
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "-");
-  EXPECT_EQ(form.game.controls.played.Caption(), "200");
+  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "200");
 
-  Click(menu.cmdClear);
+  Click(menu.takeOutButton);
   box = messages.OpenBox();
   ASSERT_NE(box, nullptr);
   box->button(QMessageBox::Yes)->click();
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "250");
   EXPECT_EQ(Meter("CredWon"), "50");
-  EXPECT_EQ(form.game.controls.played.Caption(), "0");
-  EXPECT_EQ(form.game.controls.lblWonValue.Caption(), "0");
+  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.game.controls.wonValueLabel.Caption(), "0");
 }
 
 TEST_F(MenuDialogTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
-  form.Command2.Click();
-  Click(menu.picAdd);
-  Click(menu.cmdExit);
+  mainWindow.menuButton.Click();
+  Click(menu.increaseArrow);
+  Click(menu.exitButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(menu.Loaded());
-  form.Command2.Click();
+  mainWindow.menuButton.Click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Amount(), "2000");
 
   dialog.close();  // the window's close box
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(menu.Loaded());
-  form.Command2.Click();
+  mainWindow.menuButton.Click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Amount(), "1000");
 }

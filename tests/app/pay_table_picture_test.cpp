@@ -13,7 +13,7 @@
 #include "engine/pay_table.h"
 #include "platform/picture_catalogue.h"
 #include "tests/app/offscreen_app.h"
-#include "ui/frm_score_card.h"
+#include "ui/score_card.h"
 
 namespace tindora {
 namespace {
@@ -130,9 +130,9 @@ TEST_F(PayTablePictureTest, NothingOverlapsAndEverythingFitsThePicture) {
   const QRect picture(0, 0, kPayTableWidth, kPayTableHeight);
   // The score card's exit button covers its corner of the picture.
   FakeDisplay display({800, 600});
-  frmScoreCard card(display);
+  ScoreCard card(display);
   card.Load();
-  const QRect exit = Q(card.Command2.Bounds()) & picture;
+  const QRect exit = Q(card.exitButton.Bounds()) & picture;
   ASSERT_EQ(exit, QRect(700, 550, 100, 39));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     EXPECT_TRUE(picture.contains(parts[i])) << i;

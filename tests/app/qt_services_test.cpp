@@ -29,7 +29,7 @@ struct QtServices : ::testing::Test {
 
 TEST_F(QtServices, EnablingAnEnabledTimerKeepsItsCountdown) {
   QtEventLoop loop;
-  Timer timer(loop, "tmrEndOfGame", 500);
+  Timer timer(loop, "endOfGameTimer", 500);
   EXPECT_EQ(loop.QtTimerFor(timer), nullptr);
   timer.SetEnabled(true);
   const QTimer* qtimer = loop.QtTimerFor(timer);
@@ -53,7 +53,7 @@ TEST_F(QtServices, TicksArriveAndAHandlerIsNotReentered) {
   QtEventLoop loop;
   Timer fast(loop, "fast", 1);
   int ticks = 0, depth = 0, maxDepth = 0;
-  fast.OnTick = [&] {
+  fast.onTick = [&] {
     ++ticks;
     maxDepth = std::max(maxDepth, ++depth);
     if (ticks < 3) {
@@ -87,12 +87,12 @@ TEST_F(QtServices, ATimerDestroyedWhileRunningNeverTicksAgain) {
   int ticks = 0;
   {
     Timer doomed(loop, "doomed", 1);
-    doomed.OnTick = [&] { ++ticks; };
+    doomed.onTick = [&] { ++ticks; };
     doomed.SetEnabled(true);
   }
   Timer witness(loop, "witness", 20);
   bool seen = false;
-  witness.OnTick = [&] { seen = true; };
+  witness.onTick = [&] { seen = true; };
   witness.SetEnabled(true);
   EXPECT_TRUE(test::RunUntil([&] { return seen; }, 5000));
   EXPECT_EQ(ticks, 0);

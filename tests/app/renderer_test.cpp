@@ -40,7 +40,7 @@ PixelCanvas Solid(int w, int h, Rgb colour) {
 
 class RendererTest : public ::testing::Test {
  protected:
-  RendererTest() : window("frmTest", "Test", 800, 600), renderer(store) {
+  RendererTest() : window("testWindow", "Test", 800, 600), renderer(store) {
     test::OffscreenApp();
     SceneRenderer::LoadBundledFonts();
     window.backColour = kBack;
@@ -68,7 +68,7 @@ class LabelAnchor : public RendererTest, public ::testing::WithParamInterface<La
 // The record's box is x 171 to 271. Right-aligned text ends at 271 (the bet
 // value's place), left-aligned starts at 171, centred text sits about 221.
 TEST_P(LabelAnchor, TextKeepsTheEdgeOfItsAlignment) {
-  Label label("lblBetValue");
+  Label label("betValueLabel");
   label.Move(171, 20, 100, 30);
   label.font = {18, true};
   label.foreColour = kYellow;
@@ -130,7 +130,7 @@ class PictureButton : public RendererTest, public ::testing::WithParamInterface<
 TEST_P(PictureButton, ShowsThePictureOfItsState) {
   store.Put("bet-1", Solid(80, 50, {255, 0, 0}));
   store.Put("bet-1-off", Solid(80, 50, {0, 0, 255}));
-  Button button("cmdBet", 1);
+  Button button("betButtons", 1);
   button.Move(160, 547, 80, 50);
   button.SetPicture("bet-1");
   if (GetParam().hasDisabledPicture) button.SetDisabledPicture("bet-1-off");
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(States, PictureButton,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RendererTest, PlainButtonIsRaisedWithItsCaption) {
-  Button button("cmdPlain");
+  Button button("plainButton");
   button.Move(100, 100, 120, 40);
   button.SetCaption("Menu");
   window.Add(button);
@@ -179,10 +179,10 @@ struct HiddenCase {
 class HiddenControl : public RendererTest, public ::testing::WithParamInterface<HiddenCase> {};
 
 TEST_P(HiddenControl, IsNotDrawn) {
-  PictureBox container("GameContainer");
+  PictureBox container("gameArea");
   container.Move(0, 0, 400, 300);
   container.backColour = kBack;
-  Label label("lblFreeInfo");
+  Label label("freeGamesInfoLabel");
   label.Move(50, 50, 100, 30);
   label.transparent = false;
   label.backColour = {0, 255, 0};
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenControl,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RendererTest, ControlIsClippedToItsContainer) {
-  PictureBox container("GameContainer");
+  PictureBox container("gameArea");
   container.Move(100, 100, 200, 100);
   container.backColour = {0, 0, 64};
   Label label("wide");
@@ -227,7 +227,7 @@ TEST_F(RendererTest, StretchedImageScalesItsPictureToItsBox) {
   quad.SetPixel(0, 1, {0, 0, 255});
   quad.SetPixel(1, 1, {255, 255, 255});
   store.Put("quad", quad);
-  Image stretched("imgStretched"), plain("imgPlain");
+  Image stretched("stretchedImage"), plain("plainImage");
   stretched.Move(100, 100, 80, 60);
   stretched.stretch = true;
   stretched.SetPicture("quad");
@@ -250,7 +250,7 @@ TEST_F(RendererTest, StretchedImageScalesItsPictureToItsBox) {
 }
 
 TEST_F(RendererTest, PictureBoxShowsItsCanvasPixelsExactly) {
-  PictureBox target("Target");
+  PictureBox target("reelWindow");
   target.Move(36, 108, 64, 48);
   PixelCanvas& canvas = target.MakeSurface(64, 48, kBack);
   for (int y = 0; y < 48; ++y)
@@ -268,7 +268,7 @@ TEST_F(RendererTest, PictureBoxShowsItsCanvasPixelsExactly) {
 // drawn there; whatever area is repainted, the pixels are those of a whole
 // repaint.
 TEST_F(RendererTest, ASurfaceThatFillsItsBoxHidesOnlyWhatLiesBeneathIt) {
-  PictureBox container("GameContainer"), target("Target"), small("picSmall");
+  PictureBox container("gameArea"), target("reelWindow"), small("smallPicture");
   container.Move(0, 0, 800, 600);
   container.backColour = {0, 0, 64};
   Label under("under"), over("over");
@@ -320,7 +320,7 @@ TEST_F(RendererTest, LaterControlsLieOnTop) {
 // A label sized to its text reaches past its record; a changed caption
 // must repaint the old text's place as well as the new one's.
 TEST_F(RendererTest, ReachCoversTheOldAndNewTextOfASizedLabel) {
-  Label value("lblWonValue");
+  Label value("wonValueLabel");
   value.Move(200, 40, 10, 30);  // right edge 210; the text grows leftwards
   value.font = {18, true};
   value.foreColour = kYellow;

@@ -76,13 +76,13 @@ class ViewTest : public ::testing::Test {
     main.backColour = {128, 0, 0};
     button.Move(350, 250, 100, 100);
     button.transparent = false;
-    button.OnClick = [this] { ++clicks; };
+    button.onClick = [this] { ++clicks; };
     label.Move(20, 20, 60, 20);
     label.transparent = false;
     label.backColour = {0, 0, 255};
     main.Add(button);
     main.Add(label);
-    main.OnPaint = [this] { ++paints; };
+    main.onPaint = [this] { ++paints; };
     presenter.Attach(main);
     view.SetFullScreenWanted(false);
   }
@@ -102,9 +102,9 @@ class ViewTest : public ::testing::Test {
   SceneRenderer renderer;
   SceneView view;
   QtPresenter presenter;
-  Window main{"Form1", "Tindora", 800, 600};
-  Button button{"cmdCentre"};
-  Label label{"lblInfo"};
+  Window main{"MainWindow", "Tindora", 800, 600};
+  Button button{"centreButton"};
+  Label label{"infoLabel"};
   int clicks = 0, paints = 0;
 };
 
@@ -183,10 +183,10 @@ TEST_F(ViewTest, PaintAtSceneSizePutsTheSceneWhereThePainterPoints) {
 // canvas straight to the screen; what lies on top of it still shows, and the
 // scene catches up when it is read.
 TEST_F(ViewTest, ReelWindowGoesToTheScreenFromItsCanvas) {
-  PictureBox reels("Target");
+  PictureBox reels("reelWindow");
   reels.Move(300, 400, 100, 50);
   PixelCanvas& canvas = reels.MakeSurface(100, 50, {0, 200, 0});
-  Label over("lblOver");
+  Label over("overLabel");
   over.Move(380, 430, 40, 40);  // over the canvas's bottom right corner
   over.transparent = false;
   over.backColour = {0, 0, 255};
@@ -227,12 +227,12 @@ TEST_F(ViewTest, ExposeAndResizeRaiseOnPaint) {
 
 TEST_F(ViewTest, TopmostRecordTakesClicksAndUncoveringRepaintsTheOneBelow) {
   ShowAt({800, 600});
-  Window gamble("doubleUp", "Double Up", 800, 600);
+  Window gamble("DoubleUpScreen", "Double Up", 800, 600);
   gamble.backColour = {0, 64, 0};
-  Button take("cmdTake");
+  Button take("takeButton");
   take.Move(350, 250, 100, 100);
   int takes = 0;
-  take.OnClick = [&] { ++takes; };
+  take.onClick = [&] { ++takes; };
   gamble.Add(take);
   presenter.Attach(gamble);
   gamble.Show();

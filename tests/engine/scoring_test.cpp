@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/reel_building.h"
 #include "platform/pictures.h"
 #include "platform/virtual_event_loop.h"
@@ -241,52 +241,52 @@ struct GameFixture : testing::Test {
   RecordingSoundPlayer sound;
   ScriptedMessages messages;
   RecordingProgramControl program;
-  ReelSet reels{ReelServices{random, sound, messages, program, state.RowOrder}};
+  ReelSet reels{ReelServices{random, sound, messages, program, state.rowOrder}};
   PictureStore pictures;
 };
 
 TEST_F(GameFixture, EvaluateGameWritesTheResultIntoTheGame) {
-  state.RowOrder = 1;
-  state.LinesPlayed = 9;
-  state.BetPerLine = 2;
+  state.rowOrder = 1;
+  state.linesPlayed = 9;
+  state.betPerLine = 2;
   RestAt({0, 20, 8, 5, 14, 5});
   EvaluateGame(state, controls, reels);
-  for (int line = 1; line <= kLines; ++line) EXPECT_EQ(state.LineWins[line], 2) << line;
-  EXPECT_TRUE(state.LineBelowScatter[1]);
-  EXPECT_EQ(state.HoldFlags, (ReelFlags{false, true, true}));
-  EXPECT_EQ(state.HoldRowOrders[2], 1);
-  EXPECT_EQ(state.FreeGamesLeft, 3);
-  EXPECT_EQ(state.BestScatterCount, 2);
-  EXPECT_TRUE(controls.cmdGoPlayFree.Visible());
-  EXPECT_EQ(state.DoubUpStake, 36);
+  for (int line = 1; line <= kLines; ++line) EXPECT_EQ(state.lineWins[line], 2) << line;
+  EXPECT_TRUE(state.lineBelowScatter[1]);
+  EXPECT_EQ(state.holdFlags, (ReelFlags{false, true, true}));
+  EXPECT_EQ(state.holdRowOrders[2], 1);
+  EXPECT_EQ(state.freeGamesLeft, 3);
+  EXPECT_EQ(state.bestScatterCount, 2);
+  EXPECT_TRUE(controls.playFreeGamesButton.Visible());
+  EXPECT_EQ(state.doubUpStake, 36);
 
   // A game without free games leaves the series counters alone.
-  state.FreeGamesLeft = 1;
-  controls.cmdGoPlayFree.SetVisible(false);
+  state.freeGamesLeft = 1;
+  controls.playFreeGamesButton.SetVisible(false);
   ClearHolds(state);
-  EXPECT_EQ(state.HoldFlags, ReelFlags{});
+  EXPECT_EQ(state.holdFlags, ReelFlags{});
   RestAt(kQuiet);
   EvaluateGame(state, controls, reels);
-  EXPECT_EQ(state.FreeGamesLeft, 1);
-  EXPECT_EQ(state.BestScatterCount, 2);
-  EXPECT_FALSE(controls.cmdGoPlayFree.Visible());
-  EXPECT_EQ(state.DoubUpStake, 0);
+  EXPECT_EQ(state.freeGamesLeft, 1);
+  EXPECT_EQ(state.bestScatterCount, 2);
+  EXPECT_FALSE(controls.playFreeGamesButton.Visible());
+  EXPECT_EQ(state.doubUpStake, 0);
 }
 
 TEST_F(GameFixture, FramesHeldScattersOnlyOnceASeriesRuns) {
   // Reel 1 holds its scatter in the top row under order 1 (stop 20), reel 2
   // in the bottom row under order 5 (stop 8: offset 1 is the bottom row).
   RestAt({0, 20, 8, 5, 5, 5});
-  state.HoldFlags = {false, true, true};
-  state.HoldRowOrders = {0, 1, 5};
-  PixelCanvas& target = *controls.Target.Surface();
+  state.holdFlags = {false, true, true};
+  state.holdRowOrders = {0, 1, 5};
+  PixelCanvas& target = *controls.reelWindow.Surface();
   const PixelCanvas blank = target;
 
-  state.BestScatterCount = 1;
+  state.bestScatterCount = 1;
   FrameHeldScatters(state, controls, reels);
   EXPECT_TRUE(target == blank);
 
-  state.BestScatterCount = 2;
+  state.bestScatterCount = 2;
   FrameHeldScatters(state, controls, reels);
   const Rgb red{255, 0, 0}, background{128, 0, 0};
   struct Frame {
@@ -305,19 +305,21 @@ TEST_F(GameFixture, FramesHeldScattersOnlyOnceASeriesRuns) {
 TEST_F(GameFixture, GameTypeSwitchZeroesTheCountersAndShowsThePercentOnes) {
   for (bool percent : {true, false, true}) {
     SCOPED_TRACE(percent);
-    for (Label* l : {&controls.lblBetValue, &controls.lblWonValue, &controls.played,
-                     &controls.scored, &controls.percent})
+    for (Label* l : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
+                     &controls.scoredMeterLabel, &controls.returnPercentLabel})
       l->SetCaption("12");
     SetGameType(state, controls, percent);
-    EXPECT_EQ(state.PercentMode, percent);
-    EXPECT_EQ(controls.Label5.Caption(), percent ? "Played" : "Credits");
-    for (const Label* l : {&controls.lblBetValue, &controls.lblWonValue, &controls.played,
-                           &controls.scored, &controls.percent})
+    EXPECT_EQ(state.percentMode, percent);
+    EXPECT_EQ(controls.playedCaptionLabel.Caption(), percent ? "Played" : "Credits");
+    for (const Label* l :
+         {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
+          &controls.scoredMeterLabel, &controls.returnPercentLabel})
       EXPECT_EQ(l->Caption(), "0") << l->Name();
-    for (const Label* l : {&controls.Label8, &controls.scored, &controls.Label9, &controls.percent,
-                           &controls.Label1})
+    for (const Label* l :
+         {&controls.returnCaptionLabel, &controls.scoredMeterLabel, &controls.percentCaptionLabel,
+          &controls.returnPercentLabel, &controls.percentSignLabel})
       EXPECT_EQ(l->Visible(), percent) << l->Name();
-    EXPECT_TRUE(controls.played.Visible());
+    EXPECT_TRUE(controls.playedMeterLabel.Visible());
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/strips.h"
 
 namespace tindora {

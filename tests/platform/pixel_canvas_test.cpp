@@ -66,7 +66,7 @@ TEST(PixelCanvas, CopyBetweenCanvasesIsClippedAndReportsTheChangedArea) {
   const PixelCanvas stop = Numbered(128, 128);
   PixelCanvas target(728, 384, kBack);
   std::vector<Rect> changes;
-  target.OnChanged = [&](Rect r) { changes.push_back(r); };
+  target.onChanged = [&](Rect r) { changes.push_back(r); };
   target.CopyFrom(stop, {0, 0, 128, 128}, 650, -28);
   EXPECT_EQ(changes, (std::vector<Rect>{{650, 0, 78, 100}}));
   EXPECT_EQ(target.Pixel(650, 0), stop.Pixel(0, 28));
@@ -140,7 +140,7 @@ TEST(PixelCanvas, RectangleOutlineIsCentredOnTheEdges) {
   PixelCanvas canvas(300, 300, kBack);
   canvas.SetPenWidth(10);
   std::vector<Rect> changes;
-  canvas.OnChanged = [&](Rect r) { changes.push_back(r); };
+  canvas.onChanged = [&](Rect r) { changes.push_back(r); };
   canvas.DrawRectOutline(200, 220, 50, 40, kRed);  // corners in any order
   EXPECT_EQ(changes, (std::vector<Rect>{{45, 35, 160, 190}}));
   // Ten pixels thick on every side, five outside the edge and five inside.

@@ -17,7 +17,7 @@ struct LoopFixture : ::testing::Test {
   std::unique_ptr<Timer> Make(const std::string& name, int ms) {
     auto timer = std::make_unique<Timer>(loop, name, ms);
     Timer* t = timer.get();
-    t->OnTick = [this, t] {
+    t->onTick = [this, t] {
       log.push_back(t->Name() + "@" + std::to_string(loop.NowMicros() / 1000));
     };
     return timer;
@@ -77,7 +77,7 @@ TEST_F(TimerRules, AHandlerDisablingAnotherDueTimerPreventsItsTick) {
   auto second = Make("second", 50);
   first->SetEnabled(true);
   second->SetEnabled(true);
-  first->OnTick = [&] {
+  first->onTick = [&] {
     log.push_back("first");
     second->SetEnabled(false);
   };
@@ -89,7 +89,7 @@ TEST_F(TimerRules, AHandlerIsNotEnteredAgainByItsOwnTimer) {
   auto slow = Make("slow", 10);
   auto fast = Make("fast", 10);
   int depth = 0, maxDepth = 0, slowTicks = 0;
-  slow->OnTick = [&] {
+  slow->onTick = [&] {
     ++slowTicks;
     maxDepth = std::max(maxDepth, ++depth);
     // A long handler that yields while the clock runs on.
@@ -110,7 +110,7 @@ TEST_F(TimerRules, AHandlerIsNotEnteredAgainByItsOwnTimer) {
 TEST_F(TimerRules, ProcessPendingEventsNeverMovesTime) {
   auto outer = Make("outer", 30);
   auto inner = Make("inner", 30);
-  outer->OnTick = [&] {
+  outer->onTick = [&] {
     log.push_back("outer in");
     loop.ProcessPendingEvents();  // runs the tick due at the same moment
     log.push_back("outer out @" + std::to_string(loop.NowMicros() / 1000));

@@ -20,9 +20,9 @@ GameState RandomState(std::mt19937_64& rng, ReelValues& stops) {
   GameState s;
   constexpr int kLineCounts[] = {1, 3, 5, 7, 9};
   constexpr int kBets[] = {1, 2, 5, 10, 20};
-  s.LinesPlayed = static_cast<std::int16_t>(kLineCounts[pick(5) - 1]);
-  s.BetPerLine = static_cast<std::int16_t>(kBets[pick(5) - 1]);
-  s.RowOrder = static_cast<std::int16_t>(pick(6));
+  s.linesPlayed = static_cast<std::int16_t>(kLineCounts[pick(5) - 1]);
+  s.betPerLine = static_cast<std::int16_t>(kBets[pick(5) - 1]);
+  s.rowOrder = static_cast<std::int16_t>(pick(6));
   for (int reel = 1; reel <= kReels; ++reel) {
     stops[reel] = static_cast<std::int16_t>(pick(kStripLengths[reel]));
     // Scatters often, so that holds, awards and renewals all come up.
@@ -32,11 +32,11 @@ GameState RandomState(std::mt19937_64& rng, ReelValues& stops) {
     }
   }
   if (pick(2) == 1) {
-    s.FreeGamesLeft = static_cast<std::int16_t>(pick(3) - 1);
-    s.BestScatterCount = static_cast<std::int16_t>(pick(5));
+    s.freeGamesLeft = static_cast<std::int16_t>(pick(3) - 1);
+    s.bestScatterCount = static_cast<std::int16_t>(pick(5));
     for (int reel = 1; reel <= kReels; ++reel) {
-      s.HoldFlags[reel] = pick(2) == 1;
-      s.HoldRowOrders[reel] = static_cast<std::int16_t>(s.HoldFlags[reel] ? pick(6) : 0);
+      s.holdFlags[reel] = pick(2) == 1;
+      s.holdRowOrders[reel] = static_cast<std::int16_t>(s.holdFlags[reel] ? pick(6) : 0);
     }
   }
   return s;
@@ -50,7 +50,7 @@ TEST(FastEvaluatorTest, PaysWhatTheEnginePaysOnARandomSample) {
     const Evaluation engine = EvaluateReels(EvaluationInputFor(s, stops));
     Evaluation fast;
     FastEvaluate(s, stops, fast);
-    for (int line = 1; line <= s.LinesPlayed; ++line) {
+    for (int line = 1; line <= s.linesPlayed; ++line) {
       ASSERT_EQ(fast.lineWins[line], engine.lineWins[line]) << "sample " << i << " line " << line;
       ASSERT_EQ(fast.lineBelowScatter[line], engine.lineBelowScatter[line]) << i;
     }
@@ -84,7 +84,7 @@ TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
     void operator()(const GameRecord& g) {
       wins.push_back(g.win);
       stops.push_back(g.stops);
-      left.push_back(g.end.FreeGamesLeft);
+      left.push_back(g.end.freeGamesLeft);
     }
   };
   for (int lines : {1, 9}) {

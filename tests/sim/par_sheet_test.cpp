@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "engine/free_game_series.h"
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
 #include "engine/scoring.h"
 #include "engine/strips.h"
@@ -175,18 +175,18 @@ struct Moments {
 class PlainSeries {
  public:
   Moments From(const GameState& s, const ReelValues& stops) {
-    std::vector<int> key{s.FreeGamesLeft, s.BestScatterCount};
+    std::vector<int> key{s.freeGamesLeft, s.bestScatterCount};
     for (int reel = 1; reel <= kReels; ++reel) {
-      key.push_back(s.HoldFlags[reel]);
-      key.push_back(s.HoldFlags[reel] ? s.HoldRowOrders[reel] : 0);
-      key.push_back(s.HoldFlags[reel] ? stops[reel] : 0);
+      key.push_back(s.holdFlags[reel]);
+      key.push_back(s.holdFlags[reel] ? s.holdRowOrders[reel] : 0);
+      key.push_back(s.holdFlags[reel] ? stops[reel] : 0);
     }
     if (auto it = memo_.find(key); it != memo_.end()) return it->second;
     Moments m;
     long double outcomes = 0;
     std::vector<int> spin;
     for (int reel = 1; reel <= kReels; ++reel)
-      if (!s.HoldFlags[reel]) spin.push_back(reel);
+      if (!s.holdFlags[reel]) spin.push_back(reel);
     ReelValues at = stops;
     for (int order = 1; order <= 6; ++order) Spin(s, at, order, spin, 0, m, outcomes);
     for (int i = 0; i < 5; ++i) {
@@ -210,13 +210,13 @@ class PlainSeries {
     }
     GameState next = s;
     EXPECT_TRUE(AdvanceSeries(next));
-    next.RowOrder = static_cast<std::int16_t>(order);
+    next.rowOrder = static_cast<std::int16_t>(order);
     ApplyEvaluation(next, EvaluateReels(EvaluationInputFor(next, at)));
     Moments after;
     if (StartsFreeGame(next)) after = From(next, at);
     for (int i = 0; i < 5; ++i) {
       // The game on nine lines pays lines 1..L on fewer.
-      next.LinesPlayed = static_cast<std::int16_t>(kLines[i]);
+      next.linesPlayed = static_cast<std::int16_t>(kLines[i]);
       const long double w = static_cast<long double>(TotalWin(next));
       m.mean[i] += w + after.mean[i];
       m.second[i] += w * w + 2 * w * after.mean[i] + after.second[i];
@@ -240,15 +240,15 @@ TEST(SeriesSolverTest, StatesMatchAPlainRecursionOverTheEnginesBookkeeping) {
   for (const HeldReels& held : states) {
     const SeriesValue v = solver.Value(held);
     GameState s;
-    s.LinesPlayed = 9;
-    s.BetPerLine = 1;
-    s.FreeGamesLeft = 3;
+    s.linesPlayed = 9;
+    s.betPerLine = 1;
+    s.freeGamesLeft = 3;
     ReelValues stops{};
     for (int reel = 1; reel <= kReels; ++reel) {
-      s.HoldFlags[reel] = held.stop[reel] != 0;
-      s.HoldRowOrders[reel] = static_cast<std::int16_t>(held.order[reel]);
+      s.holdFlags[reel] = held.stop[reel] != 0;
+      s.holdRowOrders[reel] = static_cast<std::int16_t>(held.order[reel]);
       stops[reel] = static_cast<std::int16_t>(held.stop[reel] != 0 ? held.stop[reel] : 1);
-      s.BestScatterCount = static_cast<std::int16_t>(s.BestScatterCount + s.HoldFlags[reel]);
+      s.bestScatterCount = static_cast<std::int16_t>(s.bestScatterCount + s.holdFlags[reel]);
     }
     PlainSeries plain;
     const Moments m = plain.From(s, stops);

@@ -24,15 +24,15 @@ TEST_F(CountUpTest, StepsAreATenthOfTheWinTiesToEvenThenAClosingTick) {
     game().CountUpWins(c.win);
     std::vector<std::int64_t> seen;
     std::int64_t last = 0;
-    while (state().CountUpLeft > 0) {
+    while (state().countUpLeft > 0) {
       g.Run(100);
       seen.push_back(game().ScoredMeter() - last);
       last = game().ScoredMeter();
     }
     EXPECT_EQ(seen, c.steps) << c.win;
-    EXPECT_TRUE(controls().tmrCountUpWins.Enabled());
+    EXPECT_TRUE(controls().countUpWinsTimer.Enabled());
     g.Run(100);
-    EXPECT_FALSE(controls().tmrCountUpWins.Enabled()) << c.win;
+    EXPECT_FALSE(controls().countUpWinsTimer.Enabled()) << c.win;
   }
 }
 
@@ -44,24 +44,24 @@ TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
   game().CountUpWins(50);
   EXPECT_EQ(game().ScoredMeter(), 100);
   EXPECT_EQ(game().CreditValue(), credit + 70);
-  ASSERT_TRUE(g.RunUntil([&] { return !controls().tmrCountUpWins.Enabled(); }, 5000));
+  ASSERT_TRUE(g.RunUntil([&] { return !controls().countUpWinsTimer.Enabled(); }, 5000));
   EXPECT_EQ(game().ScoredMeter(), 150);
 }
 
 TEST_F(CountUpTest, PercentShowsFifteenSignificantDigitsAndKeepsItsTextWithoutWins) {
   SetGameType(state(), controls(), true);
-  controls().played.SetCaption("300");
-  controls().scored.SetCaption("280");
+  controls().playedMeterLabel.SetCaption("300");
+  controls().scoredMeterLabel.SetCaption("280");
   game().UpdateReturnPercent();
-  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
-  controls().scored.SetCaption("0");
+  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
+  controls().scoredMeterLabel.SetCaption("0");
   game().UpdateReturnPercent();
-  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
+  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
   // Scored with nothing played has no percentage; nothing fails.
-  controls().played.SetCaption("0");
-  controls().scored.SetCaption("12");
+  controls().playedMeterLabel.SetCaption("0");
+  controls().scoredMeterLabel.SetCaption("12");
   game().UpdateReturnPercent();
-  EXPECT_EQ(controls().percent.Caption(), "93.3333333333333");
+  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
 }
 
 class SessionTest : public GameFixture {
@@ -79,18 +79,18 @@ class SessionTest : public GameFixture {
 TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   // The player puts in credits whenever the balance runs short, and starts
   // auto play again.
-  g.form.showPlayerMenu = [&] { PutIn(1000); };
-  controls().cmdPlayLines[5].Click();  // 9 lines
-  controls().cmdBet[2].Click();       // at 2
+  g.mainWindow.showPlayerMenu = [&] { PutIn(1000); };
+  controls().lineButtons[5].Click();  // 9 lines
+  controls().betButtons[2].Click();   // at 2
   int paidGames = 0;
   ASSERT_TRUE(g.RunUntil(
       [&] {
-        if (!state().AutoPlayOn) controls().AutoPlay.Click();
+        if (!state().autoPlayOn) controls().autoPlayButton.Click();
         paidGames = static_cast<int>(M("CredPlayed") / 18);
         return paidGames >= 3000;
       },
       1e8));
-  controls().AutoPlay.Click();
+  controls().autoPlayButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
 
   // What is in the balance is what came in, less stakes, plus collected
@@ -100,7 +100,7 @@ TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   EXPECT_GT(std::stoll(GamesPlayed()), paidGames);  // free games count too
 
   // Quitting books the balance and the last win as taken out.
-  g.form.QuitClick();
+  g.mainWindow.QuitClick();
   EXPECT_TRUE(g.program.ended);
   EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
   EXPECT_EQ(game().PlayedMeter(), 0);

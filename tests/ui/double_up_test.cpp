@@ -11,19 +11,18 @@ namespace {
 
 class DoubleUpGameTest : public GameFixture {
  protected:
-  explicit DoubleUpGameTest(HeadlessOptions options = {})
-      : GameFixture(options) {}
+  explicit DoubleUpGameTest(HeadlessOptions options = {}) : GameFixture(options) {}
 
-  doubleUp& screen() { return g.gamble.screen; }
-  void Deal(int card) { g.script().Script((card + 0.5) / 4); }
+  DoubleUpScreen& screen() { return g.gamble.screen; }
+  void Deal(int card) { g.Script().Script((card + 0.5) / 4); }
   // A paid game at 1 on one line that wins 2, settled with the double-up
   // offered.
   void WinTwo() {
     PlayAt(1, 1, kTwoNines);
-    ASSERT_TRUE(g.RunUntil([&] { return controls().cmdDoubleUp.Visible(); }, 10000));
-    ASSERT_EQ(state().DoubUpStake, 2);
+    ASSERT_TRUE(g.RunUntil([&] { return controls().doubleUpButton.Visible(); }, 10000));
+    ASSERT_EQ(state().doubUpStake, 2);
   }
-  bool Settled() { return !screen().Visible() || screen().back.Visible(); }
+  bool Settled() { return !screen().Visible() || screen().takeWinButton.Visible(); }
   void Gamble(Button& button, int card) {
     Deal(card);
     button.Click();
@@ -38,23 +37,23 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(game().ScoredMeter(), 2);
 
-  controls().cmdDoubleUp.Click();
+  controls().doubleUpButton.Click();
   EXPECT_TRUE(screen().Visible());
   EXPECT_EQ(screen().Presenter(), &g.presenter);
-  EXPECT_TRUE(g.form.GambleOpen());
+  EXPECT_TRUE(g.mainWindow.GambleOpen());
   EXPECT_EQ(game().ScoredMeter(), 0);
-  EXPECT_EQ(controls().lblWonValue.Caption(), "2");
-  EXPECT_EQ(screen().amountBet.Caption(), "2");
-  EXPECT_FALSE(controls().cmdDoubleUp.Visible());
-  EXPECT_EQ(state().DoubUpStake, 0);
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
+  EXPECT_EQ(screen().amountLabel.Caption(), "2");
+  EXPECT_FALSE(controls().doubleUpButton.Visible());
+  EXPECT_EQ(state().doubUpStake, 0);
 
-  screen().back.Click();
+  screen().takeWinButton.Click();
   EXPECT_FALSE(screen().Visible());
-  EXPECT_FALSE(g.form.GambleOpen());
-  EXPECT_TRUE(g.form.Visible());
+  EXPECT_FALSE(g.mainWindow.GambleOpen());
+  EXPECT_TRUE(g.mainWindow.Visible());
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(game().ScoredMeter(), 2);
-  EXPECT_EQ(controls().lblWonValue.Caption(), "2");
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
 
   // The next game collects it as any win.
   PlayAt(1, 1, kPlain);
@@ -65,13 +64,13 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
 TEST_F(DoubleUpGameTest, ALostGambleLeavesNothingToCollect) {
   PutIn(100);
   WinTwo();
-  controls().cmdDoubleUp.Click();
-  Gamble(screen().black, kHearts);
-  EXPECT_EQ(screen().amountBet.Caption(), "0");
+  controls().doubleUpButton.Click();
+  Gamble(screen().blackButton, kHearts);
+  EXPECT_EQ(screen().amountLabel.Caption(), "0");
   EXPECT_EQ(g.sound.played.back().fileName, kGambleLoseSound);
   EXPECT_TRUE(g.sound.played.back().fallBackToDefault);
   EXPECT_FALSE(screen().Visible());
-  EXPECT_EQ(controls().lblWonValue.Caption(), "0");
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "0");
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(game().ScoredMeter(), 0);
 
@@ -82,13 +81,13 @@ TEST_F(DoubleUpGameTest, ALostGambleLeavesNothingToCollect) {
 
 TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGameStarts) {
   int menus = 0, scoreCards = 0;
-  g.form.showPlayerMenu = [&] { ++menus; };
-  g.form.showScoreCard = [&] { ++scoreCards; };
+  g.mainWindow.showPlayerMenu = [&] { ++menus; };
+  g.mainWindow.showScoreCard = [&] { ++scoreCards; };
   PutIn(100);
   g.ScriptRest(1, kTwoNines);
-  controls().AutoPlay.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return controls().cmdDoubleUp.Visible(); }, 10000));
-  controls().cmdDoubleUp.Click();
+  controls().autoPlayButton.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return controls().doubleUpButton.Visible(); }, 10000));
+  controls().doubleUpButton.Click();
 
   // Auto play is on and the count-up ends, but no game starts and the win
   // stays with the gamble.
@@ -96,34 +95,34 @@ TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGa
   g.Run(10000);
   EXPECT_EQ(GamesPlayed(), games);
   EXPECT_EQ(game().PlayedMeter(), 99);
-  EXPECT_EQ(controls().lblWonValue.Caption(), "2");
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
   EXPECT_EQ(Meter("CredWon"), "0");
 
   for (int i = 1; i <= 5; ++i) {
-    controls().cmdBet[i].Click();
-    controls().cmdPlayLines[i].Click();
+    controls().betButtons[i].Click();
+    controls().lineButtons[i].Click();
   }
-  g.form.Command2.Click();
-  g.form.cmdScoreCard.Click();
-  controls().AutoPlay.Click();
-  g.form.QuitCommand.Click();
+  g.mainWindow.menuButton.Click();
+  g.mainWindow.scoreCardButton.Click();
+  controls().autoPlayButton.Click();
+  g.mainWindow.quitButton.Click();
   g.Run(1000);
-  EXPECT_EQ(state().BetPerLine, 1);
-  EXPECT_EQ(state().LinesPlayed, 1);
-  EXPECT_TRUE(state().AutoPlayOn);
+  EXPECT_EQ(state().betPerLine, 1);
+  EXPECT_EQ(state().linesPlayed, 1);
+  EXPECT_TRUE(state().autoPlayOn);
   EXPECT_EQ(menus, 0);
   EXPECT_EQ(scoreCards, 0);
   EXPECT_FALSE(g.program.ended);
-  EXPECT_TRUE(g.form.Loaded());
+  EXPECT_TRUE(g.mainWindow.Loaded());
   EXPECT_EQ(GamesPlayed(), games);
   EXPECT_EQ(game().PlayedMeter(), 99);
 
   // The gamble goes on undisturbed; after the win is taken, auto play goes
   // on by itself and collects it.
-  Gamble(screen().spade, kSpades);
-  EXPECT_EQ(screen().amountBet.Caption(), "8");
+  Gamble(screen().spadeButton, kSpades);
+  EXPECT_EQ(screen().amountLabel.Caption(), "8");
   EXPECT_EQ(GamesPlayed(), games);
-  screen().back.Click();
+  screen().takeWinButton.Click();
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() != games; }, 5000));
   EXPECT_EQ(game().PlayedMeter(), 99 + 8 - 1);
   EXPECT_EQ(Meter("CredWon"), "8");
@@ -141,39 +140,40 @@ class DoubleUpSessionTest : public DoubleUpGameTest {
 };
 
 TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
-  g.form.showPlayerMenu = [&] { PutIn(200); };
-  controls().cmdPlayLines[3].Click();  // 5 lines
+  g.mainWindow.showPlayerMenu = [&] { PutIn(200); };
+  controls().lineButtons[3].Click();  // 5 lines
   std::mt19937 player(11);
-  Button* choices[] = {&screen().spade, &screen().club,  &screen().heart, &screen().diamond,
-                       &screen().red,   &screen().black, &screen().back};
+  Button* choices[] = {&screen().spadeButton,   &screen().clubButton, &screen().heartButton,
+                       &screen().diamondButton, &screen().redButton,  &screen().blackButton,
+                       &screen().takeWinButton};
   int doubleUps = 0, gambles = 0, lost = 0;
   while (doubleUps < 60) {
     ASSERT_TRUE(g.RunUntil(
         [&] {
-          if (!state().AutoPlayOn) controls().AutoPlay.Click();
-          return controls().cmdDoubleUp.Visible();
+          if (!state().autoPlayOn) controls().autoPlayButton.Click();
+          return controls().doubleUpButton.Visible();
         },
         1e7));
-    controls().cmdDoubleUp.Click();
+    controls().doubleUpButton.Click();
     ++doubleUps;
     const std::string games = GamesPlayed();
     while (screen().Visible()) {
       Button& choice = *choices[std::uniform_int_distribution<int>(0, 6)(player)];
       choice.Click();
-      if (&choice == &screen().back) break;
+      if (&choice == &screen().takeWinButton) break;
       ++gambles;
       ASSERT_TRUE(g.RunUntil([&] { return Settled(); }, 5000));
-      lost += screen().amountBet.Caption() == "0";
+      lost += screen().amountLabel.Caption() == "0";
     }
     EXPECT_EQ(GamesPlayed(), games);
   }
   EXPECT_GT(gambles, doubleUps);
   EXPECT_GT(lost, 0);
 
-  controls().AutoPlay.Click();
-  ASSERT_FALSE(state().AutoPlayOn);
+  controls().autoPlayButton.Click();
+  ASSERT_FALSE(state().autoPlayOn);
   ASSERT_TRUE(g.RunUntilIdle());
-  g.form.QuitCommand.Click();
+  g.mainWindow.quitButton.Click();
   EXPECT_TRUE(g.program.ended);
   EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
   EXPECT_GT(M("CredWon"), 0);

@@ -23,7 +23,7 @@ class GameFixture : public ::testing::Test {
   // Credits put in as the player menu does: the balance and "CredIn".
   void PutIn(std::int64_t credits) {
     game().SetPlayedMeter(game().PlayedMeter() + credits);
-    g.form.meters.AddToCreditsIn(credits);
+    g.mainWindow.meters.AddToCreditsIn(credits);
   }
 
   std::string Meter(const char* key) { return g.store.ReadSetting("Tindora", "meters", key, "0"); }
@@ -32,7 +32,7 @@ class GameFixture : public ::testing::Test {
   // Clicks a bet button for a game that comes to rest at the given stops.
   void PlayAt(int bet, int rowOrder, const std::array<int, 6>& stops) {
     g.ScriptRest(rowOrder, stops);
-    controls().cmdBet[bet].Click();
+    controls().betButtons[bet].Click();
   }
 
   int WinSounds() const {

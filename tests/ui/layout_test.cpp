@@ -5,34 +5,36 @@
 namespace tindora {
 namespace {
 
-Rect At(const Control& c) { return c.WindowRect(); }
+Rect At(const Control& c) {
+  return c.WindowRect();
+}
 
 class LayoutTest : public GameFixture {};
 
 TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   GameControls& c = controls();
-  EXPECT_EQ(g.form.Caption(), "Tindora");
-  EXPECT_EQ(At(g.form.GameContainer), (Rect{0, 0, 800, 600}));
-  EXPECT_EQ(At(c.Target), (Rect{36, 108, 728, 384}));
+  EXPECT_EQ(g.mainWindow.Caption(), "Tindora");
+  EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(At(c.reelWindow), (Rect{36, 108, 728, 384}));
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(At(c.cmdPlayLines[i]), (Rect{160 + 100 * (i - 1), 495, 80, 50})) << i;
-    EXPECT_EQ(At(c.cmdBet[i]), (Rect{160 + 100 * (i - 1), 547, 80, 50})) << i;
+    EXPECT_EQ(At(c.lineButtons[i]), (Rect{160 + 100 * (i - 1), 495, 80, 50})) << i;
+    EXPECT_EQ(At(c.betButtons[i]), (Rect{160 + 100 * (i - 1), 547, 80, 50})) << i;
   }
-  EXPECT_EQ(At(c.cmdGoPlayFree), (Rect{160, 495, 480, 102}));
-  EXPECT_EQ(At(c.cmdDoubleUp), (Rect{35, 510, 100, 72}));
-  EXPECT_EQ(At(c.AutoPlay), (Rect{718, 0, 80, 33}));
-  EXPECT_EQ(At(g.form.cmdScoreCard), (Rect{718, 542, 80, 28}));
-  EXPECT_EQ(At(g.form.QuitCommand), (Rect{718, 570, 80, 28}));
-  EXPECT_EQ(At(g.form.Command2), (Rect{632, 48, 73, 19}));
+  EXPECT_EQ(At(c.playFreeGamesButton), (Rect{160, 495, 480, 102}));
+  EXPECT_EQ(At(c.doubleUpButton), (Rect{35, 510, 100, 72}));
+  EXPECT_EQ(At(c.autoPlayButton), (Rect{718, 0, 80, 33}));
+  EXPECT_EQ(At(g.mainWindow.scoreCardButton), (Rect{718, 542, 80, 28}));
+  EXPECT_EQ(At(g.mainWindow.quitButton), (Rect{718, 570, 80, 28}));
+  EXPECT_EQ(At(g.mainWindow.menuButton), (Rect{632, 48, 73, 19}));
   // Markers from the top: lines 2, 4, 6, 9, 1, 8, 7, 5, 3, 43 pixels apart.
   const int order[] = {2, 4, 6, 9, 1, 8, 7, 5, 3};
   for (int k = 0; k < 9; ++k) {
-    const Image* img = g.form.payLines.Marker(order[k]).imgMe();
+    const Image* img = g.mainWindow.lineMarkers.Marker(order[k]).MarkerImage();
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(At(*img), (Rect{0, 108 + 43 * k, 35, 42})) << order[k];
     EXPECT_TRUE(img->Visible());
   }
-  EXPECT_EQ(g.form.payLines.Marker(1).imgMe(), g.form.imgPay[4]);
+  EXPECT_EQ(g.mainWindow.lineMarkers.Marker(1).MarkerImage(), g.mainWindow.markerImages[4]);
 }
 
 TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreenEdges) {
@@ -41,93 +43,93 @@ TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreen
   HeadlessGame g(options);
   g.display = FakeDisplay({1024, 768}, false);  // a display that keeps its size
   g.Start();
-  EXPECT_EQ(At(g.form.GameContainer), (Rect{112, 84, 800, 600}));
-  EXPECT_EQ(At(g.game.controls.Target), (Rect{148, 192, 728, 384}));
-  EXPECT_EQ(At(g.game.controls.AutoPlay), (Rect{942, 0, 80, 33}));
-  EXPECT_EQ(At(g.form.cmdScoreCard), (Rect{942, 710, 80, 28}));
-  EXPECT_EQ(At(g.form.QuitCommand), (Rect{942, 738, 80, 28}));
+  EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{112, 84, 800, 600}));
+  EXPECT_EQ(At(g.game.controls.reelWindow), (Rect{148, 192, 728, 384}));
+  EXPECT_EQ(At(g.game.controls.autoPlayButton), (Rect{942, 0, 80, 33}));
+  EXPECT_EQ(At(g.mainWindow.scoreCardButton), (Rect{942, 710, 80, 28}));
+  EXPECT_EQ(At(g.mainWindow.quitButton), (Rect{942, 738, 80, 28}));
 }
 
 TEST_F(LayoutTest, ABetClickSelectsItsPictureAndPlays) {
   PutIn(100);
   g.ScriptRest(1, kPlain);
-  EXPECT_TRUE(g.form.ClickAt(160 + 100 * 3 + 40, 547 + 25));  // bet 10
-  EXPECT_EQ(state().BetPerLine, 10);
-  EXPECT_EQ(controls().cmdBet[4].Picture(), "bet-4-sel");
-  EXPECT_EQ(controls().cmdBet[1].Picture(), "bet-1");
+  EXPECT_TRUE(g.mainWindow.ClickAt(160 + 100 * 3 + 40, 547 + 25));  // bet 10
+  EXPECT_EQ(state().betPerLine, 10);
+  EXPECT_EQ(controls().betButtons[4].Picture(), "bet-4-sel");
+  EXPECT_EQ(controls().betButtons[1].Picture(), "bet-1");
   EXPECT_EQ(game().PlayedMeter(), 90);
 
   // While the reels spin a bet click changes nothing.
-  controls().cmdBet[1].Click();
-  EXPECT_EQ(state().BetPerLine, 10);
-  EXPECT_EQ(controls().cmdBet[1].Picture(), "bet-1");
+  controls().betButtons[1].Click();
+  EXPECT_EQ(state().betPerLine, 10);
+  EXPECT_EQ(controls().betButtons[1].Picture(), "bet-1");
 }
 
 TEST_F(LayoutTest, ALineClickSelectsLinesAndMarkersButPlaysNothing) {
-  controls().cmdPlayLines[4].Click();  // 7 lines
-  EXPECT_EQ(state().LinesPlayed, 7);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(controls().cmdPlayLines[i].Enabled(), i != 4) << i;
+  controls().lineButtons[4].Click();  // 7 lines
+  EXPECT_EQ(state().linesPlayed, 7);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(controls().lineButtons[i].Enabled(), i != 4) << i;
   for (int line = 1; line <= 9; ++line) {
-    const Image* img = g.form.payLines.Marker(line).imgMe();
+    const Image* img = g.mainWindow.lineMarkers.Marker(line).MarkerImage();
     EXPECT_EQ(img->Picture(), MarkerPicture(line, line <= 7)) << line;
   }
   EXPECT_EQ(GamesPlayed(), "0");
   // The selected line button no longer takes clicks.
-  controls().cmdPlayLines[4].Click();
-  EXPECT_EQ(state().LinesPlayed, 7);
+  controls().lineButtons[4].Click();
+  EXPECT_EQ(state().linesPlayed, 7);
 }
 
 TEST_F(LayoutTest, DuringACountUpBetsWaitButLinesChange) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  ASSERT_TRUE(g.RunUntil([&] { return state().GameReady; }, 5000));
-  ASSERT_GT(state().CountUpLeft, 0);
-  controls().cmdBet[3].Click();
-  EXPECT_EQ(state().BetPerLine, 1);
-  controls().cmdPlayLines[2].Click();
-  EXPECT_EQ(state().LinesPlayed, 3);
-  EXPECT_TRUE(g.form.payLines.Marker(3).Enabled());
+  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady; }, 5000));
+  ASSERT_GT(state().countUpLeft, 0);
+  controls().betButtons[3].Click();
+  EXPECT_EQ(state().betPerLine, 1);
+  controls().lineButtons[2].Click();
+  EXPECT_EQ(state().linesPlayed, 3);
+  EXPECT_TRUE(g.mainWindow.lineMarkers.Marker(3).Enabled());
 }
 
 TEST_F(LayoutTest, AShortBalanceKeepsTheNewBetSelectedAndOpensTheMenu) {
   int menus = 0;
-  g.form.showPlayerMenu = [&] { ++menus; };
-  controls().cmdBet[5].Click();
+  g.mainWindow.showPlayerMenu = [&] { ++menus; };
+  controls().betButtons[5].Click();
   EXPECT_EQ(menus, 1);
-  EXPECT_EQ(state().BetPerLine, 20);
-  EXPECT_EQ(controls().cmdBet[5].Picture(), "bet-5-sel");
+  EXPECT_EQ(state().betPerLine, 20);
+  EXPECT_EQ(controls().betButtons[5].Picture(), "bet-5-sel");
 }
 
 TEST_F(LayoutTest, MenuScorecardAndQuitWaitWhileAGameIsUnderWay) {
   int menus = 0, cards = 0;
-  g.form.showPlayerMenu = [&] { ++menus; };
-  g.form.showScoreCard = [&] { ++cards; };
+  g.mainWindow.showPlayerMenu = [&] { ++menus; };
+  g.mainWindow.showScoreCard = [&] { ++cards; };
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  g.form.Command2.Click();
-  g.form.cmdScoreCard.Click();
-  g.form.QuitCommand.Click();
+  g.mainWindow.menuButton.Click();
+  g.mainWindow.scoreCardButton.Click();
+  g.mainWindow.quitButton.Click();
   EXPECT_EQ(menus + cards, 0);
   EXPECT_FALSE(g.program.ended);
 
   // Quit works once the game is settled, also during its count-up.
-  ASSERT_TRUE(g.RunUntil([&] { return state().GameReady; }, 5000));
-  ASSERT_GT(state().CountUpLeft, 0);
-  g.form.Command2.Click();
-  g.form.cmdScoreCard.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady; }, 5000));
+  ASSERT_GT(state().countUpLeft, 0);
+  g.mainWindow.menuButton.Click();
+  g.mainWindow.scoreCardButton.Click();
   EXPECT_EQ(menus, 1);
   EXPECT_EQ(cards, 1);
-  g.form.QuitCommand.Click();
+  g.mainWindow.quitButton.Click();
   EXPECT_TRUE(g.program.ended);
-  EXPECT_FALSE(state().PollRunning);
+  EXPECT_FALSE(state().pollRunning);
   EXPECT_EQ(g.display.ScreenSize(), g.display.DesktopSize());
 }
 
 TEST_F(LayoutTest, AMarkerClickDoesNothing) {
-  g.form.payLines.Marker(1).imgMe()->Click();
-  EXPECT_EQ(state().LinesPlayed, 1);
-  EXPECT_TRUE(g.form.ClickAt(10, 280 + 20));
-  EXPECT_EQ(state().LinesPlayed, 1);
+  g.mainWindow.lineMarkers.Marker(1).MarkerImage()->Click();
+  EXPECT_EQ(state().linesPlayed, 1);
+  EXPECT_TRUE(g.mainWindow.ClickAt(10, 280 + 20));
+  EXPECT_EQ(state().linesPlayed, 1);
 }
 
 }  // namespace
@@ -138,12 +140,12 @@ namespace {
 
 TEST_F(LayoutTest, TheKeyboardPlaysAtTheSelectedBetAsItsButtonWould) {
   PutIn(100);
-  controls().cmdBet[3].Click();  // bet 5, plays
+  controls().betButtons[3].Click();  // bet 5, plays
   ASSERT_TRUE(g.RunUntilIdle());
-  g.form.PlaySelectedBet();
+  g.mainWindow.PlaySelectedBet();
   EXPECT_EQ(GamesPlayed(), " 2");
   EXPECT_EQ(game().PlayedMeter(), 90);
-  EXPECT_EQ(controls().cmdBet[3].Picture(), "bet-3-sel");
+  EXPECT_EQ(controls().betButtons[3].Picture(), "bet-3-sel");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "platform/ini_settings_store.h"
 #include "tests/ui/game_fixture.h"
-#include "ui/frm_menu.h"
+#include "ui/player_menu.h"
 
 namespace tindora {
 namespace {
@@ -36,19 +36,20 @@ class MenuTest : protected TempStore, public GameFixture {
 
   // Opens the menu as the player does, with the Menu button.
   void OpenMenu() {
-    g.form.Command2.Click();
+    g.mainWindow.menuButton.Click();
     ASSERT_TRUE(menu.Visible());
   }
   std::int64_t M(const char* key) { return std::stoll(Meter(key)); }
   std::string Stored(const char* key) {
     return g.store.ReadSetting("Tindora", "meters", key, "(missing)");
   }
-  std::string Amount() const { return menu.txtCredits.Caption(); }
+  std::string Amount() const { return menu.amountLabel.Caption(); }
 
   // The counters SetGameType zeroes.
   bool CountersAtZero() {
-    for (const Label* l : {&controls().lblBetValue, &controls().lblWonValue, &controls().played,
-                           &controls().scored, &controls().percent})
+    for (const Label* l :
+         {&controls().betValueLabel, &controls().wonValueLabel, &controls().playedMeterLabel,
+          &controls().scoredMeterLabel, &controls().returnPercentLabel})
       if (l->Caption() != "0") return false;
     return true;
   }
@@ -59,18 +60,18 @@ class MenuTest : protected TempStore, public GameFixture {
     PlayAt(1, 1, kTwoNines);
     ASSERT_TRUE(g.RunUntilIdle());
     ASSERT_EQ(game().LastWin(), 2);
-    ASSERT_TRUE(controls().cmdDoubleUp.Visible());
-    ASSERT_GT(state().DoubUpStake, 0);
+    ASSERT_TRUE(controls().doubleUpButton.Visible());
+    ASSERT_GT(state().doubUpStake, 0);
   }
 
-  frmMenu& menu = g.menu;
+  PlayerMenu& menu = g.menu;
 };
 
 TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
   EXPECT_FALSE(menu.Loaded());
   OpenMenu();
   EXPECT_FALSE(menu.Modal());
-  EXPECT_TRUE(g.form.Visible());
+  EXPECT_TRUE(g.mainWindow.Visible());
   EXPECT_EQ(menu.Caption(), "Player Menu");
   EXPECT_EQ(menu.Width(), 252);
   EXPECT_EQ(menu.Height(), 194);
@@ -82,19 +83,19 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
     const char* caption;
   };
   const Place places[] = {
-      {menu.Frame3, nullptr, {7, 8, 238, 35}, "Game Type"},
-      {menu.optGType[0], &menu.Frame3, {25, 17, 71, 14}, "Credits"},
-      {menu.optGType[1], &menu.Frame3, {126, 16, 71, 14}, "Percent"},
-      {menu.fraInc, nullptr, {6, 44, 239, 37}, "Increment"},
-      {menu.optInc[1], &menu.fraInc, {27, 15, 54, 15}, "100"},
-      {menu.optInc[2], &menu.fraInc, {126, 15, 54, 15}, "1000"},
-      {menu.fraCreds, nullptr, {6, 87, 240, 67}, "Set Credits to"},
-      {menu.cmdSet, &menu.fraCreds, {9, 15, 107, 22}, "Add Credits"},
-      {menu.txtCredits, &menu.fraCreds, {115, 24, 81, 25}, "1000"},
-      {menu.picAdd, &menu.fraCreds, {208, 21, 27, 15}, ""},
-      {menu.picSub, &menu.fraCreds, {208, 41, 27, 15}, ""},
-      {menu.cmdClear, &menu.fraCreds, {9, 39, 108, 24}, "Take Out Credits"},
-      {menu.cmdExit, nullptr, {115, 161, 106, 25}, "Exit"},
+      {menu.gameTypeFrame, nullptr, {7, 8, 238, 35}, "Game Type"},
+      {menu.gameTypeOptions[0], &menu.gameTypeFrame, {25, 17, 71, 14}, "Credits"},
+      {menu.gameTypeOptions[1], &menu.gameTypeFrame, {126, 16, 71, 14}, "Percent"},
+      {menu.incrementFrame, nullptr, {6, 44, 239, 37}, "Increment"},
+      {menu.incrementOptions[1], &menu.incrementFrame, {27, 15, 54, 15}, "100"},
+      {menu.incrementOptions[2], &menu.incrementFrame, {126, 15, 54, 15}, "1000"},
+      {menu.creditsFrame, nullptr, {6, 87, 240, 67}, "Set Credits to"},
+      {menu.addCreditsButton, &menu.creditsFrame, {9, 15, 107, 22}, "Add Credits"},
+      {menu.amountLabel, &menu.creditsFrame, {115, 24, 81, 25}, "1000"},
+      {menu.increaseArrow, &menu.creditsFrame, {208, 21, 27, 15}, ""},
+      {menu.decreaseArrow, &menu.creditsFrame, {208, 41, 27, 15}, ""},
+      {menu.takeOutButton, &menu.creditsFrame, {9, 39, 108, 24}, "Take Out Credits"},
+      {menu.exitButton, nullptr, {115, 161, 106, 25}, "Exit"},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.control.Name() + "(" + std::to_string(p.control.Index()) + ")");
@@ -104,47 +105,47 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
     EXPECT_TRUE(p.control.Clickable());
     EXPECT_EQ(menu.Find(p.control.Name(), p.control.Index()), &p.control);
   }
-  EXPECT_EQ(menu.picAdd.Picture(), "arrow-up");
-  EXPECT_EQ(menu.picSub.Picture(), "arrow-down");
-  EXPECT_EQ(menu.txtCredits.alignment, Align::Right);
-  EXPECT_EQ(menu.txtCredits.font, (Font{13.5, true}));
-  EXPECT_TRUE(menu.optGType[0].Value());
-  EXPECT_FALSE(menu.optGType[1].Value());
-  EXPECT_FALSE(menu.optInc[1].Value());
-  EXPECT_TRUE(menu.optInc[2].Value());
-  EXPECT_EQ(menu.Increment, 1000);
+  EXPECT_EQ(menu.increaseArrow.Picture(), "arrow-up");
+  EXPECT_EQ(menu.decreaseArrow.Picture(), "arrow-down");
+  EXPECT_EQ(menu.amountLabel.alignment, Align::Right);
+  EXPECT_EQ(menu.amountLabel.font, (Font{13.5, true}));
+  EXPECT_TRUE(menu.gameTypeOptions[0].Value());
+  EXPECT_FALSE(menu.gameTypeOptions[1].Value());
+  EXPECT_FALSE(menu.incrementOptions[1].Value());
+  EXPECT_TRUE(menu.incrementOptions[2].Value());
+  EXPECT_EQ(menu.increment, 1000);
 }
 
 TEST_F(MenuTest, AddCreditsAddsTheAmountToTheBalanceAndToCredIn) {
   g.store.WriteSetting("Tindora", "meters", "CredIn", "250");
   game().SetPlayedMeter(35);
   OpenMenu();
-  menu.cmdSet.Click();
-  EXPECT_EQ(controls().played.Caption(), "1035");
+  menu.addCreditsButton.Click();
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "1035");
   EXPECT_EQ(Stored("CredIn"), "1250");
   EXPECT_EQ(Amount(), "1000");  // ready for the next addition
   // A click on its place in the window does the same.
-  const Rect r = menu.cmdSet.WindowRect();
+  const Rect r = menu.addCreditsButton.WindowRect();
   EXPECT_TRUE(menu.ClickAt(r.x + 5, r.y + 5));
-  EXPECT_EQ(controls().played.Caption(), "2035");
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "2035");
   EXPECT_EQ(Stored("CredIn"), "2250");
 }
 
 TEST_F(MenuTest, TheDownArrowStopsAtZeroAndAddingZeroStillWritesCredIn) {
   OpenMenu();
-  menu.picSub.Click();
+  menu.decreaseArrow.Click();
   EXPECT_EQ(Amount(), "0");
-  menu.picSub.Click();
+  menu.decreaseArrow.Click();
   EXPECT_EQ(Amount(), "0");
   ASSERT_EQ(Stored("CredIn"), "(missing)");
-  menu.cmdSet.Click();
-  EXPECT_EQ(controls().played.Caption(), "0");
+  menu.addCreditsButton.Click();
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
   EXPECT_EQ(Stored("CredIn"), "0");
 }
 
 TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
   struct Case {
-    int inc;  // optInc index: 1 "100", 2 "1000"
+    int inc;  // incrementOptions index: 1 "100", 2 "1000"
     const char* from;
     const char* clicks;  // '+' up, '-' down
     const char* to;
@@ -164,34 +165,35 @@ TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
   };
   OpenMenu();
   for (const Case& c : cases) {
-    menu.optInc[c.inc].Click();
-    menu.txtCredits.SetCaption(c.from);
-    for (const char* k = c.clicks; *k; ++k) (*k == '+' ? menu.picAdd : menu.picSub).Click();
-    EXPECT_EQ(Amount(), c.to) << c.from << " " << c.clicks << " by " << menu.Increment;
+    menu.incrementOptions[c.inc].Click();
+    menu.amountLabel.SetCaption(c.from);
+    for (const char* k = c.clicks; *k; ++k)
+      (*k == '+' ? menu.increaseArrow : menu.decreaseArrow).Click();
+    EXPECT_EQ(Amount(), c.to) << c.from << " " << c.clicks << " by " << menu.increment;
   }
-  EXPECT_EQ(menu.Increment, 100);
-  EXPECT_TRUE(menu.optInc[1].Value());
-  EXPECT_FALSE(menu.optInc[2].Value());
+  EXPECT_EQ(menu.increment, 100);
+  EXPECT_TRUE(menu.incrementOptions[1].Value());
+  EXPECT_FALSE(menu.incrementOptions[2].Value());
 }
 
 TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
   OpenMenu();
   game().SetPlayedMeter(35);
   for (const char* text : {"", "abc", "12x"}) {
-    menu.txtCredits.SetCaption(text);
-    menu.cmdSet.Click();
-    menu.picAdd.Click();
+    menu.amountLabel.SetCaption(text);
+    menu.addCreditsButton.Click();
+    menu.increaseArrow.Click();
     EXPECT_EQ(Amount(), text);
   }
-  EXPECT_EQ(controls().played.Caption(), "35");
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "35");
   EXPECT_EQ(Stored("CredIn"), "(missing)");
 }
 
 TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
   OpenMenu();
   game().SetPlayedMeter(2147483000);
-  menu.cmdSet.Click();
-  EXPECT_EQ(controls().played.Caption(), "2147484000");
+  menu.addCreditsButton.Click();
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "2147484000");
   EXPECT_EQ(Stored("CredIn"), "1000");
 }
 
@@ -199,18 +201,18 @@ TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
   OpenMenu();
   game().SetPlayedMeter(200);
   game().SetLastWin(50);
-  controls().cmdDoubleUp.SetVisible(true);
+  controls().doubleUpButton.SetVisible(true);
   g.store.WriteSetting("Tindora", "meters", "CredOut", "7");
-  menu.cmdClear.Click();
+  menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
   EXPECT_EQ(g.messages.shown[0].title, "Tindora");
   EXPECT_EQ(g.messages.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(Stored("CredOut"), "257");
   EXPECT_EQ(Stored("CredWon"), "50");
-  EXPECT_EQ(controls().played.Caption(), "0");
-  EXPECT_EQ(controls().lblWonValue.Caption(), "0");
-  EXPECT_FALSE(controls().cmdDoubleUp.Visible());
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "0");
+  EXPECT_FALSE(controls().doubleUpButton.Visible());
   EXPECT_TRUE(menu.Visible());
 }
 
@@ -218,46 +220,47 @@ TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
   OpenMenu();
   game().SetPlayedMeter(200);
   game().SetLastWin(50);
-  controls().cmdDoubleUp.SetVisible(true);
+  controls().doubleUpButton.SetVisible(true);
   g.messages.Answer(MessageAnswer::No);
-  menu.cmdClear.Click();
+  menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
   EXPECT_EQ(Stored("CredOut"), "(missing)");
   EXPECT_EQ(Stored("CredWon"), "(missing)");
-  EXPECT_EQ(controls().played.Caption(), "200");
-  EXPECT_EQ(controls().lblWonValue.Caption(), "50");
-  EXPECT_TRUE(controls().cmdDoubleUp.Visible());
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "200");
+  EXPECT_EQ(controls().wonValueLabel.Caption(), "50");
+  EXPECT_TRUE(controls().doubleUpButton.Visible());
 }
 
 TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgain) {
   OpenMenu();
   game().SetPlayedMeter(0);
-  controls().lblBetValue.SetCaption("9");
-  menu.optGType[1].Click();
-  EXPECT_TRUE(state().PercentMode);
-  EXPECT_TRUE(menu.optGType[1].Value());
-  EXPECT_FALSE(menu.optGType[0].Value());
+  controls().betValueLabel.SetCaption("9");
+  menu.gameTypeOptions[1].Click();
+  EXPECT_TRUE(state().percentMode);
+  EXPECT_TRUE(menu.gameTypeOptions[1].Value());
+  EXPECT_FALSE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
-  EXPECT_EQ(controls().Label5.Caption(), "Played");
+  EXPECT_EQ(controls().playedCaptionLabel.Caption(), "Played");
   for (const Control* c : std::initializer_list<const Control*>{
-           &menu.cmdSet, &menu.cmdClear, &menu.picAdd, &menu.picSub, &menu.optInc[1]})
+           &menu.addCreditsButton, &menu.takeOutButton, &menu.increaseArrow, &menu.decreaseArrow,
+           &menu.incrementOptions[1]})
     EXPECT_FALSE(c->Clickable()) << c->Name();
   // Greyed out: clicks on them do nothing.
-  menu.cmdSet.Click();
-  menu.picSub.Click();
+  menu.addCreditsButton.Click();
+  menu.decreaseArrow.Click();
   EXPECT_EQ(Amount(), "1000");
-  EXPECT_EQ(controls().played.Caption(), "0");
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
 
-  controls().played.SetCaption("30");
-  controls().scored.SetCaption("12");
-  menu.optGType[0].Click();
-  EXPECT_FALSE(state().PercentMode);
-  EXPECT_TRUE(menu.optGType[0].Value());
+  controls().playedMeterLabel.SetCaption("30");
+  controls().scoredMeterLabel.SetCaption("12");
+  menu.gameTypeOptions[0].Click();
+  EXPECT_FALSE(state().percentMode);
+  EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
-  EXPECT_EQ(controls().Label5.Caption(), "Credits");
-  EXPECT_TRUE(menu.cmdSet.Clickable());
-  EXPECT_TRUE(menu.picAdd.Clickable());
+  EXPECT_EQ(controls().playedCaptionLabel.Caption(), "Credits");
+  EXPECT_TRUE(menu.addCreditsButton.Clickable());
+  EXPECT_TRUE(menu.increaseArrow.Clickable());
   // What was played in Percent is no money: nothing is booked.
   EXPECT_EQ(Stored("CredOut"), "(missing)");
 }
@@ -284,11 +287,11 @@ TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
     game().SetPlayedMeter(c.balance);
     game().SetLastWin(c.lastWin);
     const std::int64_t out = M("CredOut"), won = M("CredWon");
-    menu.optGType[c.choose].Click();
+    menu.gameTypeOptions[c.choose].Click();
     EXPECT_EQ(M("CredOut") - out, c.out);
     EXPECT_EQ(M("CredWon") - won, c.won);
     EXPECT_TRUE(CountersAtZero());
-    EXPECT_EQ(state().PercentMode, c.choose == 1);
+    EXPECT_EQ(state().percentMode, c.choose == 1);
   }
   EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -299,30 +302,30 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   PlayAt(1, 1, kTwoNines);
   auto triesPercent = [&](const char* when) {
     SCOPED_TRACE(when);
-    menu.optGType[1].Click();
-    EXPECT_FALSE(state().PercentMode);
-    EXPECT_TRUE(menu.optGType[0].Value());
-    EXPECT_FALSE(menu.optGType[1].Value());
-    EXPECT_TRUE(menu.fraCreds.Enabled());
+    menu.gameTypeOptions[1].Click();
+    EXPECT_FALSE(state().percentMode);
+    EXPECT_TRUE(menu.gameTypeOptions[0].Value());
+    EXPECT_FALSE(menu.gameTypeOptions[1].Value());
+    EXPECT_TRUE(menu.creditsFrame.Enabled());
   };
-  ASSERT_TRUE(g.form.AnimationEnabled());
+  ASSERT_TRUE(g.mainWindow.AnimationEnabled());
   triesPercent("reels spinning");
-  ASSERT_TRUE(g.RunUntil([&] { return controls().tmrEndOfGame.Enabled(); }, 10000));
+  ASSERT_TRUE(g.RunUntil([&] { return controls().endOfGameTimer.Enabled(); }, 10000));
   triesPercent("reels stopped, game not settled");
-  EXPECT_EQ(controls().played.Caption(), "99");
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "99");
 
   ASSERT_TRUE(g.RunUntilIdle());
-  ASSERT_TRUE(controls().cmdDoubleUp.Visible());
+  ASSERT_TRUE(controls().doubleUpButton.Visible());
   bool gambling = true;
-  g.form.gambleOpen = [&] { return gambling; };
+  g.mainWindow.gambleOpen = [&] { return gambling; };
   triesPercent("gamble open");
 
   // At rest the switch takes the offer of a double-up with it.
   gambling = false;
-  menu.optGType[1].Click();
-  EXPECT_TRUE(state().PercentMode);
-  EXPECT_FALSE(controls().cmdDoubleUp.Visible());
-  EXPECT_EQ(state().DoubUpStake, 0);
+  menu.gameTypeOptions[1].Click();
+  EXPECT_TRUE(state().percentMode);
+  EXPECT_FALSE(controls().doubleUpButton.Visible());
+  EXPECT_EQ(state().doubUpStake, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
   EXPECT_EQ(Stored("CredWon"), "2");
 }
@@ -331,10 +334,10 @@ TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
   game().SetPlayedMeter(200);
   game().SetLastWin(50);
-  g.form.gambleOpen = [] { return true; };
-  menu.cmdClear.Click();
+  g.mainWindow.gambleOpen = [] { return true; };
+  menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
-  EXPECT_EQ(controls().played.Caption(), "200");
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "200");
 }
 
 // The answer comes later on screen; the game may have moved on meanwhile.
@@ -353,31 +356,31 @@ TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
   const Services& s = g.services;
   Services services{s.loop, s.clock,   s.random,  s.settings, s.sound,
                     slow,   s.program, s.display, s.pictures};
-  Form1 form(services);
-  frmMenu late(form);
+  MainWindow mainWindow(services);
+  PlayerMenu late(mainWindow);
   late.Open();
-  form.game.SetPlayedMeter(200);
-  late.cmdClear.Click();
+  mainWindow.game.SetPlayedMeter(200);
+  late.takeOutButton.Click();
   ASSERT_TRUE(slow.pending);
-  form.game.SetPlayedMeter(180);
-  form.game.SetLastWin(40);
+  mainWindow.game.SetPlayedMeter(180);
+  mainWindow.game.SetLastWin(40);
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
   EXPECT_EQ(Stored("CredWon"), "40");
 
-  form.game.SetPlayedMeter(70);
-  late.cmdClear.Click();
-  SetGameType(form.game.state, form.game.controls, true);
-  form.game.SetPlayedMeter(70);
+  mainWindow.game.SetPlayedMeter(70);
+  late.takeOutButton.Click();
+  SetGameType(mainWindow.game.state, mainWindow.game.controls, true);
+  mainWindow.game.SetPlayedMeter(70);
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
 
   // An answer that arrives after the menu is gone books nothing.
-  SetGameType(form.game.state, form.game.controls, false);
-  auto gone = std::make_unique<frmMenu>(form);
+  SetGameType(mainWindow.game.state, mainWindow.game.controls, false);
+  auto gone = std::make_unique<PlayerMenu>(mainWindow);
   gone->Open();
-  form.game.SetPlayedMeter(70);
-  gone->cmdClear.Click();
+  mainWindow.game.SetPlayedMeter(70);
+  gone->takeOutButton.Click();
   gone.reset();
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
@@ -385,58 +388,58 @@ TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
 
 TEST_F(MenuTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
   OpenMenu();
-  menu.optInc[1].Click();
-  menu.picAdd.Click();
-  menu.cmdExit.Click();
+  menu.incrementOptions[1].Click();
+  menu.increaseArrow.Click();
+  menu.exitButton.Click();
   EXPECT_FALSE(menu.Visible());
   EXPECT_TRUE(menu.Loaded());
   OpenMenu();
   EXPECT_EQ(Amount(), "1100");
-  EXPECT_EQ(menu.Increment, 100);
-  EXPECT_TRUE(menu.optInc[1].Value());
+  EXPECT_EQ(menu.increment, 100);
+  EXPECT_TRUE(menu.incrementOptions[1].Value());
 
   menu.CloseBoxClick();
   EXPECT_FALSE(menu.Loaded());
   OpenMenu();
   EXPECT_EQ(Amount(), "1000");
-  EXPECT_EQ(menu.Increment, 1000);
-  EXPECT_TRUE(menu.optInc[2].Value());
-  EXPECT_FALSE(menu.optInc[1].Value());
-  EXPECT_TRUE(menu.optGType[0].Value());
+  EXPECT_EQ(menu.increment, 1000);
+  EXPECT_TRUE(menu.incrementOptions[2].Value());
+  EXPECT_FALSE(menu.incrementOptions[1].Value());
+  EXPECT_TRUE(menu.gameTypeOptions[0].Value());
 }
 
 TEST_F(MenuTest, AMenuMadeAnewShowsTheGameTypeInForce) {
   OpenMenu();
-  menu.optGType[1].Click();
+  menu.gameTypeOptions[1].Click();
   menu.CloseBoxClick();
   OpenMenu();
-  EXPECT_TRUE(menu.optGType[1].Value());
-  EXPECT_FALSE(menu.optGType[0].Value());
-  EXPECT_FALSE(menu.fraInc.Enabled());
-  EXPECT_FALSE(menu.fraCreds.Enabled());
-  EXPECT_FALSE(menu.cmdSet.Clickable());
+  EXPECT_TRUE(menu.gameTypeOptions[1].Value());
+  EXPECT_FALSE(menu.gameTypeOptions[0].Value());
+  EXPECT_FALSE(menu.incrementFrame.Enabled());
+  EXPECT_FALSE(menu.creditsFrame.Enabled());
+  EXPECT_FALSE(menu.addCreditsButton.Clickable());
 
-  menu.optGType[0].Click();
+  menu.gameTypeOptions[0].Click();
   menu.CloseBoxClick();
   OpenMenu();
-  EXPECT_TRUE(menu.optGType[0].Value());
-  EXPECT_TRUE(menu.fraCreds.Enabled());
+  EXPECT_TRUE(menu.gameTypeOptions[0].Value());
+  EXPECT_TRUE(menu.creditsFrame.Enabled());
 }
 
 TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
-  controls().cmdBet[1].Click();
+  controls().betButtons[1].Click();
   EXPECT_TRUE(menu.Visible());
   EXPECT_FALSE(menu.Modal());
-  menu.cmdSet.Click();
-  controls().cmdBet[1].Click();
-  EXPECT_FALSE(state().GameReady);
-  EXPECT_EQ(controls().played.Caption(), "999");
+  menu.addCreditsButton.Click();
+  controls().betButtons[1].Click();
+  EXPECT_FALSE(state().gameReady);
+  EXPECT_EQ(controls().playedMeterLabel.Caption(), "999");
 }
 
 TEST_F(MenuTest, TheMenuButtonWaitsWhileAGameIsUnderWay) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  g.form.Command2.Click();
+  g.mainWindow.menuButton.Click();
   EXPECT_FALSE(menu.Loaded());
   ASSERT_TRUE(g.RunUntilIdle());
   OpenMenu();
@@ -444,10 +447,10 @@ TEST_F(MenuTest, TheMenuButtonWaitsWhileAGameIsUnderWay) {
 
 TEST_F(MenuTest, QuittingBooksBalanceAndLastWinWithoutAsking) {
   OpenMenu();
-  menu.cmdSet.Click();
+  menu.addCreditsButton.Click();
   WinAGame();
   const std::int64_t balance = game().PlayedMeter();
-  g.form.QuitClick();
+  g.mainWindow.QuitClick();
   EXPECT_TRUE(g.program.ended);
   EXPECT_TRUE(g.messages.shown.empty());
   EXPECT_EQ(M("CredOut"), balance + 2);
@@ -461,49 +464,49 @@ class MenuSessionTest : protected TempStore, public ::testing::TestWithParam<std
 
 TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
   HeadlessGame g(WithStore(ini, GetParam()));
-  frmMenu& menu = g.menu;
+  PlayerMenu& menu = g.menu;
   g.Start();
   GameControls& c = g.game.controls;
   std::mt19937 player(static_cast<std::uint32_t>(GetParam()));
   auto chance = [&](int percent) {
     return std::uniform_int_distribution<int>(1, 100)(player) <= percent;
   };
-  c.cmdPlayLines[3].Click();
+  c.lineButtons[3].Click();
   int switches = 0, takeOuts = 0;
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(player); };
   for (int step = 0; step < 600; ++step) {
     g.Run(std::uniform_int_distribution<int>(10, 400)(player));
     const int action = pick(20);
     if (action < 6) {
-      if (!g.game.state.AutoPlayOn) c.AutoPlay.Click();
+      if (!g.game.state.autoPlayOn) c.autoPlayButton.Click();
     } else if (action < 8) {
-      c.cmdBet[1 + pick(5)].Click();
+      c.betButtons[1 + pick(5)].Click();
     } else if (!menu.Visible()) {
-      g.form.Command2.Click();
+      g.mainWindow.menuButton.Click();
     } else if (action < 11) {
-      menu.cmdSet.Click();
+      menu.addCreditsButton.Click();
     } else if (action < 13) {
-      const bool wasPercent = g.game.state.PercentMode;
-      menu.optGType[pick(2)].Click();
-      switches += wasPercent != g.game.state.PercentMode;
+      const bool wasPercent = g.game.state.percentMode;
+      menu.gameTypeOptions[pick(2)].Click();
+      switches += wasPercent != g.game.state.percentMode;
     } else if (action < 15) {
       g.messages.Answer(chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
-      menu.cmdClear.Click();
-      takeOuts += !g.game.state.PercentMode;
+      menu.takeOutButton.Click();
+      takeOuts += !g.game.state.percentMode;
     } else if (action < 16) {
-      (chance(50) ? menu.picAdd : menu.picSub).Click();
+      (chance(50) ? menu.increaseArrow : menu.decreaseArrow).Click();
     } else if (action < 17) {
-      menu.optInc[1 + pick(2)].Click();
+      menu.incrementOptions[1 + pick(2)].Click();
     } else if (action < 18) {
       menu.CloseBoxClick();
     } else {
-      menu.cmdExit.Click();
+      menu.exitButton.Click();
     }
   }
   // Quit once the game in flight is settled.
-  if (g.game.state.AutoPlayOn) c.AutoPlay.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return g.game.state.GameReady; }, 60000));
-  g.form.QuitClick();
+  if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return g.game.state.gameReady; }, 60000));
+  g.mainWindow.QuitClick();
   ASSERT_TRUE(g.program.ended);
 
   auto m = [&](const char* key) {

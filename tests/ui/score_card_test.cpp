@@ -1,7 +1,8 @@
 // The score card: the pay-table picture centred on a black screen, its exit
 // button clipped by the picture, and its opening from the main window.
+#include "ui/score_card.h"
+
 #include "tests/ui/game_fixture.h"
-#include "ui/frm_score_card.h"
 
 namespace tindora {
 namespace {
@@ -28,61 +29,61 @@ TEST(ScoreCardPlaceTest, ThePictureIsCentredOnBlackWithTheExitButtonClipped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
     FakeDisplay display(c.screen, false);
-    frmScoreCard card(display);
+    ScoreCard card(display);
     card.Show(true);
     EXPECT_EQ(card.Caption(), "Scorecard");
     EXPECT_EQ(card.Width(), c.screen.width);
     EXPECT_EQ(card.Height(), c.screen.height);
     EXPECT_EQ(card.backColour, (Rgb{0, 0, 0}));
-    EXPECT_FALSE(card.Picture1.Visible());  // until the card is active
-    card.OnActivate();
-    EXPECT_TRUE(card.Picture1.Visible());
-    EXPECT_EQ(card.Picture1.Picture(), "paytable");
-    EXPECT_EQ(card.Picture1.WindowRect(), c.picture);
+    EXPECT_FALSE(card.payTablePicture.Visible());  // until the card is active
+    card.onActivate();
+    EXPECT_TRUE(card.payTablePicture.Visible());
+    EXPECT_EQ(card.payTablePicture.Picture(), "paytable");
+    EXPECT_EQ(card.payTablePicture.WindowRect(), c.picture);
     EXPECT_DOUBLE_EQ(card.pictureLeft, c.left);
     EXPECT_DOUBLE_EQ(card.pictureTop, c.top);
 
-    EXPECT_EQ(card.Command2.Caption(), "Exit Scorecard");
-    EXPECT_EQ(card.Command2.Bounds(), (Rect{700, 550, 108, 39}));
-    EXPECT_EQ(card.Command2.Container(), &card.Picture1);
+    EXPECT_EQ(card.exitButton.Caption(), "Exit Scorecard");
+    EXPECT_EQ(card.exitButton.Bounds(), (Rect{700, 550, 108, 39}));
+    EXPECT_EQ(card.exitButton.Container(), &card.payTablePicture);
     // 108 wide, but the picture's edge cuts it at 100.
     const int y = c.picture.y + 570;
-    EXPECT_EQ(ClickableWidth(card, card.Command2, y), 100);
-    EXPECT_EQ(card.HitTest(c.picture.x + 700, y), &card.Command2);
-    EXPECT_EQ(card.HitTest(c.picture.x + 799, y), &card.Command2);
-    EXPECT_NE(card.HitTest(c.picture.x + 800, y), &card.Command2);
+    EXPECT_EQ(ClickableWidth(card, card.exitButton, y), 100);
+    EXPECT_EQ(card.HitTest(c.picture.x + 700, y), &card.exitButton);
+    EXPECT_EQ(card.HitTest(c.picture.x + 799, y), &card.exitButton);
+    EXPECT_NE(card.HitTest(c.picture.x + 800, y), &card.exitButton);
   }
 }
 
 TEST(ScoreCardPlaceTest, LeavingThePictureHidesItComingBackCentresItAfresh) {
   FakeDisplay display({1024, 768}, false);
-  frmScoreCard card(display);
+  ScoreCard card(display);
   card.Show(true);
-  card.OnActivate();
-  card.OnDeactivate();
-  EXPECT_FALSE(card.Picture1.Visible());
-  EXPECT_FALSE(card.Command2.ShownOnScreen());
-  EXPECT_EQ(ClickableWidth(card, card.Command2, 84 + 570), 0);
-  card.Picture1.Move(0, 0);
-  card.OnActivate();
-  EXPECT_EQ(card.Picture1.WindowRect(), (Rect{112, 84, 800, 600}));
-  EXPECT_TRUE(card.Command2.ShownOnScreen());
+  card.onActivate();
+  card.onDeactivate();
+  EXPECT_FALSE(card.payTablePicture.Visible());
+  EXPECT_FALSE(card.exitButton.ShownOnScreen());
+  EXPECT_EQ(ClickableWidth(card, card.exitButton, 84 + 570), 0);
+  card.payTablePicture.Move(0, 0);
+  card.onActivate();
+  EXPECT_EQ(card.payTablePicture.WindowRect(), (Rect{112, 84, 800, 600}));
+  EXPECT_TRUE(card.exitButton.ShownOnScreen());
 }
 
 class ScoreCardTest : public GameFixture {
  protected:
-  ScoreCardScreen& screen = g.scoreCard;
+  ScoreCardOpener& screen = g.scoreCard;
 };
 
 TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {
-  g.form.cmdScoreCard.Click();
-  frmScoreCard* card = screen.Card();
+  g.mainWindow.scoreCardButton.Click();
+  ScoreCard* card = screen.Card();
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->Visible());
   EXPECT_TRUE(card->Modal());
-  EXPECT_EQ(card->Presenter(), g.form.Presenter());
-  EXPECT_TRUE(card->Picture1.Visible());
-  EXPECT_EQ(card->Picture1.WindowRect(), (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(card->Presenter(), g.mainWindow.Presenter());
+  EXPECT_TRUE(card->payTablePicture.Visible());
+  EXPECT_EQ(card->payTablePicture.WindowRect(), (Rect{0, 0, 800, 600}));
   // At 800 by 600 the exit button stands at (700, 550) on the screen.
   EXPECT_TRUE(card->ClickAt(700, 550));
   EXPECT_FALSE(card->Loaded());
@@ -90,22 +91,22 @@ TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {
 
   // The next opening starts from the design again: the picture shows even
   // though the last card was left with it hidden.
-  g.form.cmdScoreCard.Click();
+  g.mainWindow.scoreCardButton.Click();
   card = screen.Card();
-  card->OnDeactivate();
-  card->Command2Click();
-  g.form.cmdScoreCard.Click();
+  card->onDeactivate();
+  card->ExitClick();
+  g.mainWindow.scoreCardButton.Click();
   ASSERT_TRUE(screen.Card()->Loaded());
-  EXPECT_TRUE(screen.Card()->Picture1.Visible());
+  EXPECT_TRUE(screen.Card()->payTablePicture.Visible());
 }
 
 TEST_F(ScoreCardTest, TheScorecardButtonWaitsWhileAGameIsUnderWay) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  g.form.cmdScoreCard.Click();
+  g.mainWindow.scoreCardButton.Click();
   EXPECT_EQ(screen.Card(), nullptr);
-  ASSERT_TRUE(g.RunUntil([&] { return state().GameReady; }, 10000));
-  g.form.cmdScoreCard.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady; }, 10000));
+  g.mainWindow.scoreCardButton.Click();
   ASSERT_NE(screen.Card(), nullptr);
   EXPECT_TRUE(screen.Card()->Visible());
 }

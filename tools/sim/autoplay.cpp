@@ -5,8 +5,8 @@
 
 #include "platform/cached_settings_store.h"
 #include "platform/ini_settings_store.h"
-#include "ui/frm_menu.h"
 #include "ui/headless_game.h"
+#include "ui/player_menu.h"
 
 namespace tindora::sim {
 
@@ -41,45 +41,45 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   AutoplayResult r;
   // Whenever the game finds the balance short it opens the player menu; the
   // player adds the credits it offers ("Add Credits") and closes it.
-  frmMenu& menu = g.menu;
-  g.form.showPlayerMenu = [&] {
+  PlayerMenu& menu = g.menu;
+  g.mainWindow.showPlayerMenu = [&] {
     menu.Open();
-    menu.cmdSet.Click();
-    menu.cmdExit.Click();
+    menu.addCreditsButton.Click();
+    menu.exitButton.Click();
     ++r.topUps;
   };
 
   static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
   static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
-  controls.cmdPlayLines[ButtonIndex(kLineButtons, o.lines)].Click();
-  controls.cmdBet[ButtonIndex(kBetButtons, o.bet)].Click();
+  controls.lineButtons[ButtonIndex(kLineButtons, o.lines)].Click();
+  controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
 
-  // A game has started when GameReady falls; it is paid when no series runs.
-  bool ready = state.GameReady;
+  // A game has started when gameReady falls; it is paid when no series runs.
+  bool ready = state.gameReady;
   std::int64_t lastReport = 0;
   r.finished = g.RunUntil(
       [&] {
-        if (ready && !state.GameReady) {
-          if (state.FreeGamesLeft == -1) {
+        if (ready && !state.gameReady) {
+          if (state.freeGamesLeft == -1) {
             ++r.paidGames;
           } else {
             ++r.freeGames;
           }
           // The last paid game: auto play stops, its free games are asked for.
-          if (r.paidGames == o.games && state.AutoPlayOn) controls.AutoPlay.Click();
+          if (r.paidGames == o.games && state.autoPlayOn) controls.autoPlayButton.Click();
         }
-        ready = state.GameReady;
+        ready = state.gameReady;
         if (o.progress && r.paidGames - lastReport >= 1000) {
           o.progress(r.paidGames);
           lastReport = r.paidGames;
         }
         if (r.paidGames < o.games) {
-          if (!state.AutoPlayOn) controls.AutoPlay.Click();
+          if (!state.autoPlayOn) controls.autoPlayButton.Click();
           return false;
         }
         if (!g.Idle()) return false;
-        if (state.FreeGamesLeft > 0) {
-          if (controls.cmdGoPlayFree.Visible()) controls.cmdGoPlayFree.Click();
+        if (state.freeGamesLeft > 0) {
+          if (controls.playFreeGamesButton.Visible()) controls.playFreeGamesButton.Click();
           return false;
         }
         return true;
@@ -90,14 +90,14 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // Credits", confirmed), and the program ends.
   menu.Open();
   g.messages.Answer(MessageAnswer::Yes);
-  menu.cmdClear.Click();
-  menu.cmdExit.Click();
-  g.form.QuitClick();
+  menu.takeOutButton.Click();
+  menu.exitButton.Click();
+  g.mainWindow.QuitClick();
   store.Flush();
-  r.credIn = g.form.meters.Read("CredIn");
-  r.credOut = g.form.meters.Read("CredOut");
-  r.credPlayed = g.form.meters.Read("CredPlayed");
-  r.credWon = g.form.meters.Read("CredWon");
+  r.credIn = g.mainWindow.meters.Read("CredIn");
+  r.credOut = g.mainWindow.meters.Read("CredOut");
+  r.credPlayed = g.mainWindow.meters.Read("CredPlayed");
+  r.credWon = g.mainWindow.meters.Read("CredWon");
   r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;

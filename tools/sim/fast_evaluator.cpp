@@ -1,6 +1,6 @@
 #include "tools/sim/fast_evaluator.h"
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
 #include "tools/sim/reel_tables.h"
 
@@ -27,10 +27,10 @@ void PairLineWins(const ReelTables& t, const std::uint16_t* after2, const std::i
 // it does not, or for a line count the game does not offer.
 bool PairLineWins(const ReelTables& t, const GameState& state, const ReelValues& stops,
                   const std::int8_t* const* shown, Evaluation& out) {
-  if (state.HoldFlags[1] || state.HoldFlags[2]) return false;
-  const int order = state.RowOrder >= 1 && state.RowOrder <= 6 ? state.RowOrder : 1;
+  if (state.holdFlags[1] || state.holdFlags[2]) return false;
+  const int order = state.rowOrder >= 1 && state.rowOrder <= 6 ? state.rowOrder : 1;
   const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stops[1], stops[2])];
-  switch (state.LinesPlayed) {
+  switch (state.linesPlayed) {
     case 1:
       PairLineWins<1>(t, after2, shown, out);
       return true;
@@ -57,10 +57,10 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
   static const ReelTables& t = Tables();
   const std::int8_t* shown[kReels + 1];
   for (int reel = 1; reel <= kReels; ++reel) {
-    const int order = state.HoldFlags[reel] ? state.HoldRowOrders[reel] : state.RowOrder;
+    const int order = state.holdFlags[reel] ? state.holdRowOrders[reel] : state.rowOrder;
     shown[reel] = t.rows[reel][stops[reel]][order >= 1 && order <= 6 ? order : 0];
   }
-  const int lines = state.LinesPlayed;
+  const int lines = state.linesPlayed;
   if (!PairLineWins(t, state, stops, shown, out)) {
     for (int line = 1; line <= lines; ++line) {
       const auto& rows = kPayLineRows[line];
@@ -69,13 +69,13 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
     }
   }
 
-  out.holdFlags = state.HoldFlags;
-  out.holdRowOrders = state.HoldRowOrders;
+  out.holdFlags = state.holdFlags;
+  out.holdRowOrders = state.holdRowOrders;
   std::int16_t count = 0;
   // Outside a series the scatters count from reel 1 on: most paid games show
   // none there, and nothing counts.
-  if (state.FreeGamesLeft != -1 || t.scatters[1][stops[1]] != 0) {
-    count = CountScatters(stops, state.RowOrder, state.FreeGamesLeft != -1, out.holdFlags,
+  if (state.freeGamesLeft != -1 || t.scatters[1][stops[1]] != 0) {
+    count = CountScatters(stops, state.rowOrder, state.freeGamesLeft != -1, out.holdFlags,
                           out.holdRowOrders);
     if (!out.holdFlags[1] || !out.holdFlags[2]) count = 0;
   }
@@ -88,9 +88,9 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
     out.lineWins[line] = static_cast<std::int16_t>(out.lineWins[line] + award);
     total += out.lineWins[line];
   }
-  out.doubUpStake = total * state.BetPerLine;
-  out.freeGamesAwarded = count >= 2 && count > state.BestScatterCount;
-  out.bestScatterCount = out.freeGamesAwarded ? count : state.BestScatterCount;
+  out.doubUpStake = total * state.betPerLine;
+  out.freeGamesAwarded = count >= 2 && count > state.bestScatterCount;
+  out.bestScatterCount = out.freeGamesAwarded ? count : state.bestScatterCount;
 }
 
 }  // namespace tindora::sim

@@ -2,7 +2,7 @@
 // The evaluation of a resting reel set by table look-ups, for long
 // simulations. It fills the parts of an Evaluation that the series
 // bookkeeping (ApplyEvaluation, TotalWin) reads, for the live lines only:
-// lines above LinesPlayed and the line symbols are left as they were. The
+// lines above linesPlayed and the line symbols are left as they were. The
 // tests hold it to EvaluateReels.
 #include "engine/free_game_series.h"
 #include "engine/game_state.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
 #include "tools/sim/json.h"
 #include "tools/sim/reel_tables.h"

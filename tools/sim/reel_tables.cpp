@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/reel_windows.h"
 #include "engine/scoring.h"
 

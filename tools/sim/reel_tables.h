@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
 #include "engine/strips.h"
 

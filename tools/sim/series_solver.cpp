@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "engine/pay_table.h"
 #include "tools/sim/reel_tables.h"
 

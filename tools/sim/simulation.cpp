@@ -165,25 +165,25 @@ std::string TraceLine(std::int64_t seq, const GameRecord& g) {
   JsonObject j;
   j.Add("seq", seq);
   j.Add("free", g.free);
-  j.Add("lines", g.start.LinesPlayed);
-  j.Add("bet", g.start.BetPerLine);
-  j.Add("row_order", g.start.RowOrder);
+  j.Add("lines", g.start.linesPlayed);
+  j.Add("bet", g.start.betPerLine);
+  j.Add("row_order", g.start.rowOrder);
   std::vector<std::int64_t> stops, orders, lineWins;
   std::vector<bool> held;
   for (int reel = 1; reel <= kReels; ++reel) {
     stops.push_back(g.stops[reel]);
-    held.push_back(g.start.HoldFlags[reel]);
-    orders.push_back(g.start.HoldFlags[reel] ? g.start.HoldRowOrders[reel] : 0);
+    held.push_back(g.start.holdFlags[reel]);
+    orders.push_back(g.start.holdFlags[reel] ? g.start.holdRowOrders[reel] : 0);
   }
   for (int line = 1; line <= kLines; ++line) lineWins.push_back(g.evaluation.lineWins[line]);
   j.Add("stops", stops);
   j.Add("held", held);
   j.Add("hold_orders", orders);
-  j.Add("best_before", g.start.BestScatterCount);
+  j.Add("best_before", g.start.bestScatterCount);
   j.Add("line_wins", lineWins);
   j.Add("scatters", g.evaluation.scatterCount);
   j.Add("armed", g.evaluation.freeGamesAwarded);
-  j.Add("free_games_left", g.end.FreeGamesLeft);
+  j.Add("free_games_left", g.end.freeGamesLeft);
   j.Add("win", g.win);
   return j.Text();
 }

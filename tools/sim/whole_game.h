@@ -65,8 +65,8 @@ template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
 class GameSession {
  public:
   GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
-    state_.LinesPlayed = static_cast<std::int16_t>(lines);
-    state_.BetPerLine = static_cast<std::int16_t>(bet);
+    state_.linesPlayed = static_cast<std::int16_t>(lines);
+    state_.betPerLine = static_cast<std::int16_t>(bet);
     stops_.fill(1);
   }
 
@@ -93,7 +93,7 @@ class GameSession {
     std::size_t spinning = 0;
     for (int reel = 1; reel <= kReels; ++reel) spinning += ReelSpins(state_, reel);
     const std::uint64_t* draw = random_.Take(1 + spinning);
-    state_.RowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(*draw++, 6));
+    state_.rowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(*draw++, 6));
     for (int reel = 1; reel <= kReels; ++reel)
       if (ReelSpins(state_, reel))
         stops_[reel] =

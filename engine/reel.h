@@ -17,7 +17,7 @@ namespace tindora {
 
 // What a reel takes from the game: the shared random generator (the blur
 // pictures and the first repaint), the stop sound, the failure path, and the
-// game's RowOrder, read whenever the last three stops of a spin enter.
+// game's rowOrder, read whenever the last three stops of a spin enter.
 struct ReelServices {
   RandomGenerator& random;
   SoundPlayer& sound;
@@ -26,21 +26,21 @@ struct ReelServices {
   const std::int16_t& rowOrder;
 };
 
-class RollClass {
+class Reel {
  public:
   static constexpr int kSliceHeight = 32;
   static constexpr int kColumnHeight = 384;
 
   struct StripStop {
-    std::array<Rect, 5> Slices{};  // 1..4, the quarters of the picture, 1 on top
+    std::array<Rect, 5> slices{};  // 1..4, the quarters of the picture, 1 on top
     PixelCanvas picture;
-    std::int16_t Symbol = 0;
+    std::int16_t symbol = 0;
   };
 
-  explicit RollClass(const ReelServices& services) : services_(services) {}
-  RollClass(RollClass&&) = default;
-  RollClass(const RollClass&) = delete;
-  RollClass& operator=(const RollClass&) = delete;
+  explicit Reel(const ReelServices& services) : services_(services) {}
+  Reel(Reel&&) = default;
+  Reel(const Reel&) = delete;
+  Reel& operator=(const Reel&) = delete;
 
   // Appends a stop showing symbol `index` with its own copy of `pic`.
   // Stops beyond the capacity of 50 are ignored.
@@ -67,12 +67,12 @@ class RollClass {
   // gives 0.
   std::int16_t GetResult(std::int16_t offset) const;
 
-  // The strip shift of a stop entering with `symbolstoGo` stops to go.
-  static std::int16_t EndMod(std::int16_t symbolstoGo, std::int16_t RanSeed);
+  // The strip shift of a stop entering with `symbolsToGo` stops to go.
+  static std::int16_t EndMod(std::int16_t symbolsToGo, std::int16_t rowOrder);
 
-  // Draws the whole column at rest as it was left under row order `Ran`.
+  // Draws the whole column at rest as it was left under row order `rowOrder`.
   // A reel that never finished a spin is first placed at random.
-  void repaint(std::int16_t Ran, PixelCanvas& target);
+  void Repaint(std::int16_t rowOrder, PixelCanvas& target);
 
   // Read side, for the game's tables and tests.
   std::int32_t Left() const { return left_; }

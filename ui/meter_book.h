@@ -9,14 +9,14 @@
 
 namespace tindora {
 
-class frmMeter {
+class MeterBook {
  public:
-  explicit frmMeter(SettingsStore& store) : store_(store) {}
+  explicit MeterBook(SettingsStore& store) : store_(store) {}
 
-  void AddToCreditsIn(std::int64_t Amount) { Add("CredIn", Amount); }
-  void AddToCreditsOut(std::int64_t Amount) { Add("CredOut", Amount); }
-  void AddToCreditsPlayed(std::int64_t Amount) { Add("CredPlayed", Amount); }
-  void AddToCreditsWon(std::int64_t Amount) { Add("CredWon", Amount); }
+  void AddToCreditsIn(std::int64_t amount) { Add("CredIn", amount); }
+  void AddToCreditsOut(std::int64_t amount) { Add("CredOut", amount); }
+  void AddToCreditsPlayed(std::int64_t amount) { Add("CredPlayed", amount); }
+  void AddToCreditsWon(std::int64_t amount) { Add("CredWon", amount); }
 
   // The stored total of a meter ("CredIn", ...), 0 when unreadable.
   std::int64_t Read(const std::string& key);

@@ -1,10 +1,10 @@
-#include "engine/roll_class.h"
+#include "engine/reel.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "reel_rig.h"
 
 namespace tindora {
@@ -28,7 +28,7 @@ struct RestCase {
   std::array<int, 4> rowSymbols;  // as the strip has them
 };
 
-TEST(RollClass, ComesToRestShowingTheRowsOfItsOrder) {
+TEST(Reel, ComesToRestShowingTheRowsOfItsOrder) {
   const RestCase cases[] = {
       {3, 28, 34, 1, 6, {0, 5, 4, 3}, {0, 0, 12, 1}},
       {3, 28, 34, 5, 6, {0, 3, 4, 5}, {0, 1, 12, 0}},
@@ -39,7 +39,7 @@ TEST(RollClass, ComesToRestShowingTheRowsOfItsOrder) {
     SCOPED_TRACE(testing::Message() << "reel " << c.reel << " order " << c.order);
     ReelRig rig;
     SpinOne(rig, c.reel, c.start, c.stops, static_cast<std::int16_t>(c.order));
-    const RollClass& reel = rig.reels(c.reel);
+    const Reel& reel = rig.reels(c.reel);
     EXPECT_EQ(reel.CurrentStop(), c.currentStop);
     EXPECT_EQ(reel.CurrentQuarter(), 4);
     EXPECT_EQ(rig.ShownStops(c.reel), c.rowStops);
@@ -50,7 +50,7 @@ TEST(RollClass, ComesToRestShowingTheRowsOfItsOrder) {
   }
 }
 
-TEST(RollClass, GetResultCountsBackFromCurrentStopWhateverTheOrder) {
+TEST(Reel, GetResultCountsBackFromCurrentStopWhateverTheOrder) {
   ReelRig rig;
   SpinOne(rig, 3, 28, 34, 5);
   EXPECT_EQ(rig.reels(3).GetResult(1), 0);
@@ -62,9 +62,9 @@ TEST(RollClass, GetResultCountsBackFromCurrentStopWhateverTheOrder) {
   EXPECT_TRUE(rig.messages.shown.empty());
 }
 
-TEST(RollClass, SpinOf18StopsTakes72Steps) {
+TEST(Reel, SpinOf18StopsTakes72Steps) {
   ReelRig rig;
-  RollClass& reel = rig.reels(1);
+  Reel& reel = rig.reels(1);
   reel.StartSymbol(7);
   reel.SymbolsToAnimate(18);
   for (int step = 1; step <= 71; ++step) ASSERT_TRUE(reel.Animate(rig.window)) << step;
@@ -80,14 +80,14 @@ TEST(RollClass, SpinOf18StopsTakes72Steps) {
   EXPECT_EQ(rig.sound.played.size(), sounds);
 }
 
-TEST(RollClass, EndModIsZeroOutsideItsTable) {
+TEST(Reel, EndModIsZeroOutsideItsTable) {
   const std::int16_t outside[][2] = {{4, 2}, {1, 0}, {2, 7}, {0, 3}, {-1, 5}, {3, -2}};
-  for (const auto& c : outside) EXPECT_EQ(RollClass::EndMod(c[0], c[1]), 0) << c[0] << "," << c[1];
-  EXPECT_EQ(RollClass::EndMod(1, 5), -2);
-  EXPECT_EQ(RollClass::EndMod(3, 3), 2);
+  for (const auto& c : outside) EXPECT_EQ(Reel::EndMod(c[0], c[1]), 0) << c[0] << "," << c[1];
+  EXPECT_EQ(Reel::EndMod(1, 5), -2);
+  EXPECT_EQ(Reel::EndMod(3, 3), 2);
 }
 
-TEST(RollClass, GetResultOutOfRangeShowsTheMessageAndEndsTheProgram) {
+TEST(Reel, GetResultOutOfRangeShowsTheMessageAndEndsTheProgram) {
   for (std::int16_t offset : {0, 4, -1}) {
     SCOPED_TRACE(offset);
     ReelRig rig;
@@ -102,7 +102,7 @@ TEST(RollClass, GetResultOutOfRangeShowsTheMessageAndEndsTheProgram) {
   }
 }
 
-TEST(RollClass, AddSymbolCutsFourQuartersRoundedHalvesToEven) {
+TEST(Reel, AddSymbolCutsFourQuartersRoundedHalvesToEven) {
   struct Case {
     int height;
     std::array<int, 4> ys;
@@ -117,20 +117,20 @@ TEST(RollClass, AddSymbolCutsFourQuartersRoundedHalvesToEven) {
     SCOPED_TRACE(c.height);
     ReelRig rig;
     PixelCanvas pic(100, c.height, Rgb{1, 2, 3});
-    RollClass reel(ReelServices{rig.random, rig.sound, rig.messages, rig.program, rig.rowOrder});
+    Reel reel(ReelServices{rig.random, rig.sound, rig.messages, rig.program, rig.rowOrder});
     reel.AddSymbol(7, pic);
     pic.Fill(Rgb{9, 9, 9});  // the stop keeps its own copy
     ASSERT_EQ(reel.StripLength(), 1);
-    EXPECT_EQ(reel.Stop(1).Symbol, 7);
+    EXPECT_EQ(reel.Stop(1).symbol, 7);
     EXPECT_EQ(reel.Stop(1).picture.Pixel(50, 5), (Rgb{1, 2, 3}));
     for (int i = 1; i <= 4; ++i)
-      EXPECT_EQ(reel.Stop(1).Slices[i], (Rect{0, c.ys[i - 1], 100, c.sliceHeight})) << i;
+      EXPECT_EQ(reel.Stop(1).slices[i], (Rect{0, c.ys[i - 1], 100, c.sliceHeight})) << i;
   }
 }
 
-TEST(RollClass, AfterEveryFourthStepTheColumnHoldsThreeWholePictures) {
+TEST(Reel, AfterEveryFourthStepTheColumnHoldsThreeWholePictures) {
   ReelRig rig;
-  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).repaint(0, rig.window);
+  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(0, rig.window);
   rig.Start({0, 3, 50, 12, 28, 1}, 4);
   for (int step = 1; rig.Tick(); ++step) {
     if (step % 4 != 0) continue;
@@ -144,7 +144,7 @@ TEST(RollClass, AfterEveryFourthStepTheColumnHoldsThreeWholePictures) {
 
 // Every reel under every order, starting at the ends of its strip and inside
 // it: the rows the spin leaves in view are the stops the scoring reads.
-TEST(RollClass, RowsDrawnBySpinAreTheRowsRead) {
+TEST(Reel, RowsDrawnBySpinAreTheRowsRead) {
   for (int reel = 1; reel <= kReels; ++reel) {
     const int length = kStripLengths[reel];
     ReelRig rig;
@@ -153,7 +153,7 @@ TEST(RollClass, RowsDrawnBySpinAreTheRowsRead) {
         SCOPED_TRACE(testing::Message()
                      << "reel " << reel << " order " << order << " start " << start);
         SpinOne(rig, reel, start, 3, static_cast<std::int16_t>(order));
-        const RollClass& r = rig.reels(reel);
+        const Reel& r = rig.reels(reel);
         const auto shown = rig.ShownStops(reel);
         for (int row = 1; row <= 3; ++row) {
           const int offset = RowOffset(row, order);
@@ -165,16 +165,16 @@ TEST(RollClass, RowsDrawnBySpinAreTheRowsRead) {
   }
 }
 
-// The same for every stop through repaint, which draws a reel at rest.
-TEST(RollClass, RowsRepaintedAreTheRowsReadAtEveryStop) {
+// The same for every stop through Repaint, which draws a reel at rest.
+TEST(Reel, RowsRepaintedAreTheRowsReadAtEveryStop) {
   ReelRig rig;
   for (int reel = 1; reel <= kReels; ++reel) {
     const int length = kStripLengths[reel];
     for (int stop = 1; stop <= length; ++stop) {
       SpinOne(rig, reel, stop, 1, 1);
-      const RollClass& r = rig.reels(reel);
+      const Reel& r = rig.reels(reel);
       for (std::int16_t order = 1; order <= 6; ++order) {
-        rig.reels(reel).repaint(order, rig.window);
+        rig.reels(reel).Repaint(order, rig.window);
         const auto shown = rig.ShownStops(reel);
         for (int row = 1; row <= 3; ++row) {
           const int offset = RowOffset(row, order);
@@ -187,7 +187,7 @@ TEST(RollClass, RowsRepaintedAreTheRowsReadAtEveryStop) {
   }
 }
 
-TEST(RollClass, RepaintRedrawsTheSpinAndOtherOrdersRearrangeIt) {
+TEST(Reel, RepaintRedrawsTheSpinAndOtherOrdersRearrangeIt) {
   ReelRig rig;
   rig.Start({0, 9, 40, 20, 3, 27}, 5);
   rig.RunToRest();
@@ -195,33 +195,33 @@ TEST(RollClass, RepaintRedrawsTheSpinAndOtherOrdersRearrangeIt) {
   std::array<std::array<int, 4>, kReels + 1> spun{};
   for (int reel = 1; reel <= kReels; ++reel) spun[reel] = rig.ShownStops(reel);
 
-  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).repaint(5, rig.window);
+  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(5, rig.window);
   EXPECT_TRUE(rig.window == rest);
 
   for (int reel = 1; reel <= kReels; ++reel) {
-    rig.reels(reel).repaint(1, rig.window);
+    rig.reels(reel).Repaint(1, rig.window);
     EXPECT_EQ(rig.ShownStops(reel),
               (std::array<int, 4>{0, spun[reel][3], spun[reel][2], spun[reel][1]}))
         << "reel " << reel;
   }
 }
 
-TEST(RollClass, FirstRepaintPlacesANeverSpunReelAtRandomInNaturalOrder) {
+TEST(Reel, FirstRepaintPlacesANeverSpunReelAtRandomInNaturalOrder) {
   ReelRig rig;
   rig.random.ScriptWhole(2, 28);
-  RollClass& reel = rig.reels(4);
-  reel.repaint(0, rig.window);
+  Reel& reel = rig.reels(4);
+  reel.Repaint(0, rig.window);
   EXPECT_EQ(reel.LastStop(), 2);
   EXPECT_EQ(reel.LastQuarter(), 1);
   EXPECT_EQ(rig.ShownStops(4), (std::array<int, 4>{0, 2, 1, 28}));
-  // Placed once: a second repaint draws the same.
+  // Placed once: a second Repaint draws the same.
   const PixelCanvas first = rig.window;
-  reel.repaint(0, rig.window);
+  reel.Repaint(0, rig.window);
   EXPECT_TRUE(rig.window == first);
   EXPECT_EQ(rig.random.Pending(), 0u);
 }
 
-TEST(RollClass, HeldReelRepaintsItsRowsUnderItsHoldOrder) {
+TEST(Reel, HeldReelRepaintsItsRowsUnderItsHoldOrder) {
   ReelRig rig;
   rig.Start({0, 5, 5, 5, 5, 5}, 3);
   rig.RunToRest();
@@ -233,7 +233,7 @@ TEST(RollClass, HeldReelRepaintsItsRowsUnderItsHoldOrder) {
   for (std::int16_t current : {1, 2, 6}) {
     rig.rowOrder = current;
     rig.window.Fill(Rgb{128, 0, 0});
-    rig.reels(2).repaint(3, rig.window);
+    rig.reels(2).Repaint(3, rig.window);
     EXPECT_EQ(rig.ShownStops(2), heldRows) << "RowOrder " << current;
   }
 }
@@ -254,7 +254,7 @@ std::vector<int> StopSoundTicks(ReelRig& rig) {
   return ticks;
 }
 
-TEST(RollClass, ReelsSoundOnceEachAsTheyComeToRest) {
+TEST(Reel, ReelsSoundOnceEachAsTheyComeToRest) {
   ReelRig rig;
   rig.Start({0, 1, 2, 3, 4, 5}, 2);
   EXPECT_EQ(StopSoundTicks(rig), (std::vector<int>{72, 104, 136, 168, 200}));
@@ -269,14 +269,14 @@ TEST(RollClass, ReelsSoundOnceEachAsTheyComeToRest) {
   EXPECT_EQ(rig.sound.played.size(), 8u);
 }
 
-TEST(RollClass, NeverMovedReelSoundsOnItsFirstTick) {
+TEST(Reel, NeverMovedReelSoundsOnItsFirstTick) {
   ReelRig rig;
   EXPECT_FALSE(rig.reels(3).Animate(rig.window));
   EXPECT_FALSE(rig.reels(3).Animate(rig.window));
   EXPECT_EQ(rig.sound.played.size(), 1u);
 }
 
-TEST(RollClass, BlurPicturesComeFromTheStripAtRandom) {
+TEST(Reel, BlurPicturesComeFromTheStripAtRandom) {
   ReelRig rig;
   // The first stop to enter of a 50-stop spin is drawn as blur stop 17.
   rig.random.ScriptWhole(17, 28);

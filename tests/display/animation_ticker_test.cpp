@@ -1,5 +1,5 @@
 // The ticker and the stopwatch on a scripted counter and seconds clock.
-#include "display/high_res_timer.h"
+#include "display/animation_ticker.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class FakeClock : public Clock {
   bool hasCounter = true;
 };
 
-TEST(HighResTimerTest, ThePeriodIsTheWholePartOfTheTicks) {
+TEST(AnimationTickerTest, ThePeriodIsTheWholePartOfTheTicks) {
   struct Case {
     std::int64_t frequency;
     std::int32_t periodTicks;
@@ -31,19 +31,19 @@ TEST(HighResTimerTest, ThePeriodIsTheWholePartOfTheTicks) {
   for (Case c : {Case{1000000, 10000}, Case{2999, 29}, Case{3579545, 35795}}) {
     FakeClock clock;
     clock.frequency = c.frequency;
-    HighResTimer timer(clock, [] {});
-    timer.HighResTimerInit(10);
+    AnimationTicker timer(clock, [] {});
+    timer.Init(10);
     EXPECT_EQ(timer.PeriodTicks(), c.periodTicks) << c.frequency;
     EXPECT_FLOAT_EQ(timer.PeriodSeconds(), 0.01f);
     EXPECT_FALSE(timer.Enabled());
   }
 }
 
-TEST(HighResTimerTest, FiresOnlyWhenMoreThanAPeriodPassedOnTheCounter) {
+TEST(AnimationTickerTest, FiresOnlyWhenMoreThanAPeriodPassedOnTheCounter) {
   FakeClock clock;
   int ticks = 0;
-  HighResTimer timer(clock, [&] { ++ticks; });
-  timer.HighResTimerInit(10);
+  AnimationTicker timer(clock, [&] { ++ticks; });
+  timer.Init(10);
   timer.PollTimer();  // disabled: nothing
   EXPECT_EQ(ticks, 0);
   timer.Enabled(true);
@@ -58,19 +58,19 @@ TEST(HighResTimerTest, FiresOnlyWhenMoreThanAPeriodPassedOnTheCounter) {
   EXPECT_EQ(timer.TicksToNextPeriod(), 10001);
 }
 
-TEST(HighResTimerTest, AChangedHighHalfOrSignOfTheLowHalfFiresAtOnce) {
+TEST(AnimationTickerTest, AChangedHighHalfOrSignOfTheLowHalfFiresAtOnce) {
   struct Case {
     std::int64_t from, to;
   };
   const Case cases[] = {
       {0xFFFFFFFFLL - 1 + 0x100000000LL, 0x200000000LL + 1},  // high half changes, one tick
-      {0x7FFFFFFFLL, 0x80000000LL},                            // low half turns negative
+      {0x7FFFFFFFLL, 0x80000000LL},                           // low half turns negative
   };
   for (const Case& c : cases) {
     FakeClock clock;
     int ticks = 0;
-    HighResTimer timer(clock, [&] { ++ticks; });
-    timer.HighResTimerInit(10);
+    AnimationTicker timer(clock, [&] { ++ticks; });
+    timer.Init(10);
     timer.Enabled(true);
     clock.counter = c.from;
     timer.PollTimer();
@@ -80,13 +80,13 @@ TEST(HighResTimerTest, AChangedHighHalfOrSignOfTheLowHalfFiresAtOnce) {
   }
 }
 
-TEST(HighResTimerTest, WithoutACounterTheSecondsClockDrivesItAlsoAcrossMidnight) {
+TEST(AnimationTickerTest, WithoutACounterTheSecondsClockDrivesItAlsoAcrossMidnight) {
   FakeClock clock;
   clock.hasCounter = false;
   clock.seconds = 86399.99f;
   int ticks = 0;
-  HighResTimer timer(clock, [&] { ++ticks; });
-  timer.HighResTimerInit(10);
+  AnimationTicker timer(clock, [&] { ++ticks; });
+  timer.Init(10);
   timer.Enabled(true);
   timer.PollTimer();
   clock.seconds = 0.05f;  // a little after midnight
@@ -101,7 +101,7 @@ TEST(StopwatchTest, TimeUpAfterMoreThanTheMilliseconds) {
   for (bool hasCounter : {true, false}) {
     FakeClock clock;
     clock.hasCounter = hasCounter;
-    clsHighResTimer watch(clock);
+    Stopwatch watch(clock);
     watch.SetTimeMark();
     EXPECT_FALSE(watch.TimeUp(500));
     clock.counter += 400000;
@@ -115,8 +115,8 @@ TEST(StopwatchTest, TimeUpAfterMoreThanTheMilliseconds) {
 
 TEST(StopwatchTest, ElapsedPollsLikeTheTicker) {
   FakeClock clock;
-  clsHighResTimer watch(clock);
-  watch.HighResTimerInit(10);
+  Stopwatch watch(clock);
+  watch.Init(10);
   EXPECT_FALSE(watch.Elapsed());  // disabled
   watch.Enabled(true);
   EXPECT_FALSE(watch.Elapsed());

@@ -1,4 +1,4 @@
-#include "display/high_res_timer.h"
+#include "display/animation_ticker.h"
 
 #include "platform/clock.h"
 
@@ -6,9 +6,13 @@ namespace tindora {
 
 namespace {
 
-int Sign(std::int32_t v) { return (v > 0) - (v < 0); }
+int Sign(std::int32_t v) {
+  return (v > 0) - (v < 0);
+}
 
-std::int32_t LowHalf(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+std::int32_t LowHalf(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
 
 // The period in ticks from the low half of the frequency, in 32-bit
 // arithmetic as the ticker always did it.
@@ -38,10 +42,10 @@ float SecondsBetween(float then, float now) {
   return d;
 }
 
-HighResTimer::HighResTimer(Clock& clock, std::function<void()> onTimer)
+AnimationTicker::AnimationTicker(Clock& clock, std::function<void()> onTimer)
     : clock_(clock), onTimer_(std::move(onTimer)) {}
 
-void HighResTimer::HighResTimerInit(std::int32_t milliseconds) {
+void AnimationTicker::Init(std::int32_t milliseconds) {
   std::int64_t f = 0;
   hasCounter_ = clock_.QueryFrequency(f);
   frequency_ = hasCounter_ ? f : 0;
@@ -50,7 +54,7 @@ void HighResTimer::HighResTimerInit(std::int32_t milliseconds) {
   enabled_ = false;
 }
 
-bool HighResTimer::CounterElapsed() {
+bool AnimationTicker::CounterElapsed() {
   currentCount_ = CounterHalves::From(clock_.QueryCounter());
   if (lastCount_.low == 0) lastCount_ = currentCount_;
   if (PeriodPassed(lastCount_, currentCount_, periodTicks_)) {
@@ -60,7 +64,7 @@ bool HighResTimer::CounterElapsed() {
   return false;
 }
 
-bool HighResTimer::ClockElapsed() {
+bool AnimationTicker::ClockElapsed() {
   const float t = clock_.SecondsSinceMidnight();
   if (lastSeconds_ == 0) lastSeconds_ = t;
   if (SecondsBetween(lastSeconds_, t) > periodSeconds_) {
@@ -70,43 +74,44 @@ bool HighResTimer::ClockElapsed() {
   return false;
 }
 
-bool HighResTimer::Elapsed() {
+bool AnimationTicker::Elapsed() {
   // Between polls the caller returns to the event loop, which handles what
   // waits; no poll blocks.
   if (!enabled_) return false;
   return hasCounter_ ? CounterElapsed() : ClockElapsed();
 }
 
-void HighResTimer::PollTimer() {
+void AnimationTicker::PollTimer() {
   if (Elapsed() && onTimer_) onTimer_();
 }
 
-std::int64_t HighResTimer::TicksToNextPeriod() {
+std::int64_t AnimationTicker::TicksToNextPeriod() {
   if (!hasCounter_) return 1;
   const CounterHalves now = CounterHalves::From(clock_.QueryCounter());
   if (lastCount_.low == 0 || lastCount_.high != now.high || Sign(lastCount_.low) != Sign(now.low))
     return 1;
-  const std::int64_t left = std::int64_t{periodTicks_} + 1 - (std::int64_t{now.low} - lastCount_.low);
+  const std::int64_t left =
+      std::int64_t{periodTicks_} + 1 - (std::int64_t{now.low} - lastCount_.low);
   return left < 1 ? 1 : left;
 }
 
-clsHighResTimer::clsHighResTimer(Clock& clock) : clock_(clock), ticker_(clock, nullptr) {
-  ticker_.HighResTimerInit(0);  // reads the frequency once
+Stopwatch::Stopwatch(Clock& clock) : clock_(clock), ticker_(clock, nullptr) {
+  ticker_.Init(0);  // reads the frequency once
 }
 
-void clsHighResTimer::SetTimeMark() {
+void Stopwatch::SetTimeMark() {
   if (ticker_.HasCounter())
     mark_ = CounterHalves::From(clock_.QueryCounter());
   else
     markSeconds_ = clock_.SecondsSinceMidnight();
 }
 
-bool clsHighResTimer::TimeUp(std::int16_t milliseconds) {
+bool Stopwatch::TimeUp(std::int16_t milliseconds) {
   if (!ticker_.HasCounter())
     return SecondsBetween(markSeconds_, clock_.SecondsSinceMidnight()) > milliseconds / 1000.0f;
   const CounterHalves start = mark_;
-  const double limit =
-      static_cast<double>(static_cast<std::int64_t>(double{1} * LowHalf(ticker_.Frequency()) * milliseconds / 1000.0));
+  const double limit = static_cast<double>(
+      static_cast<std::int64_t>(double{1} * LowHalf(ticker_.Frequency()) * milliseconds / 1000.0));
   const CounterHalves now = CounterHalves::From(clock_.QueryCounter());
   return PeriodPassed(start, now, limit);
 }

@@ -1,6 +1,6 @@
 // The gamble screen on its own: scripted cards on the virtual clock, with a
 // main window that records what the gamble hands back.
-#include "gamble/double_up.h"
+#include "gamble/double_up_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +42,11 @@ class DoubleUpTest : public ::testing::Test {
  protected:
   void Open(std::int32_t stake) {
     host.stake = stake;
-    screen.cmdDoubleUpClick();
+    screen.DoubleUpClick();
   }
   // The next card the gamble draws.
   void Deal(int card) { random.Script((card + 0.5) / 4); }
-  bool Waiting() const { return screen.back.Visible() && screen.Visible(); }
+  bool Waiting() const { return screen.takeWinButton.Visible() && screen.Visible(); }
   // A bet on the next card, run until the player may choose again or the
   // screen has closed.
   void Bet(Button& button, int card) {
@@ -62,7 +62,8 @@ class DoubleUpTest : public ::testing::Test {
   }
   std::vector<std::string> Row() const {
     std::vector<std::string> row;
-    for (const Image& icon : screen.Icons) row.push_back(icon.Visible() ? icon.Picture() : "");
+    for (const Image& icon : screen.previousCards)
+      row.push_back(icon.Visible() ? icon.Picture() : "");
     return row;
   }
 
@@ -70,7 +71,7 @@ class DoubleUpTest : public ::testing::Test {
   ScriptedRandom random;
   RecordingSoundPlayer sound;
   RecordingHost host;
-  doubleUp screen{loop, loop, random, sound, host};
+  DoubleUpScreen screen{loop, loop, random, sound, host};
 };
 
 TEST_F(DoubleUpTest, TheScreenCoversTheMainWindowAndStartsAsLaidOut) {
@@ -81,16 +82,16 @@ TEST_F(DoubleUpTest, TheScreenCoversTheMainWindowAndStartsAsLaidOut) {
   EXPECT_EQ(screen.Height(), 607);
   EXPECT_EQ(screen.backColour, (Rgb{0, 0, 0}));
   EXPECT_FALSE(screen.Loaded());
-  EXPECT_EQ(screen.amountBet.Caption(), "0");
-  EXPECT_EQ(screen.lblFlash.Caption(), "10");
-  EXPECT_FALSE(screen.lblWin.Visible());
-  EXPECT_TRUE(screen.backCard.Visible());
-  for (const Image& icon : screen.Icons) EXPECT_FALSE(icon.Visible());
-  EXPECT_EQ(screen.Icons[8].Left(), 680);
-  EXPECT_EQ(screen.imgsSuits.pictures.at("diamonds"), "suit-diamonds");
+  EXPECT_EQ(screen.amountLabel.Caption(), "0");
+  EXPECT_EQ(screen.toWinLabel.Caption(), "10");
+  EXPECT_FALSE(screen.youWinLabel.Visible());
+  EXPECT_TRUE(screen.cardBackImage.Visible());
+  for (const Image& icon : screen.previousCards) EXPECT_FALSE(icon.Visible());
+  EXPECT_EQ(screen.previousCards[8].Left(), 680);
+  EXPECT_EQ(screen.suitPictures.pictures.at("diamonds"), "suit-diamonds");
   // Clicks by place reach the bet buttons.
-  EXPECT_EQ(screen.HitTest(600 + 30, 520 + 15), &screen.spade);
-  EXPECT_EQ(screen.HitTest(324 + 90, 515 + 20), &screen.back);
+  EXPECT_EQ(screen.HitTest(600 + 30, 520 + 15), &screen.spadeButton);
+  EXPECT_EQ(screen.HitTest(324 + 90, 515 + 20), &screen.takeWinButton);
 }
 
 TEST_F(DoubleUpTest, OpeningTakesTheWinOffTheMainWindow) {
@@ -98,13 +99,13 @@ TEST_F(DoubleUpTest, OpeningTakesTheWinOffTheMainWindow) {
   Open(10);
   EXPECT_EQ(host.scored, 15);
   EXPECT_EQ(host.lastWin, "10");
-  EXPECT_EQ(screen.amountBet.Caption(), "10");
+  EXPECT_EQ(screen.amountLabel.Caption(), "10");
   EXPECT_TRUE(screen.Visible());
   EXPECT_EQ(host.offersEnded, 1);
   EXPECT_EQ(host.stake, 0);
-  EXPECT_TRUE(screen.suitColourFlash.Enabled());
-  EXPECT_FALSE(screen.timerWin.Enabled());
-  EXPECT_FALSE(screen.cardTimer.Enabled());
+  EXPECT_TRUE(screen.suitColourFlashTimer.Enabled());
+  EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
+  EXPECT_FALSE(screen.cardShownTimer.Enabled());
 }
 
 TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
@@ -112,31 +113,31 @@ TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
   const double t0 = loop.NowMs();
   auto since = [&] { return loop.NowMs() - t0; };
   Deal(kHearts);
-  screen.spade.Click();
+  screen.spadeButton.Click();
 
   // The card shows at once; the choices are gone, nothing is settled yet.
   EXPECT_EQ(random.Seeds(), 1);  // re-seeded for the card
-  EXPECT_FALSE(screen.backCard.Visible());
-  EXPECT_TRUE(screen.heartCard.Visible());
-  EXPECT_FALSE(screen.back.Visible());
-  for (Button* b :
-       {&screen.red, &screen.black, &screen.heart, &screen.diamond, &screen.spade, &screen.club})
+  EXPECT_FALSE(screen.cardBackImage.Visible());
+  EXPECT_TRUE(screen.heartCardImage.Visible());
+  EXPECT_FALSE(screen.takeWinButton.Visible());
+  for (Button* b : {&screen.redButton, &screen.blackButton, &screen.heartButton,
+                    &screen.diamondButton, &screen.spadeButton, &screen.clubButton})
     EXPECT_FALSE(b->Enabled()) << b->Name();
-  EXPECT_EQ(screen.amountBet.Caption(), "10");
+  EXPECT_EQ(screen.amountLabel.Caption(), "10");
 
   // Settled once more than half a second has passed.
   loop.RunFor(500);
-  EXPECT_FALSE(screen.Icons[0].Visible());
+  EXPECT_FALSE(screen.previousCards[0].Visible());
   EXPECT_TRUE(sound.played.empty());
-  ASSERT_TRUE(loop.RunUntil([&] { return screen.Icons[0].Visible(); }, 100));
+  ASSERT_TRUE(loop.RunUntil([&] { return screen.previousCards[0].Visible(); }, 100));
   EXPECT_DOUBLE_EQ(since(), 501);
-  EXPECT_EQ(screen.Icons[0].Picture(), "suit-hearts");
-  EXPECT_EQ(screen.amountBet.Caption(), "0");
+  EXPECT_EQ(screen.previousCards[0].Picture(), "suit-hearts");
+  EXPECT_EQ(screen.amountLabel.Caption(), "0");
   EXPECT_EQ(Sounds(kGambleLoseSound), 1);
-  EXPECT_TRUE(screen.returnFlag);
-  EXPECT_EQ(screen.fiveTimes, 1);
-  EXPECT_FALSE(screen.timerWin.Enabled());
-  EXPECT_TRUE(screen.heartCard.Visible());
+  EXPECT_TRUE(screen.betLost);
+  EXPECT_EQ(screen.gambleCount, 1);
+  EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
+  EXPECT_TRUE(screen.heartCardImage.Visible());
 
   // Four ticks of the card timer later the screen closes and hands back 0.
   loop.RunFor(1999);
@@ -149,85 +150,93 @@ TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
   EXPECT_EQ(host.lastWin, "0");
   EXPECT_EQ(host.mainShown, 1);
   EXPECT_EQ(host.mainRefreshed, 1);
-  EXPECT_EQ(screen.fiveTimes, 0);
-  EXPECT_FALSE(screen.cardTimer.Enabled());
+  EXPECT_EQ(screen.gambleCount, 0);
+  EXPECT_FALSE(screen.cardShownTimer.Enabled());
   // Ready for the next double-up.
-  EXPECT_TRUE(screen.backCard.Visible());
-  EXPECT_FALSE(screen.heartCard.Visible());
-  EXPECT_TRUE(screen.back.Visible());
-  EXPECT_TRUE(screen.spade.Enabled());
+  EXPECT_TRUE(screen.cardBackImage.Visible());
+  EXPECT_FALSE(screen.heartCardImage.Visible());
+  EXPECT_TRUE(screen.takeWinButton.Visible());
+  EXPECT_TRUE(screen.spadeButton.Enabled());
 }
 
 TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
   struct Case {
-    Button doubleUp::*button;
+    Button DoubleUpScreen::*button;
     int card;
     const char* amount;
   };
   const Case cases[] = {
-      {&doubleUp::spade, kSpades, "40"},     {&doubleUp::spade, kClubs, "0"},
-      {&doubleUp::club, kClubs, "40"},       {&doubleUp::club, kSpades, "0"},
-      {&doubleUp::heart, kHearts, "40"},     {&doubleUp::heart, kDiamonds, "0"},
-      {&doubleUp::diamond, kDiamonds, "40"}, {&doubleUp::diamond, kHearts, "0"},
-      {&doubleUp::red, kHearts, "20"},       {&doubleUp::red, kDiamonds, "20"},
-      {&doubleUp::red, kSpades, "0"},        {&doubleUp::red, kClubs, "0"},
-      {&doubleUp::black, kSpades, "20"},     {&doubleUp::black, kClubs, "20"},
-      {&doubleUp::black, kHearts, "0"},      {&doubleUp::black, kDiamonds, "0"},
+      {&DoubleUpScreen::spadeButton, kSpades, "40"},
+      {&DoubleUpScreen::spadeButton, kClubs, "0"},
+      {&DoubleUpScreen::clubButton, kClubs, "40"},
+      {&DoubleUpScreen::clubButton, kSpades, "0"},
+      {&DoubleUpScreen::heartButton, kHearts, "40"},
+      {&DoubleUpScreen::heartButton, kDiamonds, "0"},
+      {&DoubleUpScreen::diamondButton, kDiamonds, "40"},
+      {&DoubleUpScreen::diamondButton, kHearts, "0"},
+      {&DoubleUpScreen::redButton, kHearts, "20"},
+      {&DoubleUpScreen::redButton, kDiamonds, "20"},
+      {&DoubleUpScreen::redButton, kSpades, "0"},
+      {&DoubleUpScreen::redButton, kClubs, "0"},
+      {&DoubleUpScreen::blackButton, kSpades, "20"},
+      {&DoubleUpScreen::blackButton, kClubs, "20"},
+      {&DoubleUpScreen::blackButton, kHearts, "0"},
+      {&DoubleUpScreen::blackButton, kDiamonds, "0"},
   };
   for (const Case& c : cases) {
     Open(10);
     const std::size_t sounds = sound.played.size();
     Bet(screen.*c.button, c.card);
     Button& button = screen.*c.button;
-    EXPECT_EQ(screen.amountBet.Caption(), c.amount) << button.Name() << " on " << c.card;
+    EXPECT_EQ(screen.amountLabel.Caption(), c.amount) << button.Name() << " on " << c.card;
     ASSERT_EQ(sound.played.size(), sounds + 1);
     const bool won = std::string(c.amount) != "0";
     EXPECT_EQ(sound.played.back().fileName, won ? kGambleWinSound : kGambleLoseSound);
     EXPECT_EQ(screen.Visible(), won) << button.Name() << " on " << c.card;
     // No more than two wins in a row, so no case ends the double-up by count.
-    if (won) screen.back.Click();
+    if (won) screen.takeWinButton.Click();
   }
 }
 
 TEST_F(DoubleUpTest, FiveWonSuitBetsEndTheDoubleUpByThemselves) {
   Open(10);
   for (int i = 0; i < 4; ++i) {
-    Bet(screen.club, kClubs);
+    Bet(screen.clubButton, kClubs);
     EXPECT_TRUE(screen.Visible());
   }
-  EXPECT_EQ(screen.amountBet.Caption(), "2560");
-  Bet(screen.club, kClubs);
+  EXPECT_EQ(screen.amountLabel.Caption(), "2560");
+  Bet(screen.clubButton, kClubs);
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{10240});
   EXPECT_EQ(host.lastWin, "10240");
-  EXPECT_EQ(screen.fiveTimes, 0);
+  EXPECT_EQ(screen.gambleCount, 0);
   EXPECT_EQ(Sounds(kGambleWinSound), 5);
 }
 
 TEST_F(DoubleUpTest, TakingTheWinKeepsTheCountOfGamblesForTheNextDoubleUp) {
   Open(10);
-  Bet(screen.red, kDiamonds);
-  Bet(screen.black, kSpades);
-  screen.back.Click();
+  Bet(screen.redButton, kDiamonds);
+  Bet(screen.blackButton, kSpades);
+  screen.takeWinButton.Click();
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{40});
-  EXPECT_EQ(screen.fiveTimes, 2);
+  EXPECT_EQ(screen.gambleCount, 2);
 
   Open(3);
-  Bet(screen.heart, kHearts);
-  Bet(screen.heart, kHearts);
+  Bet(screen.heartButton, kHearts);
+  Bet(screen.heartButton, kHearts);
   EXPECT_TRUE(screen.Visible());
-  Bet(screen.heart, kHearts);  // the fifth since the count was last reset: won, and the end
+  Bet(screen.heartButton, kHearts);  // the fifth since the count was last reset: won, and the end
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, (std::vector<std::int64_t>{40, 192}));
-  EXPECT_EQ(screen.fiveTimes, 0);
+  EXPECT_EQ(screen.gambleCount, 0);
 }
 
 TEST_F(DoubleUpTest, PercentGameTypeLeavesTheLastWinAlone) {
   host.percent = true;
   Open(8);
-  Bet(screen.red, kHearts);
-  screen.back.Click();
+  Bet(screen.redButton, kHearts);
+  screen.takeWinButton.Click();
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{16});
   EXPECT_EQ(host.lastWin, "8");  // as the opening wrote it
 }
@@ -238,12 +247,12 @@ TEST_F(DoubleUpTest, TheRowFillsFromTheLeftThenTheNewestCardGoesInFront) {
   std::vector<std::string> expected(10, "");
   for (int i = 0; i < 10; ++i) {
     Open(10);
-    Bet(CardColour(cards[i]) == kRed ? screen.black : screen.red, cards[i]);
+    Bet(CardColour(cards[i]) == kRed ? screen.blackButton : screen.redButton, cards[i]);
     expected[i] = SuitPicture(cards[i]);
     EXPECT_EQ(Row(), expected) << "card " << i + 1;
   }
   Open(10);
-  Bet(screen.black, cards[10]);
+  Bet(screen.blackButton, cards[10]);
   // Everything moves right; the picture in the last slot, the tenth card,
   // drops off.
   EXPECT_EQ(Row(), (std::vector<std::string>{
@@ -262,8 +271,8 @@ TEST_F(DoubleUpTest, GambleToWinAlternatesEverySecondAndReadsZeroAfterALoss) {
   std::vector<Seen> seen;
   for (int s = 0; s < 4; ++s) {
     loop.RunFor(1000);
-    EXPECT_NE(screen.lblSuit.Visible(), screen.lblRedBlack.Visible());
-    seen.push_back({loop.NowMs() - t0, screen.lblSuit.Visible(), screen.lblFlash.Caption()});
+    EXPECT_NE(screen.suitLabel.Visible(), screen.redBlackLabel.Visible());
+    seen.push_back({loop.NowMs() - t0, screen.suitLabel.Visible(), screen.toWinLabel.Caption()});
   }
   const double at[4] = {1000, 2000, 3000, 4000};
   const bool suit[4] = {true, false, true, false};
@@ -274,69 +283,70 @@ TEST_F(DoubleUpTest, GambleToWinAlternatesEverySecondAndReadsZeroAfterALoss) {
     EXPECT_EQ(seen[s].flash, flash[s]) << s;
   }
 
-  Bet(screen.spade, kClubs);
+  Bet(screen.spadeButton, kClubs);
   EXPECT_FALSE(screen.Visible());
   loop.RunFor(2000);  // it goes on while the screen is hidden
-  EXPECT_TRUE(screen.suitColourFlash.Enabled());
-  EXPECT_EQ(screen.lblFlash.Caption(), "0");
+  EXPECT_TRUE(screen.suitColourFlashTimer.Enabled());
+  EXPECT_EQ(screen.toWinLabel.Caption(), "0");
 
   Open(6);
   loop.RunFor(1000);
-  EXPECT_TRUE(screen.lblSuit.Visible());
-  EXPECT_EQ(screen.lblFlash.Caption(), "24");
+  EXPECT_TRUE(screen.suitLabel.Visible());
+  EXPECT_EQ(screen.toWinLabel.Caption(), "24");
 }
 
 TEST_F(DoubleUpTest, YouWinFlashesThreeTimesAndEndsHidden) {
   Open(10);
   Deal(kSpades);
-  screen.black.Click();
+  screen.blackButton.Click();
   const double t0 = loop.NowMs();
   std::vector<double> shown, hidden;
   bool visible = false;
   while (loop.NowMs() - t0 < 3000 && loop.Step()) {
-    if (screen.lblWin.Visible() == visible) continue;
-    visible = screen.lblWin.Visible();
+    if (screen.youWinLabel.Visible() == visible) continue;
+    visible = screen.youWinLabel.Visible();
     (visible ? shown : hidden).push_back(loop.NowMs() - t0);
   }
   EXPECT_EQ(shown, (std::vector<double>{801, 1401, 2001}));
   EXPECT_EQ(hidden, (std::vector<double>{1101, 1701, 2301}));
-  EXPECT_FALSE(screen.timerWin.Enabled());
-  EXPECT_EQ(screen.flashCount, 0);
+  EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
+  EXPECT_EQ(screen.youWinFlashes, 0);
 }
 
 TEST_F(DoubleUpTest, ASecondClickWhileTheCardShowsDrawsNothing) {
   Open(10);
   Deal(kHearts);
-  screen.heart.Click();
+  screen.heartButton.Click();
   Deal(kSpades);
   loop.RunFor(200);
-  screen.spade.Click();
-  screen.back.Click();
+  screen.spadeButton.Click();
+  screen.takeWinButton.Click();
   EXPECT_EQ(random.Pending(), 1u);
   EXPECT_EQ(random.Seeds(), 1);
   EXPECT_TRUE(screen.Visible());
   loop.RunFor(400);
-  EXPECT_EQ(screen.amountBet.Caption(), "40");
-  EXPECT_EQ(screen.fiveTimes, 1);
+  EXPECT_EQ(screen.amountLabel.Caption(), "40");
+  EXPECT_EQ(screen.gambleCount, 1);
 }
 
 TEST_F(DoubleUpTest, LoadingHappensOnceAndUnloadingStopsTheTimers) {
   int loads = 0;
-  auto load = screen.OnLoad;
-  screen.OnLoad = [&] {
+  auto load = screen.onLoad;
+  screen.onLoad = [&] {
     ++loads;
     load();
   };
   Open(10);
-  Bet(screen.black, kClubs);
-  screen.back.Click();
+  Bet(screen.blackButton, kClubs);
+  screen.takeWinButton.Click();
   Open(20);
   EXPECT_EQ(loads, 1);
-  EXPECT_EQ(screen.fiveTimes, 1);  // kept from the first double-up
+  EXPECT_EQ(screen.gambleCount, 1);  // kept from the first double-up
   Deal(kHearts);
-  screen.heart.Click();
+  screen.heartButton.Click();
   screen.Unload();
-  for (Timer* t : {&screen.suitColourFlash, &screen.timerWin, &screen.cardTimer, &screen.cardWait})
+  for (Timer* t : {&screen.suitColourFlashTimer, &screen.youWinFlashTimer, &screen.cardShownTimer,
+                   &screen.cardWaitTimer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
 }
 

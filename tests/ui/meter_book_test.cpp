@@ -1,11 +1,12 @@
 // The persistent meters on a real store in a temporary folder.
+#include "ui/meter_book.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
 
 #include "platform/ini_settings_store.h"
-#include "ui/meters.h"
 
 namespace tindora {
 namespace {
@@ -30,7 +31,7 @@ class MetersTest : public ::testing::Test {
 };
 
 TEST_F(MetersTest, TheFirstUpdateOfARunWritesAllFourMeters) {
-  frmMeter meters(store);
+  MeterBook meters(store);
   meters.AddToCreditsWon(0);
   meters.AddToCreditsPlayed(5);
   EXPECT_EQ(Stored("CredIn"), "0");
@@ -46,15 +47,13 @@ TEST_F(MetersTest, UpdatesAddToTheStoredTextInPlainForm) {
     const char* expected;
   };
   const Case cases[] = {
-      {"250", 1000, "1250"},
-      {"0042", 0, "42"},
-      {"-5", 3, "-2"},
-      {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
+      {"250", 1000, "1250"}, {"0042", 0, "42"},
+      {"-5", 3, "-2"},       {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
       {" 17 ", 1, "18"},
   };
   for (const Case& c : cases) {
     Store("CredIn", c.stored);
-    frmMeter meters(store);
+    MeterBook meters(store);
     meters.AddToCreditsIn(c.add);
     EXPECT_EQ(Stored("CredIn"), c.expected) << c.stored << " + " << c.add;
   }
@@ -62,19 +61,19 @@ TEST_F(MetersTest, UpdatesAddToTheStoredTextInPlainForm) {
 
 TEST_F(MetersTest, TotalsSurviveARestart) {
   {
-    frmMeter meters(store);
+    MeterBook meters(store);
     meters.AddToCreditsIn(1000);
     meters.AddToCreditsIn(1000);
   }
   IniSettingsStore reopened(folder_);
-  frmMeter meters(reopened);
+  MeterBook meters(reopened);
   meters.AddToCreditsIn(250);
   EXPECT_EQ(reopened.ReadSetting("Tindora", "meters", "CredIn", ""), "2250");
 }
 
 TEST_F(MetersTest, AnUnreadableTotalIsKeptAsideAndTheMeterGoesOnFromZero) {
   Store("CredWon", "12abc");
-  frmMeter meters(store);
+  MeterBook meters(store);
   testing::internal::CaptureStderr();
   meters.AddToCreditsWon(7);
   const std::string warning = testing::internal::GetCapturedStderr();

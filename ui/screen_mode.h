@@ -6,9 +6,9 @@
 
 namespace tindora {
 
-class modRes {
+class ScreenMode {
  public:
-  explicit modRes(Display& display) : display_(display) {}
+  explicit ScreenMode(Display& display) : display_(display) {}
   void SaveScreenSize();
   void SetScreenSize(int width, int height);
   int SavedScreenWidth() const { return savedWidth_; }

@@ -24,17 +24,17 @@ bool PeriodPassed(CounterHalves last, CounterHalves now, double period);
 // clock restarts, and a negative difference means a day later.
 float SecondsBetween(float then, float now);
 
-class HighResTimer {
+class AnimationTicker {
  public:
-  HighResTimer(Clock& clock, std::function<void()> onTimer);
+  AnimationTicker(Clock& clock, std::function<void()> onTimer);
 
-  void HighResTimerInit(std::int32_t milliseconds);
+  void Init(std::int32_t milliseconds);
   // One poll: whether a period has passed since the last one.
   bool Elapsed();
   // Calls the tick handler when a period has passed since the last one.
   void PollTimer();
   bool Enabled() const { return enabled_; }
-  void Enabled(bool torF) { enabled_ = torF; }
+  void Enabled(bool on) { enabled_ = on; }
 
   bool HasCounter() const { return hasCounter_; }
   std::int32_t PeriodTicks() const { return periodTicks_; }
@@ -61,19 +61,19 @@ class HighResTimer {
 };
 
 // The stopwatch: mark a moment, then ask whether some milliseconds passed.
-class clsHighResTimer {
+class Stopwatch {
  public:
-  explicit clsHighResTimer(Clock& clock);
-  void HighResTimerInit(std::int32_t milliseconds) { ticker_.HighResTimerInit(milliseconds); }
+  explicit Stopwatch(Clock& clock);
+  void Init(std::int32_t milliseconds) { ticker_.Init(milliseconds); }
   bool Elapsed() { return ticker_.Elapsed(); }
   bool Enabled() const { return ticker_.Enabled(); }
-  void Enabled(bool torF) { ticker_.Enabled(torF); }
+  void Enabled(bool on) { ticker_.Enabled(on); }
   void SetTimeMark();
   bool TimeUp(std::int16_t milliseconds);
 
  private:
   Clock& clock_;
-  HighResTimer ticker_;  // the periodic side, and the counter's frequency
+  AnimationTicker ticker_;  // the periodic side, and the counter's frequency
   CounterHalves mark_;
   float markSeconds_ = 0;
 };

@@ -1,9 +1,9 @@
-#include "engine/roll_class.h"
+#include "engine/reel.h"
 
 #include <cmath>
 
 #include "engine/failure.h"
-#include "engine/pay_lines.h"
+#include "engine/pay_line_rows.h"
 #include "platform/picture_catalogue.h"
 
 namespace tindora {
@@ -17,24 +17,24 @@ int Pixels(float value) {
 
 }  // namespace
 
-void RollClass::AddSymbol(std::int16_t index, const PixelCanvas& pic) {
+void Reel::AddSymbol(std::int16_t index, const PixelCanvas& pic) {
   if (stripLength_ >= kStripCapacity) return;
   ++stripLength_;
   StripStop& stop = strip_[stripLength_];
   stop.picture = PixelCanvas(pic.Width(), pic.Height());
   stop.picture.CopyFrom(pic, Rect{0, 0, pic.Width(), pic.Height()}, 0, 0);
-  stop.Symbol = index;
+  stop.symbol = index;
   const float quarter = static_cast<float>(pic.Height()) / 4.0f;
   for (int i = 1; i <= 4; ++i)
-    stop.Slices[i] =
+    stop.slices[i] =
         Rect{0, Pixels(quarter * static_cast<float>(i - 1)), pic.Width(), Pixels(quarter)};
 }
 
-std::int16_t RollClass::EndMod(std::int16_t symbolstoGo, std::int16_t RanSeed) {
-  return tindora::EndMod(symbolstoGo, RanSeed);
+std::int16_t Reel::EndMod(std::int16_t symbolsToGo, std::int16_t rowOrder) {
+  return tindora::EndMod(symbolsToGo, rowOrder);
 }
 
-std::int16_t RollClass::GetResult(std::int16_t offset) const {
+std::int16_t Reel::GetResult(std::int16_t offset) const {
   if (offset < 1 || offset > 3 || stripLength_ < 1) {
     FailAndEnd(services_.messages, services_.program,
                "GetResult(offset): offset out of range (0->3)");
@@ -43,10 +43,10 @@ std::int16_t RollClass::GetResult(std::int16_t offset) const {
   // C++'s % keeps the sign of the dividend, as the reel has always counted.
   int r = (currentStop_ - offset) % stripLength_;
   if (r < 1) r += stripLength_;
-  return strip_[r].Symbol;
+  return strip_[r].symbol;
 }
 
-bool RollClass::Animate(PixelCanvas& target) {
+bool Reel::Animate(PixelCanvas& target) {
   if (symbolsToAnimate_ > 0) ScrollStep(target);
   const bool moving = symbolsToAnimate_ >= 1;
   if (symbolsToAnimate_ != 0) {
@@ -58,8 +58,8 @@ bool RollClass::Animate(PixelCanvas& target) {
   return moving;
 }
 
-void RollClass::ScrollStep(PixelCanvas& target) {
-  const Rect& slice = strip_[currentStop_].Slices[currentQuarter_];
+void Reel::ScrollStep(PixelCanvas& target) {
+  const Rect& slice = strip_[currentStop_].slices[currentQuarter_];
   const int w = slice.w, h = slice.h;
   // A fresh blur picture for every stop that starts to enter.
   if (currentQuarter_ % 4 == 0)
@@ -72,11 +72,11 @@ void RollClass::ScrollStep(PixelCanvas& target) {
     lastQuarter_ = currentQuarter_;
     lastStop_ = currentStop_;
   }
-  target.CopyFrom(strip_[source].picture, strip_[source].Slices[currentQuarter_], left_, top_);
+  target.CopyFrom(strip_[source].picture, strip_[source].slices[currentQuarter_], left_, top_);
   Advance();
 }
 
-void RollClass::Advance() {
+void Reel::Advance() {
   if (--currentQuarter_ < 1) {
     currentQuarter_ = 4;
     ++currentStop_;
@@ -85,7 +85,7 @@ void RollClass::Advance() {
   if (currentStop_ > stripLength_) currentStop_ = 1;
 }
 
-void RollClass::repaint(std::int16_t Ran, PixelCanvas& target) {
+void Reel::Repaint(std::int16_t rowOrder, PixelCanvas& target) {
   if (stripLength_ <= 0) return;
   if (lastStop_ == 0 && lastQuarter_ == 0) {
     // Never spun: three consecutive stops from a random place.
@@ -94,18 +94,18 @@ void RollClass::repaint(std::int16_t Ran, PixelCanvas& target) {
   }
   int p = lastStop_, q = lastQuarter_, row = 1;
   for (int i = 1; i <= 12; ++i) {
-    const int source = Wrap(p + EndMod(static_cast<std::int16_t>(row), Ran));
-    DrawSlice(source, q, target, (i - 1) * strip_[p].Slices[q].h);
+    const int source = Wrap(p + EndMod(static_cast<std::int16_t>(row), rowOrder));
+    DrawSlice(source, q, target, (i - 1) * strip_[p].slices[q].h);
     NextSliceDown(p, q, stripLength_);
     if (i == 4 || i == 8) ++row;
   }
 }
 
-void RollClass::DrawSlice(int stop, int quarter, PixelCanvas& target, int y) const {
-  target.CopyFrom(strip_[stop].picture, strip_[stop].Slices[quarter], left_, top_ + y);
+void Reel::DrawSlice(int stop, int quarter, PixelCanvas& target, int y) const {
+  target.CopyFrom(strip_[stop].picture, strip_[stop].slices[quarter], left_, top_ + y);
 }
 
-void RollClass::NextSliceDown(int& stop, int& quarter, int stripLength) {
+void Reel::NextSliceDown(int& stop, int& quarter, int stripLength) {
   if (++quarter > 4) {
     quarter = 1;
     --stop;

@@ -9,14 +9,14 @@
 
 namespace tindora {
 
-class Form1;
+class MainWindow;
 
-class frmScoreCard : public Window {
+class ScoreCard : public Window {
  public:
-  explicit frmScoreCard(Display& display);
+  explicit ScoreCard(Display& display);
 
-  PictureBox Picture1{"Picture1"};  // the pay-table picture, 800 by 600
-  Button Command2{"Command2"};      // "Exit Scorecard", inside the picture
+  PictureBox payTablePicture{"payTablePicture"};  // 800 by 600; was Picture1
+  Button exitButton{"exitButton"};  // "Exit Scorecard", inside the picture; was Command2
 
   // The picture's place as exact halves of the free screen. Control places
   // are whole pixels, so the picture stands at their integer parts; at even
@@ -24,10 +24,10 @@ class frmScoreCard : public Window {
   double pictureLeft = 0;
   double pictureTop = 0;
 
-  void FormLoad();
-  void FormActivate();    // also when first shown
-  void FormDeactivate();  // another program became active
-  void Command2Click();
+  void CoverScreen();    // on load
+  void CentrePicture();  // also when first shown
+  void HidePicture();    // another program became active
+  void ExitClick();
 
   static constexpr int kPictureWidth = 800;
   static constexpr int kPictureHeight = 600;
@@ -38,21 +38,21 @@ class frmScoreCard : public Window {
 
 // Fills in the main window's hook: a fresh score card, shown modal over it
 // through the main window's presenter.
-class ScoreCardScreen {
+class ScoreCardOpener {
  public:
-  explicit ScoreCardScreen(Form1& form);
-  ~ScoreCardScreen();
-  ScoreCardScreen(const ScoreCardScreen&) = delete;
-  ScoreCardScreen& operator=(const ScoreCardScreen&) = delete;
+  explicit ScoreCardOpener(MainWindow& mainWindow);
+  ~ScoreCardOpener();
+  ScoreCardOpener(const ScoreCardOpener&) = delete;
+  ScoreCardOpener& operator=(const ScoreCardOpener&) = delete;
 
   void Open();
   // The card open now, or the last one (already unloaded); null before the
   // first opening.
-  frmScoreCard* Card() const { return card_.get(); }
+  ScoreCard* Card() const { return card_.get(); }
 
  private:
-  Form1& form_;
-  std::unique_ptr<frmScoreCard> card_;
+  MainWindow& mainWindow_;
+  std::unique_ptr<ScoreCard> card_;
 };
 
 }  // namespace tindora

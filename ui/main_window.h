@@ -13,27 +13,27 @@
 #include "engine/game_host.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "ui/meters.h"
-#include "ui/mod_res.h"
-#include "ui/pay_lines.h"
+#include "ui/meter_book.h"
+#include "ui/pay_line_markers.h"
+#include "ui/screen_mode.h"
 
 namespace tindora {
 
-class Form1 : public Window, public GameHost {
+class MainWindow : public Window, public GameHost {
  public:
-  explicit Form1(Services& services);
-  ~Form1() override;
+  explicit MainWindow(Services& services);
+  ~MainWindow() override;
 
-  // The start-up: game type, screen, reels, layout, markers, timers; then the
+  // The start-up (was FormLoad): game type, screen, reels, layout, markers, timers; then the
   // window is shown and the poll tick runs. Runs once, on Load().
-  void FormLoad();
+  void StartUp();
 
   // Buttons.
-  void cmdBetClick(int Index);
-  void cmdPlayLinesClick(int Index);
-  void MenuClick();       // Command2
-  void ScoreCardClick();  // cmdScoreCard
-  void QuitClick();       // QuitCommand
+  void BetClick(int index);
+  void LinesClick(int index);
+  void MenuClick();
+  void ScoreCardClick();
+  void QuitClick();
   // A game at the selected bet, as a click on that bet button (the keyboard).
   void PlaySelectedBet();
 
@@ -58,27 +58,27 @@ class Form1 : public Window, public GameHost {
   std::function<void()> closeOtherWindows;
 
   Services& services;
-  frmMeter meters;
-  modRes res;
+  MeterBook meters;       // was frmMeter
+  ScreenMode screenMode;  // was modRes
   Game game;
   WinLines winLines;
   MainLoop mainLoop;
-  clsPayLines payLines;
+  PayLineMarkers lineMarkers;
 
   // Controls of the main window besides the game's own.
-  PictureBox GameContainer{"GameContainer"};
-  Image Picture1{"Picture1"};  // the sign
-  PictureBox picContainer{"picContainer"};
-  Button Command2{"Command2"};  // Menu
-  Label lblBet{"lblBet"};
-  Label lblWon{"lblWon"};
-  Button cmdScoreCard{"cmdScoreCard"};
-  Button QuitCommand{"QuitCommand"};
-  std::array<Image*, 21> imgPay{};          // 1..20
-  std::array<Image*, 21> imgPayEnabled{};   // 1..20, hidden
-  std::array<Image*, 21> imgPayDisabled{};  // 1..20, hidden
-  std::array<Image*, 6> imgBet{};           // 1..5, hidden
-  std::array<Image*, 6> imgBetSel{};        // 1..5, hidden
+  PictureBox gameArea{"gameArea"};            // was GameContainer
+  Image signImage{"signImage"};               // was Picture1
+  PictureBox menuButtonBox{"menuButtonBox"};  // was picContainer
+  Button menuButton{"menuButton"};            // was Command2
+  Label betCaptionLabel{"betCaptionLabel"};
+  Label wonCaptionLabel{"wonCaptionLabel"};
+  Button scoreCardButton{"scoreCardButton"};
+  Button quitButton{"quitButton"};            // was QuitCommand
+  std::array<Image*, 21> markerImages{};      // 1..20, was imgPay
+  std::array<Image*, 21> markerOnImages{};    // 1..20, hidden
+  std::array<Image*, 21> markerOffImages{};   // 1..20, hidden
+  std::array<Image*, 6> betImages{};          // 1..5, hidden
+  std::array<Image*, 6> betSelectedImages{};  // 1..5, hidden
 
  private:
   void GameInit();

@@ -1,0 +1,296 @@
+#include "gamble/double_up_screen.h"
+
+#include "gamble/cards.h"
+#include "platform/conversions.h"
+#include "platform/picture_catalogue.h"
+
+namespace tindora {
+
+namespace {
+
+constexpr Rgb kBlackBackground{0, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kWinRed{192, 0, 0};
+constexpr int kIconLeft[10] = {359, 399, 439, 479, 519, 559, 599, 639, 680, 718};
+
+}  // namespace
+
+DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& random,
+                               SoundPlayer& sound, GambleHost& host)
+    : Window("DoubleUpScreen", "Double Up", 815, 607),
+      suitColourFlashTimer(loop, "suitColourFlashTimer", 1000),
+      youWinFlashTimer(loop, "youWinFlashTimer", 300),
+      cardShownTimer(loop, "cardShownTimer", 500),
+      cardWaitTimer(loop, "cardWaitTimer", 500),
+      clock_(clock),
+      random_(random),
+      sound_(sound),
+      host_(host) {
+  // A little wider and taller than the screen, so no edge of the main window
+  // shows around it.
+  Move(-11, -5, 815, 607);
+  backColour = kBlackBackground;
+
+  auto place = [this](Control& control, int left, int top, int width, int height) {
+    control.Move(left, top, width, height);
+    Add(control);
+  };
+  // Bold captions: yellow for what the player acts on and the amounts, large
+  // for the amounts; white for the headings.
+  struct Caption {
+    Label& label;
+    const char* text;
+    double points;
+    Rgb colour;
+    Align alignment;
+    Rect place;
+  };
+  auto caption = [&place](const Caption& c) {
+    c.label.font = {c.points, true};
+    c.label.foreColour = c.colour;
+    c.label.alignment = c.alignment;
+    c.label.SetCaption(c.text);
+    place(c.label, c.place.x, c.place.y, c.place.w, c.place.h);
+  };
+  caption({instructionLabel,
+           "Choose a SUIT, RED/BLACK or TAKE WIN",
+           11.25,
+           kYellow,
+           Align::Centre,
+           {205, 26, 417, 25}});
+  cardsStripImage.SetPicture("cards-strip");
+  place(cardsStripImage, 30, 113, 758, 24);
+  caption({previousCardsLabel, "Previous Cards", 12, kWhite, Align::Left, {164, 113, 153, 25}});
+  for (int i = 0; i < 10; ++i) {
+    previousCards[i].stretch = true;
+    previousCards[i].SetVisible(false);
+    place(previousCards[i], kIconLeft[i], 113, 29, 29);
+  }
+  caption({gambleHeadingLabel, "Gamble Amount", 12, kWhite, Align::Centre, {90, 263, 153, 25}});
+  caption({amountLabel, "0", 18, kYellow, Align::Centre, {98, 320, 129, 33}});
+  caption({toWinHeadingLabel, "Gamble to Win", 12, kWhite, Align::Centre, {601, 264, 145, 25}});
+  caption({suitLabel, "Suit", 12, kYellow, Align::Centre, {605, 289, 129, 25}});
+  caption({redBlackLabel, "Red/Black", 12, kYellow, Align::Centre, {598, 288, 145, 25}});
+  caption({toWinLabel, "10", 18, kYellow, Align::Centre, {604, 320, 129, 33}});
+
+  cardBackImage.SetPicture("card-back");
+  cardBackImage.stretch = true;
+  place(cardBackImage, 344, 195, 141, 200);
+  for (int card = kSpades; card <= kDiamonds; ++card) {
+    Image& face = CardFace(card);
+    face.SetPicture(CardPicture(card));
+    face.stretch = true;
+    face.SetVisible(false);
+    place(face, 344, 195, 141, 200);
+  }
+  caption({youWinLabel, "YOU WIN!!!", 18, kYellow, Align::Centre, {320, 275, 185, 41}});
+  youWinLabel.transparent = false;
+  youWinLabel.backColour = kWinRed;
+  youWinLabel.SetVisible(false);
+
+  redButton.SetPicture("gamble-red");
+  place(redButton, 92, 456, 142, 35);
+  blackButton.SetPicture("gamble-black");
+  place(blackButton, 600, 456, 142, 33);
+  heartButton.SetPicture("gamble-heart");
+  place(heartButton, 92, 520, 63, 33);
+  diamondButton.SetPicture("gamble-diamond");
+  place(diamondButton, 174, 520, 63, 33);
+  spadeButton.SetPicture("gamble-spade");
+  place(spadeButton, 600, 520, 63, 33);
+  clubButton.SetPicture("gamble-club");
+  place(clubButton, 677, 520, 63, 33);
+  takeWinButton.SetPicture("gamble-take");
+  place(takeWinButton, 324, 515, 185, 41);
+
+  for (int card = kSpades; card <= kDiamonds; ++card)
+    suitPictures.pictures[SuitKey(card)] = SuitPicture(card);
+
+  spadeButton.onClick = [this] { GambleSuit(kSpades); };
+  clubButton.onClick = [this] { GambleSuit(kClubs); };
+  heartButton.onClick = [this] { GambleSuit(kHearts); };
+  diamondButton.onClick = [this] { GambleSuit(kDiamonds); };
+  redButton.onClick = [this] { GambleColour(kRed); };
+  blackButton.onClick = [this] { GambleColour(kBlack); };
+  takeWinButton.onClick = [this] { TakeWin(); };
+
+  suitColourFlashTimer.onTick = [this] { SuitColourFlashTick(); };
+  youWinFlashTimer.onTick = [this] { YouWinFlashTick(); };
+  cardShownTimer.onTick = [this] { CardShownTick(); };
+  cardWaitTimer.onTick = [this] { CardWaitTick(); };
+
+  onLoad = [this] {
+    gambleCount = 0;
+    suitShown = false;
+    suitColourFlashTimer.SetEnabled(true);
+  };
+  onUnload = [this] {
+    for (Timer* t : {&suitColourFlashTimer, &youWinFlashTimer, &cardShownTimer, &cardWaitTimer})
+      t->SetEnabled(false);
+  };
+}
+
+Image& DoubleUpScreen::CardFace(int card) {
+  switch (card) {
+    case kSpades:
+      return spadeCardImage;
+    case kClubs:
+      return clubCardImage;
+    case kHearts:
+      return heartCardImage;
+    default:
+      return diamondCardImage;
+  }
+}
+
+std::int64_t DoubleUpScreen::Amount() const {
+  return WholeNumber(LenientParse(amountLabel.Caption()));
+}
+
+void DoubleUpScreen::DoubleUpClick() {
+  const std::int32_t stake = host_.DoubUpStake();
+  host_.SetScoredMeter(host_.ScoredMeter() - stake);
+  host_.SetLastWinCaption(PlainForm(stake));
+  amountLabel.SetCaption(PlainForm(stake));
+  Show(false);
+  host_.EndDoubleUpOffer();
+}
+
+void DoubleUpScreen::GambleSuit(int suit) {
+  Gamble(Bet::Suit, suit);
+}
+
+void DoubleUpScreen::GambleColour(int colour) {
+  Gamble(Bet::Colour, colour);
+}
+
+void DoubleUpScreen::Gamble(Bet bet, int choice) {
+  DisableChoices();
+  betLost = false;
+  card_ = DrawCard(random_);
+  ShowCardFace(card_);
+  bet_ = bet;
+  choice_ = choice;
+  stopwatch_.emplace(clock_);
+  stopwatch_->SetTimeMark();
+  cardWaitTimer.SetInterval(500);
+  cardWaitTimer.SetEnabled(true);
+}
+
+void DoubleUpScreen::CardWaitTick() {
+  // The stopwatch decides, as it counts "more than" half a second; an early
+  // wake-up looks again a millisecond later.
+  if (!stopwatch_->TimeUp(500)) {
+    cardWaitTimer.SetInterval(1);
+    return;
+  }
+  cardWaitTimer.SetEnabled(false);
+  stopwatch_.reset();
+  SettleBet();
+}
+
+void DoubleUpScreen::SettleBet() {
+  AddPreviousCard(card_);
+  cardShownTicks = 0;
+  ++gambleCount;
+  const bool won = bet_ == Bet::Suit ? choice_ == card_ : choice_ == CardColour(card_);
+  if (won) {
+    youWinFlashTimer.SetEnabled(true);
+    amountLabel.SetCaption(PlainForm(Amount() * (bet_ == Bet::Suit ? kSuitPays : kColourPays)));
+    sound_.PlaySoundFile(kGambleWinSound, true);
+  } else {
+    betLost = true;
+    amountLabel.SetCaption("0");
+    sound_.PlaySoundFile(kGambleLoseSound, true);
+  }
+  cardShownTimer.SetEnabled(true);
+}
+
+void DoubleUpScreen::CardShownTick() {
+  ++cardShownTicks;
+  if (cardShownTicks <= 3) return;
+  cardShownTimer.SetEnabled(false);
+  ShowCardBack();
+  EnableChoices();
+  if (gambleCount >= 5 || betLost) {
+    gambleCount = 0;
+    TakeWin();
+  }
+}
+
+void DoubleUpScreen::TakeWin() {
+  Hide();
+  host_.ShowMainWindow();
+  host_.CountUpWins(Amount());
+  if (!host_.PercentMode()) host_.SetLastWinCaption(amountLabel.Caption());
+  host_.RefreshMainWindow();
+}
+
+void DoubleUpScreen::ShowCardFace(int card) {
+  cardBackImage.SetVisible(false);
+  CardFace(card).SetVisible(true);
+}
+
+void DoubleUpScreen::ShowCardBack() {
+  for (int card = kSpades; card <= kDiamonds; ++card) CardFace(card).SetVisible(false);
+  cardBackImage.SetVisible(true);
+}
+
+void DoubleUpScreen::DisableChoices() {
+  takeWinButton.SetVisible(false);
+  for (Button* b :
+       {&blackButton, &redButton, &clubButton, &diamondButton, &spadeButton, &heartButton})
+    b->SetEnabled(false);
+}
+
+void DoubleUpScreen::EnableChoices() {
+  takeWinButton.SetVisible(true);
+  for (Button* b :
+       {&blackButton, &redButton, &clubButton, &diamondButton, &spadeButton, &heartButton})
+    b->SetEnabled(true);
+}
+
+void DoubleUpScreen::AddPreviousCard(int card) {
+  const std::string picture = suitPictures.pictures.at(SuitKey(card));
+  if (!previousCards[9].Visible()) {
+    // The row still fills from the left.
+    for (Image& slot : previousCards) {
+      if (slot.Visible()) continue;
+      slot.SetVisible(true);
+      slot.SetPicture(picture);
+      return;
+    }
+  }
+  // The row is full: everything moves one to the right, the oldest shown
+  // drops off and the new card goes in at the left.
+  for (int n = 9; n >= 1; --n) previousCards[n].SetPicture(previousCards[n - 1].Picture());
+  previousCards[0].SetPicture(picture);
+}
+
+void DoubleUpScreen::SuitColourFlashTick() {
+  if (!suitShown) {
+    redBlackLabel.SetVisible(false);
+    suitLabel.SetVisible(true);
+    toWinLabel.SetCaption(PlainForm(Amount() * kSuitPays));
+    suitShown = true;
+  } else {
+    suitLabel.SetVisible(false);
+    redBlackLabel.SetVisible(true);
+    toWinLabel.SetCaption(PlainForm(Amount() * kColourPays));
+    suitShown = false;
+  }
+}
+
+void DoubleUpScreen::YouWinFlashTick() {
+  youWinLabel.SetVisible(!youWinLabel.Visible());
+  youWinLabel.Refresh();
+  if (youWinFlashes >= 5) {
+    youWinFlashTimer.SetEnabled(false);
+    youWinFlashes = 0;
+  } else {
+    ++youWinFlashes;
+  }
+}
+
+}  // namespace tindora

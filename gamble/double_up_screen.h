@@ -1,0 +1,107 @@
+#pragma once
+// The gamble screen: the win of a game bet on the colour or the suit of the
+// next card, up to five times, then handed back to the main window. Loaded at
+// the first double-up and only hidden afterwards, so the previous cards and
+// the counters carry over.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "display/animation_ticker.h"
+#include "gamble/gamble_host.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace tindora {
+
+class DoubleUpScreen : public Window {
+ public:
+  DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& random, SoundPlayer& sound,
+                 GambleHost& host);
+
+  // The click on the main window's double-up button: takes the win off the
+  // main window and shows this screen.
+  void DoubleUpClick();
+
+  void GambleSuit(int suit);
+  void GambleColour(int colour);
+  void TakeWin();
+  void ShowCardFace(int card);
+  void ShowCardBack();
+  void DisableChoices();
+  void EnableChoices();
+  void AddPreviousCard(int card);
+
+  void SuitColourFlashTick();
+  void YouWinFlashTick();
+  void CardShownTick();
+
+  // The amount at stake, as the caption of amountLabel holds it.
+  std::int64_t Amount() const;
+
+  Label instructionLabel{"instructionLabel"};      // was Label3
+  Image cardsStripImage{"cardsStripImage"};        // was Image4
+  Label previousCardsLabel{"previousCardsLabel"};  // was Label2
+  std::array<Image, 10> previousCards{Image{"previousCards", 0}, Image{"previousCards", 1},
+                                      Image{"previousCards", 2}, Image{"previousCards", 3},
+                                      Image{"previousCards", 4}, Image{"previousCards", 5},
+                                      Image{"previousCards", 6}, Image{"previousCards", 7},
+                                      Image{"previousCards", 8}, Image{"previousCards", 9}};
+  Label gambleHeadingLabel{"gambleHeadingLabel"};
+  Label amountLabel{"amountLabel"};
+  Label toWinHeadingLabel{"toWinHeadingLabel"};  // was Label1
+  Label suitLabel{"suitLabel"};
+  Label redBlackLabel{"redBlackLabel"};
+  Label toWinLabel{"toWinLabel"};
+  Image cardBackImage{"cardBackImage"};
+  Image spadeCardImage{"spadeCardImage"};
+  Image clubCardImage{"clubCardImage"};
+  Image heartCardImage{"heartCardImage"};
+  Image diamondCardImage{"diamondCardImage"};
+  Label youWinLabel{"youWinLabel"};
+  Button redButton{"redButton"};
+  Button blackButton{"blackButton"};
+  Button heartButton{"heartButton"};
+  Button diamondButton{"diamondButton"};
+  Button spadeButton{"spadeButton"};
+  Button clubButton{"clubButton"};
+  Button takeWinButton{"takeWinButton"};  // was back
+  ImageList suitPictures;
+
+  Timer suitColourFlashTimer;  // 1000 ms, from the load on
+  Timer youWinFlashTimer;      // 300 ms
+  Timer cardShownTimer;        // 500 ms
+  // The half second the card shows before the bet is settled; the other
+  // timers keep ticking meanwhile.
+  Timer cardWaitTimer;
+
+  std::int32_t cardShownTicks = 0;  // was coun
+  std::int32_t gambleCount = 0;
+  bool suitShown = false;
+  bool betLost = false;
+  std::int32_t youWinFlashes = 0;
+
+ private:
+  enum class Bet { Suit, Colour };
+  void Gamble(Bet bet, int choice);
+  void CardWaitTick();
+  void SettleBet();
+  Image& CardFace(int card);
+
+  Clock& clock_;
+  RandomGenerator& random_;
+  SoundPlayer& sound_;
+  GambleHost& host_;
+
+  // The bet waiting for its card to settle, and the stopwatch that times it.
+  Bet bet_ = Bet::Suit;
+  int choice_ = 0;
+  int card_ = 0;
+  std::optional<Stopwatch> stopwatch_;
+};
+
+}  // namespace tindora

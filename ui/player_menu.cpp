@@ -1,0 +1,181 @@
+#include "ui/player_menu.h"
+
+#include <optional>
+
+#include "engine/scoring.h"
+#include "platform/conversions.h"
+#include "ui/main_window.h"
+
+namespace tindora {
+
+namespace {
+
+constexpr Rgb kFace{192, 192, 192};
+// The balance and its sums are kept in 64 bits; halves of the range leave
+// room for a sum of two of them.
+constexpr std::int64_t kMin = INT64_MIN / 2;
+constexpr std::int64_t kMax = INT64_MAX / 2;
+
+std::optional<std::int64_t> WholeCaption(const Control& c) {
+  return StrictParseWhole(c.Caption(), kMin, kMax);
+}
+
+}  // namespace
+
+PlayerMenu::PlayerMenu(MainWindow& mainWindow)
+    : Window("PlayerMenu", "Player Menu", 252, 194), mainWindow_(mainWindow) {
+  backColour = kFace;
+  PlaceControls();
+  onLoad = [this] { ResetChoices(); };
+  mainWindow_.showPlayerMenu = [this] { Open(); };
+}
+
+PlayerMenu::~PlayerMenu() {
+  mainWindow_.showPlayerMenu = nullptr;
+}
+
+void PlayerMenu::PlaceControls() {
+  auto place = [this](Control& c, Control* container, int left, int top, int width, int height,
+                      const char* caption) {
+    c.SetContainer(container);
+    c.Move(left, top, width, height);
+    c.SetCaption(caption);
+    c.backColour = kFace;
+    Add(c);
+  };
+  place(gameTypeFrame, nullptr, 7, 8, 238, 35, "Game Type");
+  place(gameTypeOptions[0], &gameTypeFrame, 25, 17, 71, 14, "Credits");
+  place(gameTypeOptions[1], &gameTypeFrame, 126, 16, 71, 14, "Percent");
+  place(incrementFrame, nullptr, 6, 44, 239, 37, "Increment");
+  place(incrementOptions[1], &incrementFrame, 27, 15, 54, 15, "100");
+  place(incrementOptions[2], &incrementFrame, 126, 15, 54, 15, "1000");
+  place(creditsFrame, nullptr, 6, 87, 240, 67, "Set Credits to");
+  place(addCreditsButton, &creditsFrame, 9, 15, 107, 22, "Add Credits");
+  amountLabel.font = {13.5, true};
+  amountLabel.alignment = Align::Right;
+  place(amountLabel, &creditsFrame, 115, 24, 81, 25, "1000");
+  increaseArrow.SetPicture("arrow-up");
+  place(increaseArrow, &creditsFrame, 208, 21, 27, 15, "");
+  decreaseArrow.SetPicture("arrow-down");
+  place(decreaseArrow, &creditsFrame, 208, 41, 27, 15, "");
+  place(takeOutButton, &creditsFrame, 9, 39, 108, 24, "Take Out Credits");
+  place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
+
+  for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
+  for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
+  increaseArrow.onClick = [this] { IncreaseClick(); };
+  decreaseArrow.onClick = [this] { DecreaseClick(); };
+  addCreditsButton.onClick = [this] { AddCreditsClick(); };
+  takeOutButton.onClick = [this] { TakeOutClick(); };
+  exitButton.onClick = [this] { ExitClick(); };
+}
+
+void PlayerMenu::Open() {
+  Show(false);
+}
+
+// The design's state, except that the game type shown is the one in force:
+// a menu made anew must not offer credits while the game counts percent.
+void PlayerMenu::ResetChoices() {
+  increment = 1000;
+  amountLabel.SetCaption("1000");
+  incrementOptions[1].SetValue(false);
+  incrementOptions[2].SetValue(true);
+  const bool percent = mainWindow_.game.state.percentMode;
+  gameTypeOptions[0].SetValue(!percent);
+  gameTypeOptions[1].SetValue(percent);
+  incrementFrame.SetEnabled(!percent);
+  creditsFrame.SetEnabled(!percent);
+}
+
+bool PlayerMenu::GameAtRest() const {
+  return mainWindow_.game.state.gameReady && !mainWindow_.AnimationEnabled() &&
+         !mainWindow_.game.controls.endOfGameTimer.Enabled() && !mainWindow_.GambleOpen();
+}
+
+void PlayerMenu::GameTypeClick(int index) {
+  GameState& state = mainWindow_.game.state;
+  // Mid-game the counters belong to the game in flight: the choice snaps
+  // back to the type in force.
+  if (!GameAtRest()) {
+    gameTypeOptions[0].SetValue(!state.percentMode);
+    gameTypeOptions[1].SetValue(state.percentMode);
+    return;
+  }
+  const bool percent = index == 1;
+  gameTypeOptions[0].SetValue(!percent);
+  gameTypeOptions[1].SetValue(percent);
+  // The switch zeroes the counters; credits still in the balance or an
+  // uncollected win leave as a take-out, so the meters stay whole.
+  mainWindow_.BookTakeOutOnEnd();
+  mainWindow_.game.controls.doubleUpButton.SetVisible(false);
+  state.doubUpStake = 0;
+  creditsFrame.SetEnabled(!percent);
+  incrementFrame.SetEnabled(!percent);
+  SetGameType(state, mainWindow_.game.controls, percent);
+}
+
+void PlayerMenu::IncrementClick(int index) {
+  incrementOptions[1].SetValue(index == 1);
+  incrementOptions[2].SetValue(index == 2);
+  increment = index == 1 ? 100 : 1000;
+}
+
+void PlayerMenu::IncreaseClick() {
+  const auto amount = StrictParse(amountLabel.Caption());
+  if (!amount || *amount + increment > static_cast<double>(kMaxAmount)) return;
+  amountLabel.SetCaption(PlainForm(*amount + increment));
+}
+
+void PlayerMenu::DecreaseClick() {
+  const auto amount = StrictParse(amountLabel.Caption());
+  if (!amount || *amount < increment) return;
+  amountLabel.SetCaption(PlainForm(*amount - increment));
+}
+
+void PlayerMenu::AddCreditsClick() {
+  const auto amount = WholeCaption(amountLabel);
+  const auto balance = WholeCaption(mainWindow_.game.controls.playedMeterLabel);
+  if (!amount || !balance) return;
+  mainWindow_.game.SetPlayedMeter(*amount + *balance);
+  mainWindow_.meters.AddToCreditsIn(*amount);
+}
+
+void PlayerMenu::TakeOutClick() {
+  // While the gamble holds the last win, taking it out would book it twice.
+  if (mainWindow_.GambleOpen()) return;
+  GameControls& c = mainWindow_.game.controls;
+  const auto lastWin = WholeCaption(c.wonValueLabel);
+  const auto balance = WholeCaption(c.playedMeterLabel);
+  if (!lastWin || !balance) return;
+  const std::string prompt =
+      "taking out Credits to the amount of " + PlainForm(*lastWin + *balance);
+  std::weak_ptr<bool> alive = alive_;
+  mainWindow_.services.messages.ShowMessage(
+      prompt, MessageButtons::YesNo, kProgramTitle, [this, alive](MessageAnswer answer) {
+        if (answer != MessageAnswer::Yes || alive.expired()) return;
+        // The game went on while the question was open: read both
+        // again, and book nothing once the game counts percent or
+        // gambles the win.
+        if (mainWindow_.game.state.percentMode || mainWindow_.GambleOpen()) return;
+        GameControls& c = mainWindow_.game.controls;
+        const auto win = WholeCaption(c.wonValueLabel);
+        const auto credits = WholeCaption(c.playedMeterLabel);
+        if (!win || !credits) return;
+        mainWindow_.meters.AddToCreditsOut(*win + *credits);
+        mainWindow_.meters.AddToCreditsWon(*win);
+        mainWindow_.game.SetPlayedMeter(0);
+        mainWindow_.game.SetLastWin(0);
+        c.doubleUpButton.SetVisible(false);
+      });
+}
+
+void PlayerMenu::ExitClick() {
+  Hide();
+}
+
+void PlayerMenu::CloseBoxClick() {
+  Unload();
+}
+
+}  // namespace tindora

@@ -1,0 +1,70 @@
+#pragma once
+// The player menu: credits added to the balance and taken out, both booked
+// on the meters, and the choice of the game type. A small modeless window
+// beside the game; created on first opening, hidden by "Exit" with its state
+// kept, discarded by its close box.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/window.h"
+
+namespace tindora {
+
+class MainWindow;
+
+class PlayerMenu : public Window {
+ public:
+  // Fills in the main window's hook that opens the menu.
+  explicit PlayerMenu(MainWindow& mainWindow);
+  ~PlayerMenu() override;
+
+  Frame gameTypeFrame{"gameTypeFrame"};  // was Frame3
+  std::array<OptionButton, 2> gameTypeOptions{OptionButton{"gameTypeOptions", 0},
+                                              OptionButton{"gameTypeOptions", 1}};
+  Frame incrementFrame{"incrementFrame"};
+  // 1 "100", 2 "1000" (slot 0 unused).
+  std::array<OptionButton, 3> incrementOptions{OptionButton{"incrementOptions", 0},
+                                               OptionButton{"incrementOptions", 1},
+                                               OptionButton{"incrementOptions", 2}};
+  Frame creditsFrame{"creditsFrame"};
+  Button addCreditsButton{"addCreditsButton"};
+  Label amountLabel{"amountLabel"};  // the amount; changed only by the arrows
+  PictureBox increaseArrow{"increaseArrow"};
+  PictureBox decreaseArrow{"decreaseArrow"};
+  Button takeOutButton{"takeOutButton"};
+  Button exitButton{"exitButton"};
+
+  // The step of the arrows: 1000 or 100.
+  std::int32_t increment = 1000;
+
+  // Loads (first time or after the close box) and shows it modeless.
+  void Open();
+
+  // Every load: the design's choices, with the game type in force.
+  void ResetChoices();
+  void GameTypeClick(int index);
+  void IncrementClick(int index);
+  void IncreaseClick();
+  void DecreaseClick();
+  void AddCreditsClick();
+  void TakeOutClick();
+  void ExitClick();
+  // The window's own close box: the menu is discarded, and the next opening
+  // makes it anew.
+  void CloseBoxClick();
+
+  // The largest amount the arrows reach.
+  static constexpr std::int64_t kMaxAmount = 2147483647;
+
+ private:
+  void PlaceControls();
+  // Reels at rest, game settled, no gamble open: the game type may change.
+  bool GameAtRest() const;
+
+  MainWindow& mainWindow_;
+  // Answers of a take-out message may arrive after the menu is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tindora
