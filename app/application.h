@@ -55,7 +55,7 @@ class Application {
   // After the event loop has ended.
   void Finish();
 
-  const Options& options() const { return options_; }
+  const Options& StartOptions() const { return options_; }
   Services& GameServices() { return services_; }
   SceneView& View() { return view_; }
   QtPresenter& Presenter() { return presenter_; }

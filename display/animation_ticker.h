@@ -1,6 +1,6 @@
 #pragma once
-// The animation ticker and the stopwatch, on the high-resolution counter with
-// the seconds clock as fallback. A counter value is kept as two signed 32-bit
+// The animation ticker, on the high-resolution counter with the seconds
+// clock as fallback. A counter value is kept as two signed 32-bit
 // halves and only 32-bit arithmetic is used on it.
 #include <cstdint>
 #include <functional>
@@ -58,24 +58,6 @@ class AnimationTicker {
   CounterHalves lastCount_;
   CounterHalves currentCount_;
   float lastSeconds_ = 0;
-};
-
-// The stopwatch: mark a moment, then ask whether some milliseconds passed.
-class Stopwatch {
- public:
-  explicit Stopwatch(Clock& clock);
-  void Init(std::int32_t milliseconds) { ticker_.Init(milliseconds); }
-  bool Elapsed() { return ticker_.Elapsed(); }
-  bool Enabled() const { return ticker_.Enabled(); }
-  void Enabled(bool on) { ticker_.Enabled(on); }
-  void SetTimeMark();
-  bool TimeUp(std::int16_t milliseconds);
-
- private:
-  Clock& clock_;
-  AnimationTicker ticker_;  // the periodic side, and the counter's frequency
-  CounterHalves mark_;
-  float markSeconds_ = 0;
 };
 
 }  // namespace tindora

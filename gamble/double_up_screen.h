@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/animation_ticker.h"
+#include "display/stopwatch.h"
 #include "gamble/gamble_host.h"
 #include "platform/clock.h"
 #include "platform/controls.h"

@@ -1,8 +1,9 @@
-// The ticker and the stopwatch on a scripted counter and seconds clock.
+// The animation ticker and the stopwatch on a scripted counter and seconds clock.
 #include "display/animation_ticker.h"
 
 #include <gtest/gtest.h>
 
+#include "display/stopwatch.h"
 #include "platform/clock.h"
 
 namespace tindora {

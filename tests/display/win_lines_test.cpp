@@ -68,7 +68,8 @@ TEST_F(WinLinesTest, ErasingPaintsTheTrackInTheBackgroundWithoutFringe) {
   // Between the columns the window is background again, pixel for pixel;
   // over a reel picture the track is background until the reel is redrawn.
   for (int y = 0; y < 384; ++y)
-    for (int x = 128; x < 728; ++x) ASSERT_EQ(target.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+    for (int x = 128; x < 728; ++x)
+      ASSERT_EQ(target.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
   EXPECT_EQ(target.Pixel(64, 191), kBackground);
   // Nothing shown: a redraw draws nothing.
   const PixelCanvas erased = target;

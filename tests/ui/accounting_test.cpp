@@ -20,48 +20,48 @@ TEST_F(CountUpTest, StepsAreATenthOfTheWinTiesToEvenThenAClosingTick) {
       {104, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 4}},
   };
   for (const Case& c : cases) {
-    game().SetScoredMeter(0);
-    game().CountUpWins(c.win);
+    TheGame().SetScoredMeter(0);
+    TheGame().CountUpWins(c.win);
     std::vector<std::int64_t> seen;
     std::int64_t last = 0;
-    while (state().countUpLeft > 0) {
+    while (State().countUpLeft > 0) {
       g.Run(100);
-      seen.push_back(game().ScoredMeter() - last);
-      last = game().ScoredMeter();
+      seen.push_back(TheGame().ScoredMeter() - last);
+      last = TheGame().ScoredMeter();
     }
     EXPECT_EQ(seen, c.steps) << c.win;
-    EXPECT_TRUE(controls().countUpWinsTimer.Enabled());
+    EXPECT_TRUE(Controls().countUpWinsTimer.Enabled());
     g.Run(100);
-    EXPECT_FALSE(controls().countUpWinsTimer.Enabled()) << c.win;
+    EXPECT_FALSE(Controls().countUpWinsTimer.Enabled()) << c.win;
   }
 }
 
 TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
-  game().CountUpWins(100);
+  TheGame().CountUpWins(100);
   g.Run(300);
-  ASSERT_EQ(game().ScoredMeter(), 30);
-  const std::int64_t credit = game().CreditValue();
-  game().CountUpWins(50);
-  EXPECT_EQ(game().ScoredMeter(), 100);
-  EXPECT_EQ(game().CreditValue(), credit + 70);
-  ASSERT_TRUE(g.RunUntil([&] { return !controls().countUpWinsTimer.Enabled(); }, 5000));
-  EXPECT_EQ(game().ScoredMeter(), 150);
+  ASSERT_EQ(TheGame().ScoredMeter(), 30);
+  const std::int64_t credit = TheGame().CreditValue();
+  TheGame().CountUpWins(50);
+  EXPECT_EQ(TheGame().ScoredMeter(), 100);
+  EXPECT_EQ(TheGame().CreditValue(), credit + 70);
+  ASSERT_TRUE(g.RunUntil([&] { return !Controls().countUpWinsTimer.Enabled(); }, 5000));
+  EXPECT_EQ(TheGame().ScoredMeter(), 150);
 }
 
 TEST_F(CountUpTest, PercentShowsFifteenSignificantDigitsAndKeepsItsTextWithoutWins) {
-  SetGameType(state(), controls(), true);
-  controls().playedMeterLabel.SetCaption("300");
-  controls().scoredMeterLabel.SetCaption("280");
-  game().UpdateReturnPercent();
-  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
-  controls().scoredMeterLabel.SetCaption("0");
-  game().UpdateReturnPercent();
-  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
+  SetGameType(State(), Controls(), true);
+  Controls().playedMeterLabel.SetCaption("300");
+  Controls().scoredMeterLabel.SetCaption("280");
+  TheGame().UpdateReturnPercent();
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
+  Controls().scoredMeterLabel.SetCaption("0");
+  TheGame().UpdateReturnPercent();
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
   // Scored with nothing played has no percentage; nothing fails.
-  controls().playedMeterLabel.SetCaption("0");
-  controls().scoredMeterLabel.SetCaption("12");
-  game().UpdateReturnPercent();
-  EXPECT_EQ(controls().returnPercentLabel.Caption(), "93.3333333333333");
+  Controls().playedMeterLabel.SetCaption("0");
+  Controls().scoredMeterLabel.SetCaption("12");
+  TheGame().UpdateReturnPercent();
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
 }
 
 class SessionTest : public GameFixture {
@@ -80,22 +80,22 @@ TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   // The player puts in credits whenever the balance runs short, and starts
   // auto play again.
   g.mainWindow.showPlayerMenu = [&] { PutIn(1000); };
-  controls().lineButtons[5].Click();  // 9 lines
-  controls().betButtons[2].Click();   // at 2
+  Controls().lineButtons[5].Click();  // 9 lines
+  Controls().betButtons[2].Click();   // at 2
   int paidGames = 0;
   ASSERT_TRUE(g.RunUntil(
       [&] {
-        if (!state().autoPlayOn) controls().autoPlayButton.Click();
+        if (!State().autoPlayOn) Controls().autoPlayButton.Click();
         paidGames = static_cast<int>(M("CredPlayed") / 18);
         return paidGames >= 3000;
       },
       1e8));
-  controls().autoPlayButton.Click();
+  Controls().autoPlayButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
 
   // What is in the balance is what came in, less stakes, plus collected
   // wins; the last win waits outside it.
-  EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), game().PlayedMeter());
+  EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), TheGame().PlayedMeter());
   EXPECT_GT(M("CredWon"), 0);
   EXPECT_GT(std::stoll(GamesPlayed()), paidGames);  // free games count too
 
@@ -103,8 +103,8 @@ TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   g.mainWindow.QuitClick();
   EXPECT_TRUE(g.program.ended);
   EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
-  EXPECT_EQ(game().PlayedMeter(), 0);
-  EXPECT_EQ(game().LastWin(), 0);
+  EXPECT_EQ(TheGame().PlayedMeter(), 0);
+  EXPECT_EQ(TheGame().LastWin(), 0);
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ class DoubleUpGameTest : public GameFixture {
  protected:
   explicit DoubleUpGameTest(HeadlessOptions options = {}) : GameFixture(options) {}
 
-  DoubleUpScreen& screen() { return g.gamble.screen; }
+  DoubleUpScreen& Screen() { return g.gamble.screen; }
   void Deal(int card) { g.Script().Script((card + 0.5) / 4); }
   // A paid game at 1 on one line that wins 2, settled with the double-up
   // offered.
   void WinTwo() {
     PlayAt(1, 1, kTwoNines);
-    ASSERT_TRUE(g.RunUntil([&] { return controls().doubleUpButton.Visible(); }, 10000));
-    ASSERT_EQ(state().doubUpStake, 2);
+    ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
+    ASSERT_EQ(State().doubUpStake, 2);
   }
-  bool Settled() { return !screen().Visible() || screen().takeWinButton.Visible(); }
+  bool Settled() { return !Screen().Visible() || Screen().takeWinButton.Visible(); }
   void Gamble(Button& button, int card) {
     Deal(card);
     button.Click();
@@ -35,47 +35,47 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
   PutIn(100);
   WinTwo();
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(game().ScoredMeter(), 2);
+  EXPECT_EQ(TheGame().ScoredMeter(), 2);
 
-  controls().doubleUpButton.Click();
-  EXPECT_TRUE(screen().Visible());
-  EXPECT_EQ(screen().Presenter(), &g.presenter);
+  Controls().doubleUpButton.Click();
+  EXPECT_TRUE(Screen().Visible());
+  EXPECT_EQ(Screen().Presenter(), &g.presenter);
   EXPECT_TRUE(g.mainWindow.GambleOpen());
-  EXPECT_EQ(game().ScoredMeter(), 0);
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
-  EXPECT_EQ(screen().amountLabel.Caption(), "2");
-  EXPECT_FALSE(controls().doubleUpButton.Visible());
-  EXPECT_EQ(state().doubUpStake, 0);
+  EXPECT_EQ(TheGame().ScoredMeter(), 0);
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
+  EXPECT_EQ(Screen().amountLabel.Caption(), "2");
+  EXPECT_FALSE(Controls().doubleUpButton.Visible());
+  EXPECT_EQ(State().doubUpStake, 0);
 
-  screen().takeWinButton.Click();
-  EXPECT_FALSE(screen().Visible());
+  Screen().takeWinButton.Click();
+  EXPECT_FALSE(Screen().Visible());
   EXPECT_FALSE(g.mainWindow.GambleOpen());
   EXPECT_TRUE(g.mainWindow.Visible());
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(game().ScoredMeter(), 2);
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
+  EXPECT_EQ(TheGame().ScoredMeter(), 2);
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
 
   // The next game collects it as any win.
   PlayAt(1, 1, kPlain);
-  EXPECT_EQ(game().PlayedMeter(), 100);
+  EXPECT_EQ(TheGame().PlayedMeter(), 100);
   EXPECT_EQ(Meter("CredWon"), "2");
 }
 
 TEST_F(DoubleUpGameTest, ALostGambleLeavesNothingToCollect) {
   PutIn(100);
   WinTwo();
-  controls().doubleUpButton.Click();
-  Gamble(screen().blackButton, kHearts);
-  EXPECT_EQ(screen().amountLabel.Caption(), "0");
+  Controls().doubleUpButton.Click();
+  Gamble(Screen().blackButton, kHearts);
+  EXPECT_EQ(Screen().amountLabel.Caption(), "0");
   EXPECT_EQ(g.sound.played.back().fileName, kGambleLoseSound);
   EXPECT_TRUE(g.sound.played.back().fallBackToDefault);
-  EXPECT_FALSE(screen().Visible());
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "0");
+  EXPECT_FALSE(Screen().Visible());
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "0");
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(game().ScoredMeter(), 0);
+  EXPECT_EQ(TheGame().ScoredMeter(), 0);
 
   PlayAt(1, 1, kPlain);
-  EXPECT_EQ(game().PlayedMeter(), 98);
+  EXPECT_EQ(TheGame().PlayedMeter(), 98);
   EXPECT_EQ(Meter("CredWon"), "0");
 }
 
@@ -85,46 +85,46 @@ TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGa
   g.mainWindow.showScoreCard = [&] { ++scoreCards; };
   PutIn(100);
   g.ScriptRest(1, kTwoNines);
-  controls().autoPlayButton.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return controls().doubleUpButton.Visible(); }, 10000));
-  controls().doubleUpButton.Click();
+  Controls().autoPlayButton.Click();
+  ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
+  Controls().doubleUpButton.Click();
 
   // Auto play is on and the count-up ends, but no game starts and the win
   // stays with the gamble.
   const std::string games = GamesPlayed();
   g.Run(10000);
   EXPECT_EQ(GamesPlayed(), games);
-  EXPECT_EQ(game().PlayedMeter(), 99);
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "2");
+  EXPECT_EQ(TheGame().PlayedMeter(), 99);
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
   EXPECT_EQ(Meter("CredWon"), "0");
 
   for (int i = 1; i <= 5; ++i) {
-    controls().betButtons[i].Click();
-    controls().lineButtons[i].Click();
+    Controls().betButtons[i].Click();
+    Controls().lineButtons[i].Click();
   }
   g.mainWindow.menuButton.Click();
   g.mainWindow.scoreCardButton.Click();
-  controls().autoPlayButton.Click();
+  Controls().autoPlayButton.Click();
   g.mainWindow.quitButton.Click();
   g.Run(1000);
-  EXPECT_EQ(state().betPerLine, 1);
-  EXPECT_EQ(state().linesPlayed, 1);
-  EXPECT_TRUE(state().autoPlayOn);
+  EXPECT_EQ(State().betPerLine, 1);
+  EXPECT_EQ(State().linesPlayed, 1);
+  EXPECT_TRUE(State().autoPlayOn);
   EXPECT_EQ(menus, 0);
   EXPECT_EQ(scoreCards, 0);
   EXPECT_FALSE(g.program.ended);
   EXPECT_TRUE(g.mainWindow.Loaded());
   EXPECT_EQ(GamesPlayed(), games);
-  EXPECT_EQ(game().PlayedMeter(), 99);
+  EXPECT_EQ(TheGame().PlayedMeter(), 99);
 
   // The gamble goes on undisturbed; after the win is taken, auto play goes
   // on by itself and collects it.
-  Gamble(screen().spadeButton, kSpades);
-  EXPECT_EQ(screen().amountLabel.Caption(), "8");
+  Gamble(Screen().spadeButton, kSpades);
+  EXPECT_EQ(Screen().amountLabel.Caption(), "8");
   EXPECT_EQ(GamesPlayed(), games);
-  screen().takeWinButton.Click();
+  Screen().takeWinButton.Click();
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() != games; }, 5000));
-  EXPECT_EQ(game().PlayedMeter(), 99 + 8 - 1);
+  EXPECT_EQ(TheGame().PlayedMeter(), 99 + 8 - 1);
   EXPECT_EQ(Meter("CredWon"), "8");
 }
 
@@ -141,37 +141,37 @@ class DoubleUpSessionTest : public DoubleUpGameTest {
 
 TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
   g.mainWindow.showPlayerMenu = [&] { PutIn(200); };
-  controls().lineButtons[3].Click();  // 5 lines
+  Controls().lineButtons[3].Click();  // 5 lines
   std::mt19937 player(11);
-  Button* choices[] = {&screen().spadeButton,   &screen().clubButton, &screen().heartButton,
-                       &screen().diamondButton, &screen().redButton,  &screen().blackButton,
-                       &screen().takeWinButton};
+  Button* choices[] = {&Screen().spadeButton,   &Screen().clubButton, &Screen().heartButton,
+                       &Screen().diamondButton, &Screen().redButton,  &Screen().blackButton,
+                       &Screen().takeWinButton};
   int doubleUps = 0, gambles = 0, lost = 0;
   while (doubleUps < 60) {
     ASSERT_TRUE(g.RunUntil(
         [&] {
-          if (!state().autoPlayOn) controls().autoPlayButton.Click();
-          return controls().doubleUpButton.Visible();
+          if (!State().autoPlayOn) Controls().autoPlayButton.Click();
+          return Controls().doubleUpButton.Visible();
         },
         1e7));
-    controls().doubleUpButton.Click();
+    Controls().doubleUpButton.Click();
     ++doubleUps;
     const std::string games = GamesPlayed();
-    while (screen().Visible()) {
+    while (Screen().Visible()) {
       Button& choice = *choices[std::uniform_int_distribution<int>(0, 6)(player)];
       choice.Click();
-      if (&choice == &screen().takeWinButton) break;
+      if (&choice == &Screen().takeWinButton) break;
       ++gambles;
       ASSERT_TRUE(g.RunUntil([&] { return Settled(); }, 5000));
-      lost += screen().amountLabel.Caption() == "0";
+      lost += Screen().amountLabel.Caption() == "0";
     }
     EXPECT_EQ(GamesPlayed(), games);
   }
   EXPECT_GT(gambles, doubleUps);
   EXPECT_GT(lost, 0);
 
-  controls().autoPlayButton.Click();
-  ASSERT_FALSE(state().autoPlayOn);
+  Controls().autoPlayButton.Click();
+  ASSERT_FALSE(State().autoPlayOn);
   ASSERT_TRUE(g.RunUntilIdle());
   g.mainWindow.quitButton.Click();
   EXPECT_TRUE(g.program.ended);

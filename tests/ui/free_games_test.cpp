@@ -19,24 +19,24 @@ class FreeGamesTest : public GameFixture {
   }
   bool ButtonRowsShown() {
     for (int i = 1; i <= 5; ++i)
-      if (!controls().betButtons[i].Visible() || !controls().lineButtons[i].Visible()) return false;
+      if (!Controls().betButtons[i].Visible() || !Controls().lineButtons[i].Visible()) return false;
     return true;
   }
-  const std::string& Info() { return controls().freeGamesInfoLabel.Caption(); }
+  const std::string& Info() { return Controls().freeGamesInfoLabel.Caption(); }
 };
 
 TEST_F(FreeGamesTest, ScattersOnReelsOneToThreeArmASeriesThatWaitsForTheClick) {
   ArmSeries();
-  EXPECT_EQ(state().freeGamesLeft, 3);
-  EXPECT_EQ(state().bestScatterCount, 3);
-  EXPECT_TRUE(state().holdFlags[1] && state().holdFlags[2] && state().holdFlags[3]);
-  EXPECT_FALSE(state().holdFlags[4] || state().holdFlags[5]);
-  EXPECT_TRUE(controls().playFreeGamesButton.Visible());
+  EXPECT_EQ(State().freeGamesLeft, 3);
+  EXPECT_EQ(State().bestScatterCount, 3);
+  EXPECT_TRUE(State().holdFlags[1] && State().holdFlags[2] && State().holdFlags[3]);
+  EXPECT_FALSE(State().holdFlags[4] || State().holdFlags[5]);
+  EXPECT_TRUE(Controls().playFreeGamesButton.Visible());
   EXPECT_FALSE(ButtonRowsShown());
-  EXPECT_TRUE(controls().freeGamesInfoLabel.Visible());
+  EXPECT_TRUE(Controls().freeGamesInfoLabel.Visible());
   EXPECT_EQ(Info(), "3 free games to go");
-  EXPECT_FALSE(controls().doubleUpButton.Visible());
-  EXPECT_EQ(state().freeGamesWon, 0);  // the paid game's own win is not part of it
+  EXPECT_FALSE(Controls().doubleUpButton.Visible());
+  EXPECT_EQ(State().freeGamesWon, 0);  // the paid game's own win is not part of it
 
   g.Run(10000);
   EXPECT_EQ(GamesPlayed(), " 1");
@@ -45,17 +45,17 @@ TEST_F(FreeGamesTest, ScattersOnReelsOneToThreeArmASeriesThatWaitsForTheClick) {
 TEST_F(FreeGamesTest, AWholeSeriesPlaysWithHeldReelsAndEndsWithItsTotal) {
   ArmSeries();
   g.ScriptRest(1, kPlain);
-  controls().playFreeGamesButton.Click();
-  EXPECT_EQ(state().freeGamesLeft, 2);
-  EXPECT_FALSE(controls().playFreeGamesButton.Visible());
+  Controls().playFreeGamesButton.Click();
+  EXPECT_EQ(State().freeGamesLeft, 2);
+  EXPECT_FALSE(Controls().playFreeGamesButton.Visible());
   EXPECT_EQ(Info(), "2 free games to go");
-  EXPECT_EQ(game().PlayedMeter(), 104);  // the paid game's win collected, no stake
+  EXPECT_EQ(TheGame().PlayedMeter(), 104);  // the paid game's win collected, no stake
   // Held reels do not spin.
-  EXPECT_EQ(game().reels(1).SymbolsToAnimate(), 0);
-  EXPECT_GT(game().reels(4).SymbolsToAnimate(), 0);
+  EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
+  EXPECT_GT(TheGame().reels(4).SymbolsToAnimate(), 0);
 
-  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady && state().countUpLeft == 0; }, 5000));
-  EXPECT_EQ(state().freeGamesWon, 5);  // the held scatters pay again
+  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady && State().countUpLeft == 0; }, 5000));
+  EXPECT_EQ(State().freeGamesWon, 5);  // the held scatters pay again
   const double counted = g.loop.NowMs();
 
   g.ScriptRest(1, kPlain);
@@ -69,14 +69,14 @@ TEST_F(FreeGamesTest, AWholeSeriesPlaysWithHeldReelsAndEndsWithItsTotal) {
   ASSERT_TRUE(g.RunUntilIdle());
   g.ScriptRest(1, kPlain);
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 4"; }, 5000));
-  EXPECT_EQ(state().freeGamesLeft, 0);
+  EXPECT_EQ(State().freeGamesLeft, 0);
   EXPECT_EQ(Info(), "Playing last free game - 10 won in free games");
 
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(Info(), "15 won in free games");
   EXPECT_TRUE(ButtonRowsShown());
-  EXPECT_FALSE(controls().playFreeGamesButton.Visible());
-  EXPECT_FALSE(controls().doubleUpButton.Visible());  // none after the last free game
+  EXPECT_FALSE(Controls().playFreeGamesButton.Visible());
+  EXPECT_FALSE(Controls().doubleUpButton.Visible());  // none after the last free game
   g.Run(5000);
   EXPECT_EQ(GamesPlayed(), " 4");
 
@@ -84,27 +84,27 @@ TEST_F(FreeGamesTest, AWholeSeriesPlaysWithHeldReelsAndEndsWithItsTotal) {
   // won when the next game collected it, the last one is still pending.
   EXPECT_EQ(Meter("CredPlayed"), "1");
   EXPECT_EQ(Meter("CredWon"), "15");
-  EXPECT_EQ(game().LastWin(), 5);
+  EXPECT_EQ(TheGame().LastWin(), 5);
 
   // The next paid game ends the series.
   PlayAt(1, 1, kPlain);
-  EXPECT_EQ(state().freeGamesLeft, -1);
-  EXPECT_FALSE(controls().freeGamesInfoLabel.Visible());
-  EXPECT_FALSE(state().holdFlags[1]);
-  EXPECT_EQ(state().bestScatterCount, 0);
+  EXPECT_EQ(State().freeGamesLeft, -1);
+  EXPECT_FALSE(Controls().freeGamesInfoLabel.Visible());
+  EXPECT_FALSE(State().holdFlags[1]);
+  EXPECT_EQ(State().bestScatterCount, 0);
   g.Run(100);
-  EXPECT_EQ(state().freeGamesWon, 0);
+  EXPECT_EQ(State().freeGamesWon, 0);
 }
 
 TEST_F(FreeGamesTest, ARenewalInTheFirstFreeGameWaitsForTheClickAndStillCountsTwo) {
   ArmSeries();
   g.ScriptRest(1, kScatterOn4);
-  controls().playFreeGamesButton.Click();
+  Controls().playFreeGamesButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(state().freeGamesLeft, 3);
-  EXPECT_EQ(state().bestScatterCount, 4);
-  EXPECT_TRUE(state().holdFlags[4]);
-  EXPECT_TRUE(controls().playFreeGamesButton.Visible());
+  EXPECT_EQ(State().freeGamesLeft, 3);
+  EXPECT_EQ(State().bestScatterCount, 4);
+  EXPECT_TRUE(State().holdFlags[4]);
+  EXPECT_TRUE(Controls().playFreeGamesButton.Visible());
   // Three games are due, but the line still counts the two of before.
   EXPECT_EQ(Info(), "2 free games to go");
 
@@ -112,35 +112,35 @@ TEST_F(FreeGamesTest, ARenewalInTheFirstFreeGameWaitsForTheClickAndStillCountsTw
   EXPECT_EQ(GamesPlayed(), " 2");  // waits for the click
 
   g.ScriptRest(1, kPlain);
-  controls().playFreeGamesButton.Click();
-  EXPECT_EQ(state().freeGamesLeft, 2);
+  Controls().playFreeGamesButton.Click();
+  EXPECT_EQ(State().freeGamesLeft, 2);
   EXPECT_EQ(Info(), "2 free games to go - 20 won in free games");
-  EXPECT_EQ(game().reels(4).SymbolsToAnimate(), 0);
+  EXPECT_EQ(TheGame().reels(4).SymbolsToAnimate(), 0);
 }
 
 TEST_F(FreeGamesTest, ARenewalLaterInTheSeriesShowsThreeGamesToGo) {
   ArmSeries();
   g.ScriptRest(1, kPlain);
-  controls().playFreeGamesButton.Click();
+  Controls().playFreeGamesButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
   g.ScriptRest(1, kScatterOn4);
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 3"; }, 5000));
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(state().freeGamesLeft, 3);
+  EXPECT_EQ(State().freeGamesLeft, 3);
   EXPECT_EQ(Info(), "3 free games to go - 25 won in free games");
-  EXPECT_TRUE(controls().playFreeGamesButton.Visible());
+  EXPECT_TRUE(Controls().playFreeGamesButton.Visible());
   EXPECT_FALSE(ButtonRowsShown());
 }
 
 TEST_F(FreeGamesTest, AutoPlayRunsTheSeriesWithoutAClick) {
   ArmSeries();
   for (int i = 0; i < 3; ++i) g.ScriptRest(1, kPlain);
-  controls().autoPlayButton.Click();
+  Controls().autoPlayButton.Click();
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 4"; }, 20000));
-  EXPECT_TRUE(controls().playFreeGamesButton.Visible());  // never clicked
-  controls().autoPlayButton.Click();                      // off: the last free game finishes
+  EXPECT_TRUE(Controls().playFreeGamesButton.Visible());  // never clicked
+  Controls().autoPlayButton.Click();                      // off: the last free game finishes
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(state().freeGamesLeft, 0);
+  EXPECT_EQ(State().freeGamesLeft, 0);
   EXPECT_EQ(Meter("CredPlayed"), "1");
 }
 
@@ -148,17 +148,17 @@ TEST_F(FreeGamesTest, WithEveryReelHeldNoReelMovesAndTheSameScattersPayAgain) {
   PutIn(100);
   PlayAt(1, 1, kScattersOnAll);
   ASSERT_TRUE(g.RunUntilIdle());
-  ASSERT_EQ(state().bestScatterCount, 5);
+  ASSERT_EQ(State().bestScatterCount, 5);
   const int before = g.mainWindow.mainLoop.Steps();
   const std::size_t draws = g.Script().Pending();
   g.Script().ScriptWhole(1, 6);  // only the row order is drawn
-  controls().playFreeGamesButton.Click();
+  Controls().playFreeGamesButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(g.mainWindow.mainLoop.Steps() - before, 1);
   EXPECT_EQ(g.Script().Pending(), draws);
-  EXPECT_EQ(state().freeGamesLeft, 2);  // the count cannot rise: no renewal
-  EXPECT_EQ(state().lineWins[1], 50);
-  EXPECT_EQ(state().freeGamesWon, 50);
+  EXPECT_EQ(State().freeGamesLeft, 2);  // the count cannot rise: no renewal
+  EXPECT_EQ(State().lineWins[1], 50);
+  EXPECT_EQ(State().freeGamesWon, 50);
 }
 
 }  // namespace

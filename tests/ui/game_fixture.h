@@ -16,13 +16,13 @@ class GameFixture : public ::testing::Test {
     g.Run(50);  // the first paint draws the reels at random places
   }
 
-  Game& game() { return g.game; }
-  GameState& state() { return g.game.state; }
-  GameControls& controls() { return g.game.controls; }
+  Game& TheGame() { return g.game; }
+  GameState& State() { return g.game.state; }
+  GameControls& Controls() { return g.game.controls; }
 
   // Credits put in as the player menu does: the balance and "CredIn".
   void PutIn(std::int64_t credits) {
-    game().SetPlayedMeter(game().PlayedMeter() + credits);
+    TheGame().SetPlayedMeter(TheGame().PlayedMeter() + credits);
     g.mainWindow.meters.AddToCreditsIn(credits);
   }
 
@@ -32,7 +32,7 @@ class GameFixture : public ::testing::Test {
   // Clicks a bet button for a game that comes to rest at the given stops.
   void PlayAt(int bet, int rowOrder, const std::array<int, 6>& stops) {
     g.ScriptRest(rowOrder, stops);
-    controls().betButtons[bet].Click();
+    Controls().betButtons[bet].Click();
   }
 
   int WinSounds() const {

@@ -12,7 +12,7 @@ Rect At(const Control& c) {
 class LayoutTest : public GameFixture {};
 
 TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
-  GameControls& c = controls();
+  GameControls& c = Controls();
   EXPECT_EQ(g.mainWindow.Caption(), "Tindora");
   EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{0, 0, 800, 600}));
   EXPECT_EQ(At(c.reelWindow), (Rect{36, 108, 728, 384}));
@@ -54,50 +54,50 @@ TEST_F(LayoutTest, ABetClickSelectsItsPictureAndPlays) {
   PutIn(100);
   g.ScriptRest(1, kPlain);
   EXPECT_TRUE(g.mainWindow.ClickAt(160 + 100 * 3 + 40, 547 + 25));  // bet 10
-  EXPECT_EQ(state().betPerLine, 10);
-  EXPECT_EQ(controls().betButtons[4].Picture(), "bet-4-sel");
-  EXPECT_EQ(controls().betButtons[1].Picture(), "bet-1");
-  EXPECT_EQ(game().PlayedMeter(), 90);
+  EXPECT_EQ(State().betPerLine, 10);
+  EXPECT_EQ(Controls().betButtons[4].Picture(), "bet-4-sel");
+  EXPECT_EQ(Controls().betButtons[1].Picture(), "bet-1");
+  EXPECT_EQ(TheGame().PlayedMeter(), 90);
 
   // While the reels spin a bet click changes nothing.
-  controls().betButtons[1].Click();
-  EXPECT_EQ(state().betPerLine, 10);
-  EXPECT_EQ(controls().betButtons[1].Picture(), "bet-1");
+  Controls().betButtons[1].Click();
+  EXPECT_EQ(State().betPerLine, 10);
+  EXPECT_EQ(Controls().betButtons[1].Picture(), "bet-1");
 }
 
 TEST_F(LayoutTest, ALineClickSelectsLinesAndMarkersButPlaysNothing) {
-  controls().lineButtons[4].Click();  // 7 lines
-  EXPECT_EQ(state().linesPlayed, 7);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(controls().lineButtons[i].Enabled(), i != 4) << i;
+  Controls().lineButtons[4].Click();  // 7 lines
+  EXPECT_EQ(State().linesPlayed, 7);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Controls().lineButtons[i].Enabled(), i != 4) << i;
   for (int line = 1; line <= 9; ++line) {
     const Image* img = g.mainWindow.lineMarkers.Marker(line).MarkerImage();
     EXPECT_EQ(img->Picture(), MarkerPicture(line, line <= 7)) << line;
   }
   EXPECT_EQ(GamesPlayed(), "0");
   // The selected line button no longer takes clicks.
-  controls().lineButtons[4].Click();
-  EXPECT_EQ(state().linesPlayed, 7);
+  Controls().lineButtons[4].Click();
+  EXPECT_EQ(State().linesPlayed, 7);
 }
 
 TEST_F(LayoutTest, DuringACountUpBetsWaitButLinesChange) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady; }, 5000));
-  ASSERT_GT(state().countUpLeft, 0);
-  controls().betButtons[3].Click();
-  EXPECT_EQ(state().betPerLine, 1);
-  controls().lineButtons[2].Click();
-  EXPECT_EQ(state().linesPlayed, 3);
+  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 5000));
+  ASSERT_GT(State().countUpLeft, 0);
+  Controls().betButtons[3].Click();
+  EXPECT_EQ(State().betPerLine, 1);
+  Controls().lineButtons[2].Click();
+  EXPECT_EQ(State().linesPlayed, 3);
   EXPECT_TRUE(g.mainWindow.lineMarkers.Marker(3).Enabled());
 }
 
 TEST_F(LayoutTest, AShortBalanceKeepsTheNewBetSelectedAndOpensTheMenu) {
   int menus = 0;
   g.mainWindow.showPlayerMenu = [&] { ++menus; };
-  controls().betButtons[5].Click();
+  Controls().betButtons[5].Click();
   EXPECT_EQ(menus, 1);
-  EXPECT_EQ(state().betPerLine, 20);
-  EXPECT_EQ(controls().betButtons[5].Picture(), "bet-5-sel");
+  EXPECT_EQ(State().betPerLine, 20);
+  EXPECT_EQ(Controls().betButtons[5].Picture(), "bet-5-sel");
 }
 
 TEST_F(LayoutTest, MenuScorecardAndQuitWaitWhileAGameIsUnderWay) {
@@ -113,23 +113,23 @@ TEST_F(LayoutTest, MenuScorecardAndQuitWaitWhileAGameIsUnderWay) {
   EXPECT_FALSE(g.program.ended);
 
   // Quit works once the game is settled, also during its count-up.
-  ASSERT_TRUE(g.RunUntil([&] { return state().gameReady; }, 5000));
-  ASSERT_GT(state().countUpLeft, 0);
+  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 5000));
+  ASSERT_GT(State().countUpLeft, 0);
   g.mainWindow.menuButton.Click();
   g.mainWindow.scoreCardButton.Click();
   EXPECT_EQ(menus, 1);
   EXPECT_EQ(cards, 1);
   g.mainWindow.quitButton.Click();
   EXPECT_TRUE(g.program.ended);
-  EXPECT_FALSE(state().pollRunning);
+  EXPECT_FALSE(State().pollRunning);
   EXPECT_EQ(g.display.ScreenSize(), g.display.DesktopSize());
 }
 
 TEST_F(LayoutTest, AMarkerClickDoesNothing) {
   g.mainWindow.lineMarkers.Marker(1).MarkerImage()->Click();
-  EXPECT_EQ(state().linesPlayed, 1);
+  EXPECT_EQ(State().linesPlayed, 1);
   EXPECT_TRUE(g.mainWindow.ClickAt(10, 280 + 20));
-  EXPECT_EQ(state().linesPlayed, 1);
+  EXPECT_EQ(State().linesPlayed, 1);
 }
 
 }  // namespace
@@ -140,12 +140,12 @@ namespace {
 
 TEST_F(LayoutTest, TheKeyboardPlaysAtTheSelectedBetAsItsButtonWould) {
   PutIn(100);
-  controls().betButtons[3].Click();  // bet 5, plays
+  Controls().betButtons[3].Click();  // bet 5, plays
   ASSERT_TRUE(g.RunUntilIdle());
   g.mainWindow.PlaySelectedBet();
   EXPECT_EQ(GamesPlayed(), " 2");
-  EXPECT_EQ(game().PlayedMeter(), 90);
-  EXPECT_EQ(controls().betButtons[3].Picture(), "bet-3-sel");
+  EXPECT_EQ(TheGame().PlayedMeter(), 90);
+  EXPECT_EQ(Controls().betButtons[3].Picture(), "bet-3-sel");
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class MenuTest : protected TempStore, public GameFixture {
   // The counters SetGameType zeroes.
   bool CountersAtZero() {
     for (const Label* l :
-         {&controls().betValueLabel, &controls().wonValueLabel, &controls().playedMeterLabel,
-          &controls().scoredMeterLabel, &controls().returnPercentLabel})
+         {&Controls().betValueLabel, &Controls().wonValueLabel, &Controls().playedMeterLabel,
+          &Controls().scoredMeterLabel, &Controls().returnPercentLabel})
       if (l->Caption() != "0") return false;
     return true;
   }
@@ -59,9 +59,9 @@ class MenuTest : protected TempStore, public GameFixture {
     PutIn(100);
     PlayAt(1, 1, kTwoNines);
     ASSERT_TRUE(g.RunUntilIdle());
-    ASSERT_EQ(game().LastWin(), 2);
-    ASSERT_TRUE(controls().doubleUpButton.Visible());
-    ASSERT_GT(state().doubUpStake, 0);
+    ASSERT_EQ(TheGame().LastWin(), 2);
+    ASSERT_TRUE(Controls().doubleUpButton.Visible());
+    ASSERT_GT(State().doubUpStake, 0);
   }
 
   PlayerMenu& menu = g.menu;
@@ -118,16 +118,16 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
 
 TEST_F(MenuTest, AddCreditsAddsTheAmountToTheBalanceAndToCredIn) {
   g.store.WriteSetting("Tindora", "meters", "CredIn", "250");
-  game().SetPlayedMeter(35);
+  TheGame().SetPlayedMeter(35);
   OpenMenu();
   menu.addCreditsButton.Click();
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "1035");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "1035");
   EXPECT_EQ(Stored("CredIn"), "1250");
   EXPECT_EQ(Amount(), "1000");  // ready for the next addition
   // A click on its place in the window does the same.
   const Rect r = menu.addCreditsButton.WindowRect();
   EXPECT_TRUE(menu.ClickAt(r.x + 5, r.y + 5));
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "2035");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "2035");
   EXPECT_EQ(Stored("CredIn"), "2250");
 }
 
@@ -139,7 +139,7 @@ TEST_F(MenuTest, TheDownArrowStopsAtZeroAndAddingZeroStillWritesCredIn) {
   EXPECT_EQ(Amount(), "0");
   ASSERT_EQ(Stored("CredIn"), "(missing)");
   menu.addCreditsButton.Click();
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "0");
   EXPECT_EQ(Stored("CredIn"), "0");
 }
 
@@ -178,30 +178,30 @@ TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
 
 TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
   OpenMenu();
-  game().SetPlayedMeter(35);
+  TheGame().SetPlayedMeter(35);
   for (const char* text : {"", "abc", "12x"}) {
     menu.amountLabel.SetCaption(text);
     menu.addCreditsButton.Click();
     menu.increaseArrow.Click();
     EXPECT_EQ(Amount(), text);
   }
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "35");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "35");
   EXPECT_EQ(Stored("CredIn"), "(missing)");
 }
 
 TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
   OpenMenu();
-  game().SetPlayedMeter(2147483000);
+  TheGame().SetPlayedMeter(2147483000);
   menu.addCreditsButton.Click();
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "2147484000");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "2147484000");
   EXPECT_EQ(Stored("CredIn"), "1000");
 }
 
 TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
   OpenMenu();
-  game().SetPlayedMeter(200);
-  game().SetLastWin(50);
-  controls().doubleUpButton.SetVisible(true);
+  TheGame().SetPlayedMeter(200);
+  TheGame().SetLastWin(50);
+  Controls().doubleUpButton.SetVisible(true);
   g.store.WriteSetting("Tindora", "meters", "CredOut", "7");
   menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
@@ -210,38 +210,38 @@ TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
   EXPECT_EQ(g.messages.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(Stored("CredOut"), "257");
   EXPECT_EQ(Stored("CredWon"), "50");
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "0");
-  EXPECT_FALSE(controls().doubleUpButton.Visible());
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "0");
+  EXPECT_FALSE(Controls().doubleUpButton.Visible());
   EXPECT_TRUE(menu.Visible());
 }
 
 TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
   OpenMenu();
-  game().SetPlayedMeter(200);
-  game().SetLastWin(50);
-  controls().doubleUpButton.SetVisible(true);
+  TheGame().SetPlayedMeter(200);
+  TheGame().SetLastWin(50);
+  Controls().doubleUpButton.SetVisible(true);
   g.messages.Answer(MessageAnswer::No);
   menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
   EXPECT_EQ(Stored("CredOut"), "(missing)");
   EXPECT_EQ(Stored("CredWon"), "(missing)");
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "200");
-  EXPECT_EQ(controls().wonValueLabel.Caption(), "50");
-  EXPECT_TRUE(controls().doubleUpButton.Visible());
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
+  EXPECT_EQ(Controls().wonValueLabel.Caption(), "50");
+  EXPECT_TRUE(Controls().doubleUpButton.Visible());
 }
 
 TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgain) {
   OpenMenu();
-  game().SetPlayedMeter(0);
-  controls().betValueLabel.SetCaption("9");
+  TheGame().SetPlayedMeter(0);
+  Controls().betValueLabel.SetCaption("9");
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(state().percentMode);
+  EXPECT_TRUE(State().percentMode);
   EXPECT_TRUE(menu.gameTypeOptions[1].Value());
   EXPECT_FALSE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
-  EXPECT_EQ(controls().playedCaptionLabel.Caption(), "Played");
+  EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Played");
   for (const Control* c : std::initializer_list<const Control*>{
            &menu.addCreditsButton, &menu.takeOutButton, &menu.increaseArrow, &menu.decreaseArrow,
            &menu.incrementOptions[1]})
@@ -250,15 +250,15 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   menu.addCreditsButton.Click();
   menu.decreaseArrow.Click();
   EXPECT_EQ(Amount(), "1000");
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "0");
 
-  controls().playedMeterLabel.SetCaption("30");
-  controls().scoredMeterLabel.SetCaption("12");
+  Controls().playedMeterLabel.SetCaption("30");
+  Controls().scoredMeterLabel.SetCaption("12");
   menu.gameTypeOptions[0].Click();
-  EXPECT_FALSE(state().percentMode);
+  EXPECT_FALSE(State().percentMode);
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
-  EXPECT_EQ(controls().playedCaptionLabel.Caption(), "Credits");
+  EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
   EXPECT_TRUE(menu.addCreditsButton.Clickable());
   EXPECT_TRUE(menu.increaseArrow.Clickable());
   // What was played in Percent is no money: nothing is booked.
@@ -283,15 +283,15 @@ TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choose << " from percent " << c.fromPercent << " "
                                     << c.balance << "+" << c.lastWin);
-    SetGameType(state(), controls(), c.fromPercent);
-    game().SetPlayedMeter(c.balance);
-    game().SetLastWin(c.lastWin);
+    SetGameType(State(), Controls(), c.fromPercent);
+    TheGame().SetPlayedMeter(c.balance);
+    TheGame().SetLastWin(c.lastWin);
     const std::int64_t out = M("CredOut"), won = M("CredWon");
     menu.gameTypeOptions[c.choose].Click();
     EXPECT_EQ(M("CredOut") - out, c.out);
     EXPECT_EQ(M("CredWon") - won, c.won);
     EXPECT_TRUE(CountersAtZero());
-    EXPECT_EQ(state().percentMode, c.choose == 1);
+    EXPECT_EQ(State().percentMode, c.choose == 1);
   }
   EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -303,19 +303,19 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   auto triesPercent = [&](const char* when) {
     SCOPED_TRACE(when);
     menu.gameTypeOptions[1].Click();
-    EXPECT_FALSE(state().percentMode);
+    EXPECT_FALSE(State().percentMode);
     EXPECT_TRUE(menu.gameTypeOptions[0].Value());
     EXPECT_FALSE(menu.gameTypeOptions[1].Value());
     EXPECT_TRUE(menu.creditsFrame.Enabled());
   };
   ASSERT_TRUE(g.mainWindow.AnimationEnabled());
   triesPercent("reels spinning");
-  ASSERT_TRUE(g.RunUntil([&] { return controls().endOfGameTimer.Enabled(); }, 10000));
+  ASSERT_TRUE(g.RunUntil([&] { return Controls().endOfGameTimer.Enabled(); }, 10000));
   triesPercent("reels stopped, game not settled");
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "99");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "99");
 
   ASSERT_TRUE(g.RunUntilIdle());
-  ASSERT_TRUE(controls().doubleUpButton.Visible());
+  ASSERT_TRUE(Controls().doubleUpButton.Visible());
   bool gambling = true;
   g.mainWindow.gambleOpen = [&] { return gambling; };
   triesPercent("gamble open");
@@ -323,21 +323,21 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   // At rest the switch takes the offer of a double-up with it.
   gambling = false;
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(state().percentMode);
-  EXPECT_FALSE(controls().doubleUpButton.Visible());
-  EXPECT_EQ(state().doubUpStake, 0);
+  EXPECT_TRUE(State().percentMode);
+  EXPECT_FALSE(Controls().doubleUpButton.Visible());
+  EXPECT_EQ(State().doubUpStake, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
   EXPECT_EQ(Stored("CredWon"), "2");
 }
 
 TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
-  game().SetPlayedMeter(200);
-  game().SetLastWin(50);
+  TheGame().SetPlayedMeter(200);
+  TheGame().SetLastWin(50);
   g.mainWindow.gambleOpen = [] { return true; };
   menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "200");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
 }
 
 // The answer comes later on screen; the game may have moved on meanwhile.
@@ -427,13 +427,13 @@ TEST_F(MenuTest, AMenuMadeAnewShowsTheGameTypeInForce) {
 }
 
 TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
-  controls().betButtons[1].Click();
+  Controls().betButtons[1].Click();
   EXPECT_TRUE(menu.Visible());
   EXPECT_FALSE(menu.Modal());
   menu.addCreditsButton.Click();
-  controls().betButtons[1].Click();
-  EXPECT_FALSE(state().gameReady);
-  EXPECT_EQ(controls().playedMeterLabel.Caption(), "999");
+  Controls().betButtons[1].Click();
+  EXPECT_FALSE(State().gameReady);
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "999");
 }
 
 TEST_F(MenuTest, TheMenuButtonWaitsWhileAGameIsUnderWay) {
@@ -449,7 +449,7 @@ TEST_F(MenuTest, QuittingBooksBalanceAndLastWinWithoutAsking) {
   OpenMenu();
   menu.addCreditsButton.Click();
   WinAGame();
-  const std::int64_t balance = game().PlayedMeter();
+  const std::int64_t balance = TheGame().PlayedMeter();
   g.mainWindow.QuitClick();
   EXPECT_TRUE(g.program.ended);
   EXPECT_TRUE(g.messages.shown.empty());

@@ -85,11 +85,11 @@ class GameEnumeration {
     }
   }
 
-  int spinning() const { return k_; }
-  int spinReel(int j) const { return spin_[j]; }
-  int stride(int j) const { return stride_[j]; }
-  int groupsPerOrder() const { return groupsPerOrder_; }
-  const std::vector<Group>& groups() const { return groups_; }
+  int Spinning() const { return k_; }
+  int SpinReel(int j) const { return spin_[j]; }
+  int Stride(int j) const { return stride_[j]; }
+  int GroupsPerOrder() const { return groupsPerOrder_; }
+  const std::vector<Group>& Groups() const { return groups_; }
 
  private:
   void Level(int j, int order, const int* partial, int group, int extra) {
@@ -196,15 +196,15 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
   GameEnumeration e(held);
   e.Run();
   long double outcomes = 6;
-  for (int j = 0; j < e.spinning(); ++j) outcomes *= kStripLengths[e.spinReel(j)];
+  for (int j = 0; j < e.Spinning(); ++j) outcomes *= kStripLengths[e.SpinReel(j)];
 
   // The game itself, the games after it when nothing new shows, and the
   // renewed series when something does.
   std::array<long double, 5> ew{}, ew2{}, stayWon{}, moveMean{}, moveSecond{};
   long double stay = 0, moveGames = 0;
   for (int order = 1; order <= 6; ++order) {
-    for (int local = 0; local < e.groupsPerOrder(); ++local) {
-      const Group& g = e.groups()[(order - 1) * e.groupsPerOrder() + local];
+    for (int local = 0; local < e.GroupsPerOrder(); ++local) {
+      const Group& g = e.Groups()[(order - 1) * e.GroupsPerOrder() + local];
       if (g.n == 0) continue;
       const long double p = g.n / outcomes;
       for (int i = 0; i < 5; ++i) {
@@ -217,12 +217,12 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
         continue;
       }
       HeldReels next = held;
-      for (int j = e.spinning() - 1; j >= 0; --j) {
-        const int digit = local / e.stride(j) %
-                          (1 + static_cast<int>(Tables().scatterStops[e.spinReel(j)].size()));
+      for (int j = e.Spinning() - 1; j >= 0; --j) {
+        const int digit = local / e.Stride(j) %
+                          (1 + static_cast<int>(Tables().scatterStops[e.SpinReel(j)].size()));
         if (digit == 0) continue;
-        next.stop[e.spinReel(j)] = Tables().scatterStops[e.spinReel(j)][digit - 1];
-        next.order[e.spinReel(j)] = order;
+        next.stop[e.SpinReel(j)] = Tables().scatterStops[e.SpinReel(j)][digit - 1];
+        next.order[e.SpinReel(j)] = order;
       }
       const SeriesValue after = lazy ? Value(next) : Known(next);
       moveGames += p * after.games;

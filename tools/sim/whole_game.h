@@ -83,7 +83,7 @@ class GameSession {
     return r;
   }
 
-  const GameState& state() const { return state_; }
+  const GameState& State() const { return state_; }
 
  private:
   template <class Record>
