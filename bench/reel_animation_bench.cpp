@@ -2,6 +2,7 @@
 // every 10 ms) and the drawing of a whole spin.
 #include <benchmark/benchmark.h>
 
+#include "display/reel_drawing.h"
 #include "engine/reel_building.h"
 #include "engine/reel_set.h"
 #include "platform/messages.h"
@@ -16,7 +17,7 @@ struct Rig {
   Rig() {
     FillStandInPictures(pictures);
     BuildReels(reels, pictures);
-    for (int reel = 1; reel <= kReels; ++reel) reels(reel).Repaint(rowOrder, window);
+    for (int reel = 1; reel <= kReels; ++reel) RepaintReel(reels(reel), rowOrder, window);
   }
   void StartSpin() {
     for (int reel = 1; reel <= kReels; ++reel) {
@@ -42,7 +43,7 @@ void BM_AnimationTick(benchmark::State& state) {
       Reel& r = rig.reels(reel);
       // Keep every reel in the fast part of a spin.
       if (r.SymbolsToAnimate() < 8) r.SymbolsToAnimate(1000);
-      benchmark::DoNotOptimize(r.Animate(rig.window));
+      benchmark::DoNotOptimize(AnimateReel(r, rig.window));
     }
   }
   state.SetItemsProcessed(state.iterations());
@@ -56,7 +57,7 @@ void BM_WholeSpin(benchmark::State& state) {
     bool moving = true;
     while (moving) {
       moving = false;
-      for (int reel = 1; reel <= kReels; ++reel) moving |= rig.reels(reel).Animate(rig.window);
+      for (int reel = 1; reel <= kReels; ++reel) moving |= AnimateReel(rig.reels(reel), rig.window);
     }
     rig.sound.played.clear();
   }
@@ -66,7 +67,8 @@ BENCHMARK(BM_WholeSpin)->Unit(benchmark::kMillisecond);
 void BM_RepaintFiveReels(benchmark::State& state) {
   Rig rig;
   for (auto _ : state)
-    for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(rig.rowOrder, rig.window);
+    for (int reel = 1; reel <= kReels; ++reel)
+      RepaintReel(rig.reels(reel), rig.rowOrder, rig.window);
 }
 BENCHMARK(BM_RepaintFiveReels)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scoring.h"
+#include "display/reel_drawing.h"
 
 namespace tindora {
 
@@ -59,7 +59,7 @@ void MainLoop::OnTimer() {
   PixelCanvas& target = *game_.controls.reelWindow.Surface();
   bool moving = false;
   for (int reel = 1; reel <= kReels; ++reel)
-    if (game_.reels(reel).Animate(target)) moving = true;
+    if (AnimateReel(game_.reels(reel), target)) moving = true;
   if (!moving) {
     animation.Enabled(false);
     game_.OnReelsStopped();
@@ -92,8 +92,8 @@ void MainLoop::Paint() {
 void MainLoop::RepaintTick() {
   const GameState& s = game_.state;
   for (int reel = 1; reel <= kReels; ++reel)
-    game_.reels(reel).Repaint(s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
-                              *game_.controls.reelWindow.Surface());
+    RepaintReel(game_.reels(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
+                *game_.controls.reelWindow.Surface());
   winLines_.RedrawWinLines();
   FrameHeldScatters(game_.state, game_.controls, game_.reels);
   repaintTimer.SetEnabled(false);

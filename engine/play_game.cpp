@@ -65,8 +65,7 @@ void Game::PlayGame() {
   if (AdvanceSeries(state)) {
     // A free game: the held reels are shown as they came to rest.
     for (int reel = 1; reel <= kReels; ++reel)
-      if (state.holdFlags[reel])
-        reels(reel).Repaint(state.holdRowOrders[reel], *controls.reelWindow.Surface());
+      if (state.holdFlags[reel]) host_.DrawReelAtRest(reel, state.holdRowOrders[reel]);
   }
   ShowFreeGamesInfo();
 
@@ -93,7 +92,7 @@ void Game::OnReelsStopped() {
 }
 
 void Game::DoOnEndOfGameAfterDelay() {
-  FrameHeldScatters(state, controls, reels);
+  host_.FrameHeldScatters();
 
   const std::int64_t total = TotalWin(state);
   for (int line = 1; line <= state.linesPlayed; ++line)

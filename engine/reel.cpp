@@ -46,34 +46,15 @@ std::int16_t Reel::GetResult(std::int16_t offset) const {
   return strip_[r].symbol;
 }
 
-bool Reel::Animate(PixelCanvas& target) {
-  if (symbolsToAnimate_ > 0) ScrollStep(target);
-  const bool moving = symbolsToAnimate_ >= 1;
-  if (symbolsToAnimate_ != 0) {
-    stopSoundPlayed_ = false;
-  } else if (!stopSoundPlayed_) {
-    services_.sound.PlaySoundFile(kReelStopSound, true);
-    stopSoundPlayed_ = true;
-  }
-  return moving;
-}
-
-void Reel::ScrollStep(PixelCanvas& target) {
-  const Rect& slice = strip_[currentStop_].slices[currentQuarter_];
-  const int w = slice.w, h = slice.h;
+int Reel::EnterStop() {
   // A fresh blur picture for every stop that starts to enter.
   if (currentQuarter_ % 4 == 0)
     blurStop_ = static_cast<std::int16_t>(UniformWhole(services_.random, stripLength_));
-  target.CopyFrom(target, Rect{left_, top_, w, 11 * h}, left_, top_ + h);
-  int source = blurStop_;
-  if (symbolsToAnimate_ <= 3) {
-    // The last three stops enter as real strip stops, in the game's row order.
-    source = Wrap(currentStop_ + EndMod(symbolsToAnimate_, services_.rowOrder));
-    lastQuarter_ = currentQuarter_;
-    lastStop_ = currentStop_;
-  }
-  target.CopyFrom(strip_[source].picture, strip_[source].slices[currentQuarter_], left_, top_);
-  Advance();
+  if (symbolsToAnimate_ > 3) return blurStop_;
+  // The last three stops enter as real strip stops, in the game's row order.
+  lastQuarter_ = currentQuarter_;
+  lastStop_ = currentStop_;
+  return Wrap(currentStop_ + EndMod(symbolsToAnimate_, services_.rowOrder));
 }
 
 void Reel::Advance() {
@@ -85,32 +66,21 @@ void Reel::Advance() {
   if (currentStop_ > stripLength_) currentStop_ = 1;
 }
 
-void Reel::Repaint(std::int16_t rowOrder, PixelCanvas& target) {
-  if (stripLength_ <= 0) return;
-  if (lastStop_ == 0 && lastQuarter_ == 0) {
-    // Never spun: three consecutive stops from a random place.
-    lastStop_ = static_cast<std::int16_t>(UniformWhole(services_.random, stripLength_));
-    lastQuarter_ = 1;
+bool Reel::EndTick() {
+  const bool moving = symbolsToAnimate_ >= 1;
+  if (symbolsToAnimate_ != 0) {
+    stopSoundPlayed_ = false;
+  } else if (!stopSoundPlayed_) {
+    services_.sound.PlaySoundFile(kReelStopSound, true);
+    stopSoundPlayed_ = true;
   }
-  int p = lastStop_, q = lastQuarter_, row = 1;
-  for (int i = 1; i <= 12; ++i) {
-    const int source = Wrap(p + EndMod(static_cast<std::int16_t>(row), rowOrder));
-    DrawSlice(source, q, target, (i - 1) * strip_[p].slices[q].h);
-    NextSliceDown(p, q, stripLength_);
-    if (i == 4 || i == 8) ++row;
-  }
+  return moving;
 }
 
-void Reel::DrawSlice(int stop, int quarter, PixelCanvas& target, int y) const {
-  target.CopyFrom(strip_[stop].picture, strip_[stop].slices[quarter], left_, top_ + y);
-}
-
-void Reel::NextSliceDown(int& stop, int& quarter, int stripLength) {
-  if (++quarter > 4) {
-    quarter = 1;
-    --stop;
-  }
-  if (stop < 1) stop = stripLength;
+void Reel::PlaceIfNeverSpun() {
+  if (stripLength_ <= 0 || lastStop_ != 0 || lastQuarter_ != 0) return;
+  lastStop_ = static_cast<std::int16_t>(UniformWhole(services_.random, stripLength_));
+  lastQuarter_ = 1;
 }
 
 }  // namespace tindora

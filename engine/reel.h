@@ -1,8 +1,9 @@
 #pragma once
 // One reel: a circular strip of stops, each with its own copy of its symbol's
-// picture, the movement of a spin and the drawing of the column on the reel
-// window. The column is 128 wide and 384 high at (Left, Top); three stops
-// show at a time, one per 128-pixel row.
+// picture, and the movement of a spin, a quarter stop per tick. Its column on
+// the reel window is 128 wide and 384 high at (Left, Top); three stops show
+// at a time, one per 128-pixel row. The column is drawn by
+// display/reel_drawing.h.
 #include <array>
 #include <cstdint>
 
@@ -57,10 +58,16 @@ class Reel {
   // Stops the next spin scrolls in; 0 leaves the reel at rest.
   void SymbolsToAnimate(std::int16_t count) { symbolsToAnimate_ = count; }
 
-  // One tick: a spinning reel scrolls its column down a quarter stop on
-  // `target` and advances; the tick that brings it to rest plays the stop
-  // sound. True while the reel still moves.
-  bool Animate(PixelCanvas& target);
+  // A tick of a spin, in three parts around its drawing: while Spinning(),
+  // EnterStop() gives the stop whose CurrentQuarter() enters the column's
+  // top (a fresh blur stop at random as each stop starts to enter; the last
+  // three stops as real strip stops in the game's row order), then Advance()
+  // moves a quarter on. EndTick() is true while the reel still moves; the
+  // tick that brings it to rest plays the stop sound.
+  bool Spinning() const { return symbolsToAnimate_ > 0; }
+  int EnterStop();
+  void Advance();
+  bool EndTick();
 
   // The symbol of the stop `offset` (1..3) places behind CurrentStop. Any
   // other offset is an internal failure that ends the program; it then
@@ -70,9 +77,9 @@ class Reel {
   // The strip shift of a stop entering with `symbolsToGo` stops to go.
   static std::int16_t EndMod(std::int16_t symbolsToGo, std::int16_t rowOrder);
 
-  // Draws the whole column at rest as it was left under row order `rowOrder`.
-  // A reel that never finished a spin is first placed at random.
-  void Repaint(std::int16_t rowOrder, PixelCanvas& target);
+  // A reel that never finished a spin is placed at random, three
+  // consecutive stops; the first repaint of its column does this.
+  void PlaceIfNeverSpun();
 
   // Read side, for the game's tables and tests.
   std::int32_t Left() const { return left_; }
@@ -89,10 +96,6 @@ class Reel {
   const StripStop& Stop(int stop) const { return strip_[stop]; }
 
  private:
-  void ScrollStep(PixelCanvas& target);
-  void Advance();
-  void DrawSlice(int stop, int quarter, PixelCanvas& target, int y) const;
-  static void NextSliceDown(int& stop, int& quarter, int stripLength);
   int Wrap(int stop) const { return WrapStop(stop, stripLength_); }
 
   ReelServices services_;

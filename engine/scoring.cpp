@@ -120,33 +120,4 @@ void ClearHolds(GameState& state) {
   state.holdFlags.fill(false);
 }
 
-void FrameHeldScatters(const GameState& state, GameControls& controls, const ReelSet& reels) {
-  if (state.bestScatterCount < 2) return;
-  PixelCanvas* target = controls.reelWindow.Surface();
-  if (target == nullptr) return;
-  constexpr int kInset = 10, kSide = 108;
-  for (int reel = 1; reel <= kReels; ++reel) {
-    if (!state.holdFlags[reel]) continue;
-    for (int row = 1; row <= 3; ++row) {
-      const auto offset = RowOffset(row, state.holdRowOrders[reel]);
-      if (reels(reel).GetResult(offset) != kScatter) continue;
-      const int x = (reel - 1) * 150 + kInset, y = (row - 1) * 128 + kInset;
-      target->SetPenWidth(10);
-      target->DrawRectOutline(x, y, x + kSide, y + kSide, Rgb{255, 0, 0});
-    }
-  }
-}
-
-void SetGameType(GameState& state, GameControls& controls, bool percent) {
-  for (Label* meter : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
-                       &controls.scoredMeterLabel, &controls.returnPercentLabel})
-    meter->SetCaption("0");
-  state.percentMode = percent;
-  controls.playedCaptionLabel.SetCaption(percent ? "Played" : "Credits");
-  for (Control* shown : std::initializer_list<Control*>{
-           &controls.returnCaptionLabel, &controls.scoredMeterLabel, &controls.percentCaptionLabel,
-           &controls.returnPercentLabel, &controls.percentSignLabel})
-    shown->SetVisible(percent);
-}
-
 }  // namespace tindora

@@ -1,8 +1,7 @@
 #pragma once
 // What a game won: the nine line wins with the substitute rule, the scatter
 // award, the reels held on counted scatters, the free games and the amount
-// offered for the double-up. Also the held-scatter frames and the game-type
-// switch of the main window's counters.
+// offered for the double-up.
 #include <array>
 #include <cstdint>
 
@@ -88,13 +87,5 @@ Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet&
 
 // All five reels no longer held.
 void ClearHolds(GameState& state);
-
-// Outlines in red every scatter shown on a held reel, on the reel window,
-// once a series runs (bestScatterCount 2 or more). The pen width stays 10.
-void FrameHeldScatters(const GameState& state, GameControls& controls, const ReelSet& reels);
-
-// Switches the counters between "Percent" (true) and "Credits" (false) and
-// zeroes them.
-void SetGameType(GameState& state, GameControls& controls, bool percent);
 
 }  // namespace tindora

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "display/game_type.h"
+#include "display/reel_drawing.h"
 #include "engine/reel_building.h"
 #include "engine/scoring.h"
 #include "platform/conversions.h"
@@ -253,6 +255,14 @@ void MainWindow::LinesClick(int index) {
 void MainWindow::PlaySelectedBet() {
   for (int i = 1; i <= 5; ++i)
     if (kBetValues[i] == game.state.betPerLine) game.controls.betButtons[i].Click();
+}
+
+void MainWindow::DrawReelAtRest(int reel, std::int16_t rowOrder) {
+  RepaintReel(game.reels(reel), rowOrder, *game.controls.reelWindow.Surface());
+}
+
+void MainWindow::FrameHeldScatters() {
+  tindora::FrameHeldScatters(game.state, game.controls, game.reels);
 }
 
 void MainWindow::ShowPlayerMenu() {

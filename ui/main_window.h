@@ -44,6 +44,8 @@ class MainWindow : public Window, public GameHost {
   // GameHost
   bool AnimationEnabled() const override { return mainLoop.animation.Enabled(); }
   void SetAnimationEnabled(bool on) override { mainLoop.animation.Enabled(on); }
+  void DrawReelAtRest(int reel, std::int16_t rowOrder) override;
+  void FrameHeldScatters() override;
   void EraseWinLines() override { winLines.EraseWinLines(); }
   void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
   void ShowPlayerMenu() override;

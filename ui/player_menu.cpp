@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scoring.h"
+#include "display/game_type.h"
 #include "platform/conversions.h"
 #include "ui/main_window.h"
 

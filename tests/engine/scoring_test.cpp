@@ -4,11 +4,14 @@
 
 #include "engine/pay_line_rows.h"
 #include "engine/reel_building.h"
+#include "game_parts.h"
 #include "platform/pictures.h"
 #include "platform/virtual_event_loop.h"
 
 namespace tindora {
 namespace {
+
+using test::GameParts;
 
 constexpr int kSeven = 0, kKing = 1, kCocktails = 2, kTen = 3, kAce = 6, kQueen = 7, kJack = 10;
 constexpr int kSub = kSubstitute;
@@ -225,27 +228,7 @@ TEST(Scoring, TablesReadTheSameSymbolsAsTheReels) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-struct GameFixture : testing::Test {
-  GameFixture() {
-    FillStandInPictures(pictures);
-    BuildReels(reels, pictures);
-  }
-  void RestAt(ReelValues stops) {
-    for (int reel = 1; reel <= kReels; ++reel) reels(reel).StartSymbol(stops[reel]);
-  }
-
-  VirtualEventLoop loop;
-  GameControls controls{loop};
-  GameState state;
-  ScriptedRandom random;
-  RecordingSoundPlayer sound;
-  ScriptedMessages messages;
-  RecordingProgramControl program;
-  ReelSet reels{ReelServices{random, sound, messages, program, state.rowOrder}};
-  PictureStore pictures;
-};
-
-TEST_F(GameFixture, EvaluateGameWritesTheResultIntoTheGame) {
+TEST_F(GameParts, EvaluateGameWritesTheResultIntoTheGame) {
   state.rowOrder = 1;
   state.linesPlayed = 9;
   state.betPerLine = 2;
@@ -271,56 +254,6 @@ TEST_F(GameFixture, EvaluateGameWritesTheResultIntoTheGame) {
   EXPECT_EQ(state.bestScatterCount, 2);
   EXPECT_FALSE(controls.playFreeGamesButton.Visible());
   EXPECT_EQ(state.doubUpStake, 0);
-}
-
-TEST_F(GameFixture, FramesHeldScattersOnlyOnceASeriesRuns) {
-  // Reel 1 holds its scatter in the top row under order 1 (stop 20), reel 2
-  // in the bottom row under order 5 (stop 8: offset 1 is the bottom row).
-  RestAt({0, 20, 8, 5, 5, 5});
-  state.holdFlags = {false, true, true};
-  state.holdRowOrders = {0, 1, 5};
-  PixelCanvas& target = *controls.reelWindow.Surface();
-  const PixelCanvas blank = target;
-
-  state.bestScatterCount = 1;
-  FrameHeldScatters(state, controls, reels);
-  EXPECT_TRUE(target == blank);
-
-  state.bestScatterCount = 2;
-  FrameHeldScatters(state, controls, reels);
-  const Rgb red{255, 0, 0}, background{128, 0, 0};
-  struct Frame {
-    int x, y;
-  };
-  for (Frame f : {Frame{10, 10}, Frame{160, 266}}) {
-    EXPECT_EQ(target.Pixel(f.x, f.y), red);
-    EXPECT_EQ(target.Pixel(f.x + 108, f.y + 108), red);
-    EXPECT_EQ(target.Pixel(f.x + 54, f.y + 54), background);  // only an outline
-  }
-  EXPECT_EQ(target.Pixel(160, 10), background);  // reel 2's top row holds no scatter
-  EXPECT_EQ(target.Pixel(10, 138), background);
-  EXPECT_EQ(target.PenWidth(), 10);
-}
-
-TEST_F(GameFixture, GameTypeSwitchZeroesTheCountersAndShowsThePercentOnes) {
-  for (bool percent : {true, false, true}) {
-    SCOPED_TRACE(percent);
-    for (Label* l : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
-                     &controls.scoredMeterLabel, &controls.returnPercentLabel})
-      l->SetCaption("12");
-    SetGameType(state, controls, percent);
-    EXPECT_EQ(state.percentMode, percent);
-    EXPECT_EQ(controls.playedCaptionLabel.Caption(), percent ? "Played" : "Credits");
-    for (const Label* l :
-         {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
-          &controls.scoredMeterLabel, &controls.returnPercentLabel})
-      EXPECT_EQ(l->Caption(), "0") << l->Name();
-    for (const Label* l :
-         {&controls.returnCaptionLabel, &controls.scoredMeterLabel, &controls.percentCaptionLabel,
-          &controls.returnPercentLabel, &controls.percentSignLabel})
-      EXPECT_EQ(l->Visible(), percent) << l->Name();
-    EXPECT_TRUE(controls.playedMeterLabel.Visible());
-  }
 }
 
 }  // namespace

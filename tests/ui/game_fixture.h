@@ -2,6 +2,7 @@
 // A started headless game with helpers to put in credits and force outcomes.
 #include <gtest/gtest.h>
 
+#include "display/game_type.h"
 #include "engine/scoring.h"
 #include "ui/headless_game.h"
 

@@ -1,9 +1,8 @@
-#include "engine/reel.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "display/reel_drawing.h"
 #include "engine/pay_line_rows.h"
 #include "reel_rig.h"
 
@@ -17,7 +16,7 @@ void SpinOne(ReelRig& rig, int reel, int start, int stops, std::int16_t order) {
   rig.rowOrder = order;
   rig.reels(reel).StartSymbol(static_cast<std::int16_t>(start));
   rig.reels(reel).SymbolsToAnimate(static_cast<std::int16_t>(stops));
-  while (rig.reels(reel).Animate(rig.window)) {
+  while (AnimateReel(rig.reels(reel), rig.window)) {
   }
 }
 
@@ -67,13 +66,13 @@ TEST(Reel, SpinOf18StopsTakes72Steps) {
   Reel& reel = rig.reels(1);
   reel.StartSymbol(7);
   reel.SymbolsToAnimate(18);
-  for (int step = 1; step <= 71; ++step) ASSERT_TRUE(reel.Animate(rig.window)) << step;
-  EXPECT_FALSE(reel.Animate(rig.window));
+  for (int step = 1; step <= 71; ++step) ASSERT_TRUE(AnimateReel(reel, rig.window)) << step;
+  EXPECT_FALSE(AnimateReel(reel, rig.window));
   EXPECT_EQ(reel.CurrentStop(), 25);
 
   const PixelCanvas before = rig.window;
   const auto sounds = rig.sound.played.size();
-  EXPECT_FALSE(reel.Animate(rig.window));
+  EXPECT_FALSE(AnimateReel(reel, rig.window));
   EXPECT_EQ(reel.CurrentStop(), 25);
   EXPECT_EQ(reel.CurrentQuarter(), 4);
   EXPECT_TRUE(rig.window == before);
@@ -130,7 +129,7 @@ TEST(Reel, AddSymbolCutsFourQuartersRoundedHalvesToEven) {
 
 TEST(Reel, AfterEveryFourthStepTheColumnHoldsThreeWholePictures) {
   ReelRig rig;
-  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(0, rig.window);
+  for (int reel = 1; reel <= kReels; ++reel) RepaintReel(rig.reels(reel), 0, rig.window);
   rig.Start({0, 3, 50, 12, 28, 1}, 4);
   for (int step = 1; rig.Tick(); ++step) {
     if (step % 4 != 0) continue;
@@ -165,7 +164,7 @@ TEST(Reel, RowsDrawnBySpinAreTheRowsRead) {
   }
 }
 
-// The same for every stop through Repaint, which draws a reel at rest.
+// The same for every stop through RepaintReel, which draws a reel at rest.
 TEST(Reel, RowsRepaintedAreTheRowsReadAtEveryStop) {
   ReelRig rig;
   for (int reel = 1; reel <= kReels; ++reel) {
@@ -174,7 +173,7 @@ TEST(Reel, RowsRepaintedAreTheRowsReadAtEveryStop) {
       SpinOne(rig, reel, stop, 1, 1);
       const Reel& r = rig.reels(reel);
       for (std::int16_t order = 1; order <= 6; ++order) {
-        rig.reels(reel).Repaint(order, rig.window);
+        RepaintReel(rig.reels(reel), order, rig.window);
         const auto shown = rig.ShownStops(reel);
         for (int row = 1; row <= 3; ++row) {
           const int offset = RowOffset(row, order);
@@ -195,11 +194,11 @@ TEST(Reel, RepaintRedrawsTheSpinAndOtherOrdersRearrangeIt) {
   std::array<std::array<int, 4>, kReels + 1> spun{};
   for (int reel = 1; reel <= kReels; ++reel) spun[reel] = rig.ShownStops(reel);
 
-  for (int reel = 1; reel <= kReels; ++reel) rig.reels(reel).Repaint(5, rig.window);
+  for (int reel = 1; reel <= kReels; ++reel) RepaintReel(rig.reels(reel), 5, rig.window);
   EXPECT_TRUE(rig.window == rest);
 
   for (int reel = 1; reel <= kReels; ++reel) {
-    rig.reels(reel).Repaint(1, rig.window);
+    RepaintReel(rig.reels(reel), 1, rig.window);
     EXPECT_EQ(rig.ShownStops(reel),
               (std::array<int, 4>{0, spun[reel][3], spun[reel][2], spun[reel][1]}))
         << "reel " << reel;
@@ -210,13 +209,13 @@ TEST(Reel, FirstRepaintPlacesANeverSpunReelAtRandomInNaturalOrder) {
   ReelRig rig;
   rig.random.ScriptWhole(2, 28);
   Reel& reel = rig.reels(4);
-  reel.Repaint(0, rig.window);
+  RepaintReel(reel, 0, rig.window);
   EXPECT_EQ(reel.LastStop(), 2);
   EXPECT_EQ(reel.LastQuarter(), 1);
   EXPECT_EQ(rig.ShownStops(4), (std::array<int, 4>{0, 2, 1, 28}));
-  // Placed once: a second Repaint draws the same.
+  // Placed once: a second repaint draws the same.
   const PixelCanvas first = rig.window;
-  reel.Repaint(0, rig.window);
+  RepaintReel(reel, 0, rig.window);
   EXPECT_TRUE(rig.window == first);
   EXPECT_EQ(rig.random.Pending(), 0u);
 }
@@ -233,7 +232,7 @@ TEST(Reel, HeldReelRepaintsItsRowsUnderItsHoldOrder) {
   for (std::int16_t current : {1, 2, 6}) {
     rig.rowOrder = current;
     rig.window.Fill(Rgb{128, 0, 0});
-    rig.reels(2).Repaint(3, rig.window);
+    RepaintReel(rig.reels(2), 3, rig.window);
     EXPECT_EQ(rig.ShownStops(2), heldRows) << "RowOrder " << current;
   }
 }
@@ -271,8 +270,8 @@ TEST(Reel, ReelsSoundOnceEachAsTheyComeToRest) {
 
 TEST(Reel, NeverMovedReelSoundsOnItsFirstTick) {
   ReelRig rig;
-  EXPECT_FALSE(rig.reels(3).Animate(rig.window));
-  EXPECT_FALSE(rig.reels(3).Animate(rig.window));
+  EXPECT_FALSE(AnimateReel(rig.reels(3), rig.window));
+  EXPECT_FALSE(AnimateReel(rig.reels(3), rig.window));
   EXPECT_EQ(rig.sound.played.size(), 1u);
 }
 
@@ -283,7 +282,7 @@ TEST(Reel, BlurPicturesComeFromTheStripAtRandom) {
   rig.rowOrder = 1;
   rig.reels(5).StartSymbol(1);
   rig.reels(5).SymbolsToAnimate(50);
-  for (int step = 0; step < 4; ++step) rig.reels(5).Animate(rig.window);
+  for (int step = 0; step < 4; ++step) AnimateReel(rig.reels(5), rig.window);
   EXPECT_EQ(rig.reels(5).BlurStop(), 17);
   EXPECT_EQ(rig.ShownStops(5)[1], 17);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "display/reel_drawing.h"
 #include "engine/reel_building.h"
 #include "engine/reel_set.h"
 #include "engine/strips.h"
@@ -52,7 +53,7 @@ struct ReelRig {
   // One animation tick of all five reels; true while any moves.
   bool Tick() {
     bool moving = false;
-    for (int reel = 1; reel <= kReels; ++reel) moving |= reels(reel).Animate(window);
+    for (int reel = 1; reel <= kReels; ++reel) moving |= AnimateReel(reels(reel), window);
     return moving;
   }
 
