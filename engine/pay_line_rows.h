@@ -39,14 +39,14 @@ constexpr std::int16_t RowOffset(int row, int rowOrder) {
 }
 
 // The strip shift of the stop that enters a reel's column while
-// `symbolsToGo` (1..3) stops remain, under row order `ranSeed` (1..6).
+// `symbolsToGo` (1..3) stops remain, under row order `rowOrder` (1..6).
 // Anything else, order 0 included, gives 0: the natural order.
-constexpr std::int16_t EndMod(int symbolsToGo, int ranSeed) {
+constexpr std::int16_t EndMod(int symbolsToGo, int rowOrder) {
   constexpr std::int16_t kShifts[7][4] = {{0, 0, 0, 0},   {0, 0, 0, 0},  {0, -1, 1, 0},
                                           {0, -1, -1, 2}, {0, 0, -1, 1}, {0, -2, 0, 2},
                                           {0, -2, 1, 1}};
-  if (symbolsToGo < 1 || symbolsToGo > 3 || ranSeed < 1 || ranSeed > 6) return 0;
-  return kShifts[ranSeed][symbolsToGo];
+  if (symbolsToGo < 1 || symbolsToGo > 3 || rowOrder < 1 || rowOrder > 6) return 0;
+  return kShifts[rowOrder][symbolsToGo];
 }
 
 }  // namespace tindora
