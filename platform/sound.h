@@ -1,5 +1,7 @@
 #pragma once
 // Asynchronous playback of the game's wave files, one sound at a time.
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ class SoundPlayer {
   virtual bool PlaySoundFile(const std::string& fileName, bool fallBackToDefault) = 0;
 };
 
-// Headless player: remembers what was asked for.
+// Headless player: remembers what was asked for, the last `keep` requests
+// (all of them unless a long session sets a bound).
 class RecordingSoundPlayer : public SoundPlayer {
  public:
   struct Played {
@@ -23,10 +26,13 @@ class RecordingSoundPlayer : public SoundPlayer {
     bool fallBackToDefault;
   };
   bool PlaySoundFile(const std::string& fileName, bool fallBackToDefault) override {
+    if (keep == 0) return true;
+    if (played.size() >= keep) played.erase(played.begin());
     played.push_back({fileName, fallBackToDefault});
     return true;
   }
   std::vector<Played> played;
+  std::size_t keep = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace tindora

@@ -32,6 +32,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   options.store = &store;
   options.drawReels = false;
   HeadlessGame g(options);
+  // Nobody listens: remembering every sound would grow with the session.
+  g.sound.keep = 0;
   g.Start();
   g.Run(50);
   Game& game = g.game;
