@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
+
+#include "tools/sim/simulation.h"
 
 namespace tindora::sim {
 namespace {
@@ -24,7 +27,8 @@ ToolRun Tool(const std::vector<std::string>& args) {
 TEST(CommandLineTest, HelpDescribesEveryCommand) {
   const ToolRun r = Tool({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word : {"par", "simulate", "autoplay", "--trace", "--gamble", "--store"})
+  for (const char* word : {"par", "simulate", "session", "autoplay", "--trace", "--gamble",
+                           "--store", "--bankroll", "--sessions", "colour", "suit", "replays"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 
@@ -52,6 +56,17 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAMessage) {
       {{"par", "--games", "5"}, "unknown option"},
       {{"par", "extra"}, "unexpected argument"},
       {{"autoplay", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1"}, "--store"},
+      {{"session", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1", "--sessions", "9"},
+       "--bankroll is required"},
+      {{"session", "--bankroll", "-1", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1",
+        "--sessions", "9"},
+       "--bankroll"},
+      {{"session", "--bankroll", "100", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1",
+        "--sessions", "0"},
+       "--sessions"},
+      {{"session", "--bankroll", "100", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1",
+        "--sessions", "9", "--trace", "t"},
+       "unknown option"},
   };
   for (const Case& c : cases) {
     const ToolRun r = Tool(c.args);
@@ -68,6 +83,109 @@ TEST(CommandLineTest, SimulateJsonHoldsTheFiguresOfTheRun) {
   for (const char* key : {"\"games\":2000", "\"rtp\":", "\"rtp_ci99\":", "\"hit_frequency\":",
                           "\"armed_frequency\":", "\"games_per_second\":"})
     EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+}
+
+// The numbers of `key` in a flat JSON text, in order ("null" as -1).
+std::vector<double> All(const std::string& json, const std::string& key) {
+  std::vector<double> values;
+  const std::string tag = "\"" + key + "\":";
+  for (std::size_t at = json.find(tag); at != std::string::npos; at = json.find(tag, at + 1)) {
+    const std::string rest = json.substr(at + tag.size());
+    values.push_back(rest.rfind("null", 0) == 0 ? -1 : std::stod(rest));
+  }
+  return values;
+}
+
+TEST(CommandLineTest, SimulateJsonHoldsTheWinDistribution) {
+  const ToolRun r = Tool({"simulate", "--games", "3000", "--lines", "9", "--bet", "2", "--seed",
+                          "12", "--gamble", "colour", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string buckets = r.out.substr(r.out.find("\"distribution\":"));
+  const std::vector<double> from = All(buckets, "from"), to = All(buckets, "to"),
+                            games = All(buckets, "games"), won = All(buckets, "won");
+  ASSERT_EQ(from.size(), std::size_t{kBuckets});
+  ASSERT_EQ(to.size(), from.size());
+  // 0, then (0, 1), then [1, 2) ... [500, 1000), then 1000 and above.
+  EXPECT_EQ(from[0], 0);
+  EXPECT_EQ(to[0], 0);
+  for (std::size_t b = 1; b + 1 < from.size(); ++b) {
+    EXPECT_EQ(from[b], to[b - 1]) << b;
+    EXPECT_LT(from[b], to[b]) << b;
+  }
+  EXPECT_EQ(from.back(), to[to.size() - 2]);
+  EXPECT_EQ(to.back(), -1);
+  double sumGames = 0, sumWon = 0;
+  for (std::size_t b = 0; b < games.size(); ++b) {
+    sumGames += games[b];
+    sumWon += won[b];
+  }
+  EXPECT_EQ(sumGames, 3000);
+  EXPECT_EQ(won[0], 0);
+  EXPECT_GT(games[0], 0);
+  // The return of the run is what its buckets won.
+  EXPECT_NEAR(All(r.out, "rtp")[0], sumWon / (3000 * 18), 1e-12);
+}
+
+TEST(CommandLineTest, SessionJsonHoldsTheFiguresOfTheRun) {
+  const ToolRun r = Tool({"session", "--bankroll", "200", "--lines", "5", "--bet", "2", "--games",
+                          "100", "--sessions", "50", "--seed", "3", "--gamble", "suit", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* key :
+       {"\"sessions\":50", "\"ruin_probability\":", "\"ruin_probability_ci99\":[",
+        "\"mean_games\":", "\"mean_final_balance\":", "\"final_balance_quantiles\":{\"5\":",
+        "\"25\":", "\"50\":", "\"75\":", "\"95\":"})
+    EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+  const ToolRun text =
+      Tool({"session", "--bankroll", "200", "--lines", "5", "--bet", "2", "--games", "100",
+            "--sessions", "50", "--seed", "3", "--gamble", "suit"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* words : {"risk of ruin", "99% interval", "final balance quantiles", "95%:"})
+    EXPECT_NE(text.out.find(words), std::string::npos) << words << " in " << text.out;
+}
+
+// Writes fail once the buffer goes out, as on a full disk.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(CommandLineTest, AFailedWriteIsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::vector<std::string> simulate{"simulate", "--games", "20",     "--lines", "3",
+                                          "--bet",    "1",       "--seed", "1"};
+  const std::vector<std::string> session{"session", "--bankroll", "50",    "--games", "20",
+                                         "--lines", "3",          "--bet", "1",       "--seed",
+                                         "1",       "--sessions", "10"};
+  struct Case {
+    std::vector<std::string> args;
+    const char* file;
+  };
+  auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+  };
+  // A few games fit the stream's buffer: only the last write, at the close, fails.
+  const Case cases[] = {
+      {with(simulate, {"--svg", "/dev/full"}), "/dev/full"},
+      {with(simulate, {"--trace", "/dev/full"}), "/dev/full"},
+      {with(simulate, {"--json", "--svg", "/dev/full"}), "/dev/full"},
+      {with(session, {"--svg", "/dev/full"}), "/dev/full"},
+      {{"autoplay", "--games", "2", "--lines", "1", "--bet", "1", "--seed", "1", "--store",
+        "/proc/self"},
+       "the settings store in /proc/self"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = Tool(c.args);
+    EXPECT_EQ(r.status, 1) << c.args.back();
+    EXPECT_NE(r.err.find(std::string("cannot write ") + c.file), std::string::npos) << r.err;
+  }
+
+  // The output itself.
+  FullBuffer full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  EXPECT_EQ(RunTool(with(simulate, {"--json"}), out, err, false), 1);
+  EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
 }
 
 TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/free_game_series.h"
@@ -16,6 +17,7 @@
 #include "engine/pay_table.h"
 #include "engine/scoring.h"
 #include "engine/strips.h"
+#include "tools/sim/pay_contributions.h"
 #include "tools/sim/series_solver.h"
 
 namespace tindora::sim {
@@ -61,10 +63,23 @@ TEST(ParSheetTest, EnumerationMatchesTheEngineOnACompleteSubProduct) {
               ++expect.outcomes;
               for (int i = 0; i < 5; ++i) {
                 std::int64_t w = 0;
-                for (int line = 1; line <= kLines[i]; ++line) w += e.lineWins[line];
+                bool fiveSubstitutes = false;
+                for (int line = 1; line <= kLines[i]; ++line) {
+                  w += e.lineWins[line];
+                  bool all = true;
+                  for (int reel = 1; reel <= kReels; ++reel)
+                    all = all && e.lineSymbols[line][reel] == kSubstitute;
+                  fiveSubstitutes = fiveSubstitutes || all;
+                }
                 expect.won[i] += w;
                 expect.squares[i] += w * w;
                 expect.hits[i] += w > 0;
+                expect.fiveSubstitutes[i] += fiveSubstitutes;
+                if (w > expect.largestWin[i]) {
+                  expect.largestWin[i] = w;
+                  expect.largestWinOutcomes[i] = 0;
+                }
+                expect.largestWinOutcomes[i] += w == expect.largestWin[i];
               }
               expect.scatterAwards += e.scatterAward;
               ++expect.scatterCounts[e.scatterCount];
@@ -77,7 +92,13 @@ TEST(ParSheetTest, EnumerationMatchesTheEngineOnACompleteSubProduct) {
   EXPECT_EQ(par.base.scatterAwards, expect.scatterAwards);
   EXPECT_EQ(par.base.scatterCounts, expect.scatterCounts);
   EXPECT_EQ(par.base.armed, expect.armed);
-  EXPECT_GT(expect.scatterCounts[5], 0);  // the sub-product reaches five scatters
+  EXPECT_EQ(par.base.fiveSubstitutes, expect.fiveSubstitutes);
+  EXPECT_EQ(par.base.largestWin, expect.largestWin);
+  EXPECT_EQ(par.base.largestWinOutcomes, expect.largestWinOutcomes);
+  // The sub-product reaches five scatters and five substitutes on a line.
+  EXPECT_GT(expect.scatterCounts[5], 0);
+  EXPECT_GT(expect.fiveSubstitutes[0], 0);
+  EXPECT_TRUE(par.contributions.empty());  // they are of the whole strips
 }
 
 // The 1-line figures over the whole strips, counted here without the par
@@ -161,6 +182,121 @@ TEST(ParSheetTest, OneLineFiguresOfTheWholeStripsByAnIndependentCount) {
   EXPECT_EQ(par.base.won[0], c.won);
   EXPECT_EQ(par.base.hits[0], c.hits);
   EXPECT_EQ(par.base.armed, c.armed);
+#endif
+}
+
+TEST(PaidCombinationTest, NamesTheCombinationALineIsPaidFor) {
+  constexpr int S = kSubstitute, A = kScatter;
+  constexpr int kSeven = 0, kKing = 1, kCocktails = 2, kTen = 3, kNine = 4, kAce = 6, kQueen = 7,
+                kJack = 10;
+  struct Case {
+    std::array<int, 5> symbols;
+    Combination paid;
+  };
+  const Case cases[] = {
+      {{S, S, S, S, S}, {S, 5}},
+      {{S, S, kKing, kKing, kQueen}, {kKing, 4}},     // 50 beats two substitutes' 25
+      {{S, S, S, kKing, kKing}, {S, 3}},              // 300 beats four kings' 200
+      {{S, kSeven, kQueen, kJack, kTen}, {S, 1}},     // two sevens pay nothing
+      {{S, A, S, S, kKing}, {S, 1}},                  // no stand-in for the apple
+      {{S, kNine, kAce, kAce, kAce}, {S, 1}},         // 2 either way: the plain run
+      {{kNine, S, kKing, kKing, kKing}, {kNine, 2}},  // the substitute stands in
+      {{kCocktails, kAce, kAce, kAce, kAce}, {kCocktails, 1}},
+      {{kAce, kQueen, S, kAce, kAce}, {0, 0}},  // one ace pays nothing
+      {{A, A, A, A, A}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    ReelValues s{};
+    for (int reel = 1; reel <= kReels; ++reel)
+      s[reel] = static_cast<std::int16_t>(c.symbols[reel - 1]);
+    const Combination got = PaidCombination(s);
+    EXPECT_EQ(got.symbol, c.paid.symbol) << ::testing::PrintToString(c.symbols);
+    EXPECT_EQ(got.count, c.paid.count) << ::testing::PrintToString(c.symbols);
+    EXPECT_EQ(got.count == 0 ? 0 : kPayTable[got.symbol][got.count], LineWin(s));
+  }
+}
+
+TEST(ContributionsTest, AddUpToTheBaseReturnExactly) {
+  const std::vector<Contribution> all = ComputeContributions();
+  const std::int64_t n = PaidGameOutcomes();
+  ASSERT_EQ(n, 329280000);
+  std::int64_t won = 0, scatter = 0;
+  std::set<std::tuple<bool, int, int>> seen;
+  for (const Contribution& c : all) {
+    EXPECT_GT(c.outcomes, 0);
+    EXPECT_TRUE(seen.insert({c.scatter, c.symbol, c.count}).second) << c.symbol << " x" << c.count;
+    EXPECT_EQ(c.pays, c.scatter ? ScatterAward(c.count) : kPayTable[c.symbol][c.count]);
+    won += c.pays * c.outcomes;
+    if (c.scatter) scatter += c.pays * c.outcomes;
+  }
+  // The independent count over the whole strips, and the par sheet's
+  // fractions: base return 13605237 / 27440000, of it scatters 9999 / 548800.
+  EXPECT_EQ(won, CountOneLine().won);
+  EXPECT_EQ(won * 27440000, std::int64_t{13605237} * n);
+  EXPECT_EQ(scatter * 548800, std::int64_t{9999} * n);
+}
+
+TEST(ContributionsTest, TopAwardsAgainstAnIndependentCount) {
+  // Per reel: stops showing the substitute in a given row (one per row, as
+  // each strip carries it once), and stops with a scatter among the three in view.
+  std::int64_t substitutes = 6, scatters = 6;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    const int length = kStripLengths[reel];
+    std::int64_t onStrip = 0, inView = 0;
+    for (int stop = 1; stop <= length; ++stop) {
+      onStrip += kStrips[reel][stop] == kSubstitute;
+      bool scatter = false;
+      for (int o = 1; o <= 3; ++o)
+        scatter = scatter || kStrips[reel][WrapStop(stop - o, length)] == kScatter;
+      inView += scatter;
+    }
+    substitutes *= onStrip;
+    scatters *= inView;
+  }
+  std::int64_t fiveSubstitutes = 0, fiveScatters = 0;
+  for (const Contribution& c : ComputeContributions()) {
+    if (c.count != 5) continue;
+    if (!c.scatter && c.symbol == kSubstitute) fiveSubstitutes = c.outcomes;
+    if (c.scatter) fiveScatters = c.outcomes;
+  }
+  EXPECT_EQ(fiveSubstitutes, substitutes);
+  EXPECT_EQ(fiveScatters, scatters);
+  EXPECT_EQ(fiveScatters * 27440000, std::int64_t{243} * PaidGameOutcomes());
+
+#if defined(NDEBUG)
+  // Five substitutes on any played line of a paid game: per row order, the
+  // row in which each reel shows the substitute, over the lines played.
+  std::array<std::int64_t, 5> onPlayedLine{};
+  for (int order = 1; order <= 6; ++order) {
+    std::int64_t byRow[kReels + 1][4] = {};
+    for (int reel = 1; reel <= kReels; ++reel)
+      for (int stop = 1; stop <= kStripLengths[reel]; ++stop)
+        for (int row = 1; row <= 3; ++row)
+          byRow[reel][row] +=
+              kStrips[reel][WrapStop(stop - RowOffset(row, order), kStripLengths[reel])] ==
+              kSubstitute;
+    std::array<int, kReels + 1> rows{};
+    for (rows[1] = 1; rows[1] <= 3; ++rows[1])
+      for (rows[2] = 1; rows[2] <= 3; ++rows[2])
+        for (rows[3] = 1; rows[3] <= 3; ++rows[3])
+          for (rows[4] = 1; rows[4] <= 3; ++rows[4])
+            for (rows[5] = 1; rows[5] <= 3; ++rows[5]) {
+              std::int64_t ways = 1;
+              for (int reel = 1; reel <= kReels; ++reel) ways *= byRow[reel][rows[reel]];
+              int first = tindora::kLines + 1;
+              for (int line = tindora::kLines; line >= 1; --line) {
+                bool match = true;
+                for (int reel = 1; reel <= kReels; ++reel)
+                  match = match && kPayLineRows[line][reel] == rows[reel];
+                if (match) first = line;
+              }
+              for (int i = 0; i < 5; ++i) onPlayedLine[i] += first <= kLines[i] ? ways : 0;
+            }
+  }
+  ParOptions o;
+  o.solveSeries = false;
+  const ParSheet par = ComputeParSheet(o);
+  EXPECT_EQ(par.base.fiveSubstitutes, onPlayedLine);
 #endif
 }
 

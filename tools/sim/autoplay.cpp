@@ -101,6 +101,13 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   r.credPlayed = g.mainWindow.meters.Read("CredPlayed");
   r.credWon = g.mainWindow.meters.Read("CredWon");
   r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
+  // The store reports no failed write; what reached DIR is read back from its
+  // files, past the cache.
+  r.stored = true;
+  for (const char* key : {"CredIn", "CredOut", "CredPlayed", "CredWon"})
+    r.stored = r.stored && disk.ReadSetting("Tindora", "meters", key, "") ==
+                               store.ReadSetting("Tindora", "meters", key, "");
+  r.stored = r.stored && disk.ReadSetting("Games", "Porvanel", "GamesPlayed", "") == r.gamesPlayed;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;
 }
@@ -118,6 +125,7 @@ void PrintAutoplay(std::ostream& out, const AutoplayOptions& o, const AutoplayRe
   out << "  CredIn - CredOut - CredPlayed + CredWon = " << r.Balance()
       << (r.Balance() == 0 ? " (balanced)" : " (NOT BALANCED)") << "\n";
   if (!r.finished) out << "  the session did not come to rest\n";
+  if (!r.stored) out << "  the store's files do not hold these values: they could not be written\n";
   out << "  speed " << std::fixed << std::setprecision(0)
       << (r.seconds > 0 ? (r.paidGames + r.freeGames) / r.seconds : 0)
       << " games per second of wall time\n";

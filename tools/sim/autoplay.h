@@ -27,6 +27,7 @@ struct AutoplayResult {
   std::int64_t credIn = 0, credOut = 0, credPlayed = 0, credWon = 0;
   std::string gamesPlayed;  // the stored game counter
   bool finished = false;    // every game settled within the clock's limit
+  bool stored = false;      // the files in the store hold the final values
   double seconds = 0;
 
   std::int64_t Balance() const { return credIn - credOut - credPlayed + credWon; }

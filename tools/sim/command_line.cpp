@@ -9,6 +9,7 @@
 #include "tools/sim/autoplay.h"
 #include "tools/sim/par_sheet.h"
 #include "tools/sim/progress.h"
+#include "tools/sim/session.h"
 #include "tools/sim/simulation.h"
 
 namespace tindora::sim {
@@ -21,18 +22,36 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  par [--json] [--threads T]\n"
     "      The exact par sheet for 1, 3, 5, 7 and 9 lines at bet 1: every outcome of a\n"
-    "      paid game enumerated, the free-game series solved exactly.\n"
+    "      paid game enumerated, the free-game series solved exactly; where the return\n"
+    "      comes from, the top awards and the largest win of a paid game.\n"
     "  simulate --games N --lines L --bet B --seed S [--threads T]\n"
     "           [--gamble never|colour|suit] [--json] [--trace FILE] [--svg FILE]\n"
     "      Monte Carlo of whole games (a paid game, its double-up, its free games).\n"
     "      --trace writes one JSON line per game played (one thread, the engine's\n"
     "      own evaluation); --svg draws the win distribution.\n"
+    "  session --bankroll C --lines L --bet B --games N --sessions K --seed S\n"
+    "          [--gamble never|colour|suit] [--threads T] [--json] [--svg FILE]\n"
+    "      K sessions that each start with C credits and play up to N paid games\n"
+    "      (their double-ups and free games included), stopping when the balance\n"
+    "      cannot pay the stake: the risk of ruin, the games played, the final\n"
+    "      balance; --svg draws the share of sessions still playing.\n"
     "  autoplay --games N --lines L --bet B --seed S --store DIR\n"
     "      N paid games of the real game, headless, under auto play, with its\n"
     "      settings store in DIR; prints the meters and checks that they balance.\n"
     "\n"
     "Lines are 1, 3, 5, 7 or 9; bets 1, 2, 5, 10 or 20. Defaults: --threads 2,\n"
-    "--gamble never. --help shows this text.\n";
+    "--gamble never. --help shows this text.\n"
+    "\n"
+    "Double-up (--gamble): never takes it; colour and suit take it after every\n"
+    "win of a paid game that arms no free games and stake the whole amount each\n"
+    "time, on the colour (x2 at even odds) or on the suit (x4 at one in four),\n"
+    "until a gamble is lost or five are won.\n"
+    "\n"
+    "Seeds: autoplay plays the real game on the program's own generator, so it\n"
+    "replays the games of `tindora --seed S` under auto play. simulate and session\n"
+    "draw only what decides a game, from streams of their own, and do not replay\n"
+    "the program's games; a seed replays their own runs (simulate at the same\n"
+    "--threads, session at any).\n";
 
 class BadArguments {
  public:
@@ -89,10 +108,12 @@ Arguments Parse(const std::vector<std::string>& args) {
   static const std::map<std::string, std::set<std::string>> kOptions = {
       {"par", {"threads"}},
       {"simulate", {"games", "lines", "bet", "seed", "threads", "gamble", "trace", "svg"}},
+      {"session",
+       {"bankroll", "games", "lines", "bet", "seed", "sessions", "threads", "gamble", "svg"}},
       {"autoplay", {"games", "lines", "bet", "seed", "store"}},
   };
   static const std::map<std::string, std::set<std::string>> kFlags = {
-      {"par", {"json"}}, {"simulate", {"json"}}, {"autoplay", {}}};
+      {"par", {"json"}}, {"simulate", {"json"}}, {"session", {"json"}}, {"autoplay", {}}};
   Arguments a;
   if (args.empty()) throw BadArguments("no command given");
   a.command = args[0];
@@ -138,22 +159,38 @@ void ReadSession(const Arguments& a, Options& o) {
   o.seed = a.Seed();
 }
 
+GamblePolicy ReadGamble(const Arguments& a) {
+  if (!a.Has("gamble")) return GamblePolicy::kNever;
+  const std::string& g = a.values.at("gamble");
+  for (GamblePolicy p : {GamblePolicy::kNever, GamblePolicy::kColour, GamblePolicy::kSuit})
+    if (g == GamblePolicyName(p)) return p;
+  throw BadArguments("--gamble must be never, colour or suit, not \"" + g + "\"");
+}
+
+// A file is written only when every byte reached it: the stream is closed
+// (which writes out what it still buffers) and checked after the close.
+bool Closed(std::ofstream& file, const std::string& path, std::ostream& err) {
+  file.close();
+  if (file) return true;
+  err << "tindora-sim: cannot write " << path << "\n";
+  return false;
+}
+
+template <class Options, class Result, class Write>
+bool WriteSvg(const Arguments& a, const Options& o, const Result& r, Write write,
+              std::ostream& err) {
+  if (!a.Has("svg")) return true;
+  const std::string& path = a.values.at("svg");
+  std::ofstream svg(path);
+  write(svg, o, r);
+  return Closed(svg, path, err);
+}
+
 int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
   SimulationOptions o;
   ReadSession(a, o);
   o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
-  if (a.Has("gamble")) {
-    const std::string& g = a.values.at("gamble");
-    if (g == "never") {
-      o.gamble = GamblePolicy::kNever;
-    } else if (g == "colour") {
-      o.gamble = GamblePolicy::kColour;
-    } else if (g == "suit") {
-      o.gamble = GamblePolicy::kSuit;
-    } else {
-      throw BadArguments("--gamble must be never, colour or suit, not \"" + g + "\"");
-    }
-  }
+  o.gamble = ReadGamble(a);
   std::ofstream trace;
   if (a.Has("trace")) {
     trace.open(a.values.at("trace"));
@@ -171,19 +208,27 @@ int Simulate(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   } else {
     PrintSimulation(out, o, r);
   }
-  if (a.Has("svg")) {
-    std::ofstream svg(a.values.at("svg"));
-    WriteDistributionSvg(svg, o, r);
-    if (!svg) {
-      err << "tindora-sim: cannot write " << a.values.at("svg") << "\n";
-      return 1;
-    }
+  const bool svgWritten = WriteSvg(a, o, r, WriteDistributionSvg, err);
+  const bool traceWritten = !o.trace || Closed(trace, a.values.at("trace"), err);
+  return svgWritten && traceWritten ? 0 : 1;
+}
+
+int Session(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
+  SessionOptions o;
+  ReadSession(a, o);
+  o.bankroll = a.Whole("bankroll", std::nullopt, 0, 1'000'000'000'000'000);
+  o.sessions = a.Whole("sessions", std::nullopt, 1, 10'000'000);
+  o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
+  o.gamble = ReadGamble(a);
+  ProgressBar bar(err, "sessions", o.sessions, showProgress);
+  if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
+  const SessionResult r = PlaySessions(o);
+  if (a.flags.count("json")) {
+    PrintSessionsJson(out, o, r);
+  } else {
+    PrintSessions(out, o, r);
   }
-  if (o.trace && !trace) {
-    err << "tindora-sim: the trace could not be written completely\n";
-    return 1;
-  }
-  return 0;
+  return WriteSvg(a, o, r, WriteSurvivalSvg, err) ? 0 : 1;
 }
 
 int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
@@ -198,7 +243,9 @@ int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
   const AutoplayResult r = RunAutoplay(o);
   PrintAutoplay(out, o, r);
-  return r.finished && r.Balance() == 0 ? 0 : 1;
+  if (!r.stored)
+    err << "tindora-sim: cannot write the settings store in " << o.store.string() << "\n";
+  return r.finished && r.stored && r.Balance() == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -213,9 +260,21 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   try {
     const Arguments a = Parse(args);
-    if (a.command == "par") return Par(a, out);
-    if (a.command == "simulate") return Simulate(a, out, err, showProgress);
-    return Autoplay(a, out, err, showProgress);
+    int status = 0;
+    if (a.command == "par") {
+      status = Par(a, out);
+    } else if (a.command == "simulate") {
+      status = Simulate(a, out, err, showProgress);
+    } else if (a.command == "session") {
+      status = Session(a, out, err, showProgress);
+    } else {
+      status = Autoplay(a, out, err, showProgress);
+    }
+    if (!out.flush()) {
+      err << "tindora-sim: cannot write the output\n";
+      return 1;
+    }
+    return status;
   } catch (const BadArguments& bad) {
     err << "tindora-sim: " << bad.message << "\n\n" << kUsage;
     return 2;

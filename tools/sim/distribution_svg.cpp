@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/sim/simulation.h"
+#include "tools/sim/svg.h"
 
 namespace tindora::sim {
 
@@ -36,15 +37,10 @@ void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
   constexpr int kLeft = 80, kRight = 20, kPanel = 220, kTop1 = 60, kTop2 = 350;
   const double slot = static_cast<double>(kWidth - kLeft - kRight) / kBuckets;
   char buf[512];
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
-      << "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   std::snprintf(buf, sizeof buf,
-                "<text x=\"%d\" y=\"24\" font-size=\"16\">Whole-game win / stake: %lld games, "
-                "%d lines at %d, return %.3f%% +/- %.3f%%</text>\n",
-                kLeft, static_cast<long long>(r.games), o.lines, o.bet, 100 * r.Rtp(),
-                100 * r.RtpCi99());
-  out << buf;
+                "Whole-game win / stake: %lld games, %d lines at %d, return %.3f%% +/- %.3f%%",
+                static_cast<long long>(r.games), o.lines, o.bet, 100 * r.Rtp(), 100 * r.RtpCi99());
+  SvgStart(out, kWidth, kHeight, kLeft, buf);
 
   // Share of games on a log scale from 1e-8 to 1.
   constexpr double kDecades = 8;
@@ -52,12 +48,8 @@ void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
                 kLeft, kTop1 - 8);
   out << buf;
   for (int d = 0; d <= kDecades; ++d) {
-    const double y = kTop1 + kPanel * d / kDecades;
-    std::snprintf(buf, sizeof buf,
-                  "<line x1=\"%d\" y1=\"%.1f\" x2=\"%d\" y2=\"%.1f\" stroke=\"#ddd\"/>"
-                  "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\">1e-%d</text>\n",
-                  kLeft, y, kWidth - kRight, y, kLeft - 6, y + 4, d);
-    out << buf;
+    SvgGridLine(out, kLeft, kWidth - kRight, kTop1 + kPanel * d / kDecades,
+                "1e-" + std::to_string(d));
   }
   // Share of the return, linear.
   double maxShare = 0;
@@ -68,12 +60,8 @@ void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
                 kTop2 - 8);
   out << buf;
   for (int tick = 0; tick <= 5; ++tick) {
-    const double y = kTop2 + kPanel - kPanel * tick / 5.0;
-    std::snprintf(buf, sizeof buf,
-                  "<line x1=\"%d\" y1=\"%.1f\" x2=\"%d\" y2=\"%.1f\" stroke=\"#ddd\"/>"
-                  "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n",
-                  kLeft, y, kWidth - kRight, y, kLeft - 6, y + 4, top * tick / 5);
-    out << buf;
+    std::snprintf(buf, sizeof buf, "%.0f", top * tick / 5);
+    SvgGridLine(out, kLeft, kWidth - kRight, kTop2 + kPanel - kPanel * tick / 5.0, buf);
   }
 
   for (int b = 0; b < kBuckets; ++b) {

@@ -19,6 +19,15 @@ namespace tindora::sim {
 
 namespace {
 
+// Five substitutes: the only line win this high.
+constexpr int kTopLineWin = kPayTable[kSubstitute][5];
+static_assert([] {
+  for (int symbol = 0; symbol < kSymbols; ++symbol)
+    for (int count = 1; count <= kReels; ++count)
+      if (symbol != kSubstitute && kPayTable[symbol][count] >= kTopLineWin) return false;
+  return true;
+}());
+
 // A paid game that arms a series: its row order and the stops of the run of
 // scatter reels from reel 1, packed 6 bits a reel (0 beyond the run).
 using ArmedKey = std::uint64_t;
@@ -36,6 +45,9 @@ struct Tally {
     const int award = ScatterAward(count);
     std::int64_t byLines[kLines + 1];
     std::int64_t sum = 0;
+    int firstTop = kLines + 1;  // the first line with five substitutes
+    for (int line = kLines; line >= 1; --line)
+      if (lineWins[line - 1] == kTopLineWin) firstTop = line;
     for (int line = 1; line <= kLines; ++line) byLines[line] = sum += lineWins[line - 1];
     std::array<std::int64_t, 5> wins;
     for (int i = 0; i < 5; ++i) {
@@ -44,6 +56,12 @@ struct Tally {
       base.won[i] += weight * w;
       base.squares[i] += weight * w * w;
       base.hits[i] += w > 0 ? weight : 0;
+      base.fiveSubstitutes[i] += firstTop <= kLineCounts[i] ? weight : 0;
+      if (w >= base.largestWin[i]) {
+        if (w > base.largestWin[i]) base.largestWinOutcomes[i] = 0;
+        base.largestWin[i] = w;
+        base.largestWinOutcomes[i] += weight;
+      }
     }
     base.outcomes += weight;
     base.scatterAwards += weight * award;
@@ -66,6 +84,15 @@ struct Tally {
     base.scatterAwards += o.base.scatterAwards;
     for (int c = 0; c < 6; ++c) base.scatterCounts[c] += o.base.scatterCounts[c];
     base.armed += o.base.armed;
+    for (int i = 0; i < 5; ++i) {
+      base.fiveSubstitutes[i] += o.base.fiveSubstitutes[i];
+      if (o.base.largestWin[i] > base.largestWin[i]) {
+        base.largestWin[i] = o.base.largestWin[i];
+        base.largestWinOutcomes[i] = 0;
+      }
+      if (o.base.largestWin[i] == base.largestWin[i])
+        base.largestWinOutcomes[i] += o.base.largestWinOutcomes[i];
+    }
     for (const auto& [key, a] : o.armed) {
       ArmedTally& mine = armed[key];
       mine.outcomes += a.outcomes;
@@ -240,6 +267,9 @@ ParSheet ComputeParSheet(const ParOptions& o) {
     l.baseRtp = tally.base.won[i] / (n * lines);
     l.scatterRtp = tally.base.scatterAwards / n;
     l.hitFrequency = tally.base.hits[i] / n;
+    l.fiveSubstitutes = tally.base.fiveSubstitutes[i] / n;
+    l.largestWin = tally.base.largestWin[i];
+    l.largestWinProbability = tally.base.largestWinOutcomes[i] / n;
     const long double armed = tally.base.armed;
     if (armed > 0 && par.seriesSolved) {
       l.seriesMean = seriesWon[i] / armed;
@@ -250,6 +280,13 @@ ParSheet ComputeParSheet(const ParOptions& o) {
     l.totalRtp = mean / lines;
     const long double second = (tally.base.squares[i] + 2 * cross[i] + seriesSquares[i]) / n;
     l.sdGameWin = std::sqrt(std::max<long double>(second - mean * mean, 0));
+  }
+  if (whole) {
+    par.contributions = ComputeContributions();
+    std::stable_sort(par.contributions.begin(), par.contributions.end(),
+                     [](const Contribution& a, const Contribution& b) {
+                       return a.pays * a.outcomes > b.pays * b.outcomes;
+                     });
   }
   par.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return par;
@@ -295,14 +332,16 @@ void PrintParSheet(std::ostream& out, const ParSheet& par) {
     }
     out << "\n";
   };
-  out << "\n";
-  std::snprintf(line, sizeof line, "%-34s", "Lines played");
-  out << line;
-  for (const ParLine& l : par.lines) {
-    std::snprintf(line, sizeof line, "%12d", l.lines);
+  auto header = [&](const char* name) {
+    std::snprintf(line, sizeof line, "\n%-34s", name);
     out << line;
-  }
-  out << "\n";
+    for (const ParLine& l : par.lines) {
+      std::snprintf(line, sizeof line, "%12d", l.lines);
+      out << line;
+    }
+    out << "\n";
+  };
+  header("Lines played");
   row(
       "Base game return, %", "%12.4f", [](const ParLine& l) { return l.baseRtp; }, 100);
   row(
@@ -333,6 +372,43 @@ void PrintParSheet(std::ostream& out, const ParSheet& par) {
   }
   out << "  scatter share of the base return: " << Fraction(b.scatterAwards, n) << "\n";
 
+  if (!par.contributions.empty()) {
+    std::int64_t total = 0;
+    for (const Contribution& c : par.contributions) total += c.pays * c.outcomes;
+    out << "\nWhere the base return comes from (largest share first; a line win's probability\n"
+           "is per line, a scatter award's per paid game; pays are per credit bet on a line)\n";
+    std::snprintf(line, sizeof line, "  %-8s %-22s %6s %14s %14s %10s\n", "Win", "", "Pays",
+                  "Probability", "One in", "Share, %");
+    out << line;
+    for (const Contribution& c : par.contributions) {
+      const std::string what = std::to_string(c.count) + " x " + SymbolName(c.symbol);
+      const long double p = static_cast<long double>(c.outcomes) / n;
+      std::snprintf(line, sizeof line, "  %-8s %-22s %6d %14.10f %14.2f %10.4f\n",
+                    c.scatter ? "scatter" : "line", what.c_str(), c.pays, static_cast<double>(p),
+                    static_cast<double>(1 / p),
+                    100.0 * static_cast<double>(c.pays * c.outcomes) / static_cast<double>(total));
+      out << line;
+    }
+    for (const Contribution& c : par.contributions)
+      if (c.count == kReels && (c.scatter || c.symbol == kSubstitute))
+        out << "  " << (c.scatter ? "five scatters: " : "five substitutes on a line: ")
+            << Fraction(c.outcomes, n) << (c.scatter ? " per paid game" : " per line") << "\n";
+  }
+
+  header("Top awards, by lines played");
+  row(
+      "Five substitutes on a line, one in", "%12.0f",
+      [](const ParLine& l) { return 1 / l.fiveSubstitutes; }, 1);
+  row(
+      "Largest paid-game win, credits", "%12.0f",
+      [](const ParLine& l) { return static_cast<long double>(l.largestWin); }, 1);
+  row(
+      "  per credit staked", "%12.2f",
+      [](const ParLine& l) { return static_cast<long double>(l.largestWin) / l.lines; }, 1);
+  row(
+      "  its probability, one in", "%12.0f",
+      [](const ParLine& l) { return 1 / l.largestWinProbability; }, 1);
+
   out << "\nDefinitions\n"
          "  Base game return: the paid game's mean win over its stake.\n"
          "  Hit frequency: the share of paid games that win anything.\n"
@@ -342,6 +418,14 @@ void PrintParSheet(std::ostream& out, const ParSheet& par) {
          "  Whole game: a paid game with every free game of the series it arms.\n"
          "  Volatility index: 1.645 x the standard deviation of a whole game's win per\n"
          "    credit staked (1.645 is the 90% one-sided normal quantile).\n"
+         "  Where the base return comes from: each line win under the combination it is\n"
+         "    paid for (the plain run from reel 1, or the symbol the substitute stands in\n"
+         "    for when that pays more; equal wins count as the plain run), each scatter\n"
+         "    award under its counted scatters. Share: pays x probability over the base\n"
+         "    return; the same on any number of lines, since every line sees the same odds.\n"
+         "  Five substitutes on a line: on any played line of a paid game.\n"
+         "  Largest paid-game win: the most a paid game's lines and scatters pay at a\n"
+         "    bet of 1, before any double-up and without the free games it may arm.\n"
          "\nThe double-up\n"
          "  The double-up does not change the return. Each gamble stakes the whole amount\n"
          "  on a fair bet: a colour pays 2 times the amount with probability 1/2, a suit 4\n"
@@ -363,7 +447,34 @@ void PrintParJson(std::ostream& out, const ParSheet& par) {
     j.Add("total_rtp", static_cast<double>(l.totalRtp));
     j.Add("sd_game_win", static_cast<double>(l.sdGameWin));
     j.Add("volatility_index", static_cast<double>(1.6448536269514722L * l.sdGameWin / l.lines));
+    j.Add("five_substitutes_probability", static_cast<double>(l.fiveSubstitutes));
+    j.Add("largest_paid_win", l.largestWin);
+    j.Add("largest_paid_win_probability", static_cast<double>(l.largestWinProbability));
     all.Raw(std::to_string(l.lines), j.Text());
+  }
+  const long double n = par.base.outcomes;
+  std::int64_t total = 0;
+  for (const Contribution& c : par.contributions) total += c.pays * c.outcomes;
+  std::string list;
+  JsonObject top;
+  for (const Contribution& c : par.contributions) {
+    JsonObject j;
+    j.Add("kind", std::string(c.scatter ? "scatter" : "line"));
+    j.Add("symbol", c.symbol);
+    j.Add("name", std::string(SymbolName(c.symbol)));
+    j.Add("count", c.count);
+    j.Add("pays", c.pays);
+    j.Add("probability", static_cast<double>(c.outcomes / n));
+    j.Add("rtp_share", static_cast<double>(static_cast<long double>(c.pays * c.outcomes) / total));
+    list += (list.empty() ? "" : ",") + j.Text();
+    if (c.count == kReels && c.scatter)
+      top.Add("five_scatters", static_cast<double>(c.outcomes / n));
+    if (c.count == kReels && !c.scatter && c.symbol == kSubstitute)
+      top.Add("five_substitutes_on_a_line", static_cast<double>(c.outcomes / n));
+  }
+  if (!par.contributions.empty()) {
+    all.Raw("contributions", "[" + list + "]");
+    all.Raw("top_awards", top.Text());
   }
   out << all.Text() << '\n';
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "tools/sim/pay_contributions.h"
 #include "tools/sim/series_solver.h"
 
 namespace tindora::sim {
@@ -29,6 +30,12 @@ struct BaseTally {
   std::int64_t scatterAwards = 0;  // sum of the scatter award per line
   std::array<std::int64_t, 6> scatterCounts{};
   std::int64_t armed = 0;
+  // Outcomes in which a played line shows five substitutes, the top line win.
+  std::array<std::int64_t, 5> fiveSubstitutes{};
+  // The largest win of a paid game (its lines and scatters) and the outcomes
+  // that pay it.
+  std::array<std::int64_t, 5> largestWin{};
+  std::array<std::int64_t, 5> largestWinOutcomes{};
 };
 
 struct ParLine {
@@ -39,11 +46,16 @@ struct ParLine {
   long double seriesMean = 0;  // credits at bet 1, given that a series is armed
   long double seriesSd = 0;
   long double totalRtp = 0;
-  long double sdGameWin = 0;  // credits at bet 1, paid game and its series
+  long double sdGameWin = 0;        // credits at bet 1, paid game and its series
+  long double fiveSubstitutes = 0;  // P(a played line shows five substitutes)
+  std::int64_t largestWin = 0;      // credits at bet 1, a paid game's own win
+  long double largestWinProbability = 0;
 };
 
 struct ParSheet {
   BaseTally base;
+  // Where the base return comes from, the largest share first.
+  std::vector<Contribution> contributions;
   std::array<ParLine, 5> lines;
   long double armedProbability = 0;
   long double freeGamesPerSeries = 0;

@@ -3,7 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace tindora::sim {
 
@@ -32,6 +36,33 @@ void ProgressBar::Update(std::int64_t done) {
                 100 * share, rate, what_.c_str(), left);
   out_ << text << std::flush;
   drawn_ = true;
+}
+
+void RunWorkers(int threads, const std::function<void(int)>& work,
+                const std::function<void(std::int64_t)>& progress,
+                const std::atomic<std::int64_t>& done) {
+  int finished = 0;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      work(t);
+      {
+        std::lock_guard lock(mutex);
+        ++finished;
+      }
+      wake.notify_all();
+    });
+  }
+  if (progress) {
+    std::unique_lock lock(mutex);
+    while (finished < threads) {
+      wake.wait_for(lock, std::chrono::milliseconds(200));
+      progress(done.load(std::memory_order_relaxed));
+    }
+  }
+  for (std::thread& w : workers) w.join();
 }
 
 bool StandardErrorIsTerminal() {

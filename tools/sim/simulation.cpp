@@ -4,16 +4,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <ctime>
 #include <iomanip>
-#include <mutex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "tools/sim/fast_evaluator.h"
 #include "tools/sim/json.h"
+#include "tools/sim/progress.h"
 
 namespace tindora::sim {
 
@@ -129,30 +127,14 @@ SimulationResult Simulate(const SimulationOptions& o) {
     const int threads = std::max(1, o.threads);
     std::vector<SimulationResult> parts(threads);
     std::atomic<std::int64_t> done{0};
-    std::atomic<int> finished{0};
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-      const std::int64_t share = o.games / threads + (t < o.games % threads ? 1 : 0);
-      workers.emplace_back([&, t, share] {
-        GameSession<FastEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, t));
-        PlayShare(session, share, o.gamble, stake, NoRecord{}, parts[t], &done);
-        {
-          std::lock_guard lock(mutex);
-          ++finished;
-        }
-        wake.notify_all();
-      });
-    }
-    if (o.progress) {
-      std::unique_lock lock(mutex);
-      while (finished < threads) {
-        wake.wait_for(lock, std::chrono::milliseconds(200));
-        o.progress(done.load(std::memory_order_relaxed));
-      }
-    }
-    for (std::thread& w : workers) w.join();
+    RunWorkers(
+        threads,
+        [&](int t) {
+          const std::int64_t share = o.games / threads + (t < o.games % threads ? 1 : 0);
+          GameSession<FastEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, t));
+          PlayShare(session, share, o.gamble, stake, NoRecord{}, parts[t], &done);
+        },
+        o.progress, done);
     for (const SimulationResult& p : parts) total.Add(p);
   }
   total.stakePerGame = stake;
@@ -188,28 +170,12 @@ std::string TraceLine(std::int64_t seq, const GameRecord& g) {
   return j.Text();
 }
 
-namespace {
-
-const char* PolicyName(GamblePolicy p) {
-  switch (p) {
-    case GamblePolicy::kColour:
-      return "colour";
-    case GamblePolicy::kSuit:
-      return "suit";
-    case GamblePolicy::kNever:
-      break;
-  }
-  return "never";
-}
-
-}  // namespace
-
 void PrintSimulation(std::ostream& out, const SimulationOptions& o, const SimulationResult& r) {
   out << std::fixed;
   out << "Simulation of " << r.games << " whole games (" << o.lines << " lines at " << o.bet
       << ", stake " << r.stakePerGame << "; seed " << o.seed << ", "
-      << (o.trace ? 1 : std::max(1, o.threads)) << " thread(s); double-up " << PolicyName(o.gamble)
-      << ")\n";
+      << (o.trace ? 1 : std::max(1, o.threads)) << " thread(s); double-up "
+      << GamblePolicyName(o.gamble) << ")\n";
   out << std::setprecision(4);
   out << "  return to player      " << 100 * r.Rtp() << " %  +/- " << 100 * r.RtpCi99()
       << " % (99% interval)\n";
@@ -238,7 +204,7 @@ void PrintSimulationJson(std::ostream& out, const SimulationOptions& o, const Si
   j.Add("lines", std::int64_t{o.lines});
   j.Add("bet", std::int64_t{o.bet});
   j.Add("seed", static_cast<std::int64_t>(o.seed));
-  j.Add("gamble", std::string(PolicyName(o.gamble)));
+  j.Add("gamble", std::string(GamblePolicyName(o.gamble)));
   j.Add("rtp", r.Rtp());
   j.Add("rtp_ci99", r.RtpCi99());
   j.Add("hit_frequency", r.HitFrequency());
@@ -247,6 +213,20 @@ void PrintSimulationJson(std::ostream& out, const SimulationOptions& o, const Si
   j.Add("longest_losing_streak", r.longestLosingStreak);
   j.Add("games_per_second", r.GamesPerSecond());
   j.Add("games_per_cpu_second", r.GamesPerCpuSecond());
+  // The buckets of the text: a win of exactly 0, then (0, 1), then [from, to)
+  // in multiples of the stake; the last has no upper end.
+  std::string buckets;
+  for (int b = 0; b < kBuckets; ++b) {
+    JsonObject bucket;
+    bucket.Add("from", kBucketFloors[b]);
+    bucket.Raw("to", b == 0             ? "0"
+                     : b + 1 < kBuckets ? JsonObject::Number(kBucketFloors[b + 1])
+                                        : "null");
+    bucket.Add("games", r.bucketGames[b]);
+    bucket.Add("won", r.bucketWon[b]);
+    buckets += (b > 0 ? "," : "") + bucket.Text();
+  }
+  j.Raw("distribution", "[" + buckets + "]");
   out << j.Text() << '\n';
 }
 

@@ -16,7 +16,15 @@
 
 namespace tindora::sim {
 
+// When a player takes the double-up: never; on every win of a paid game
+// that arms no free games, on the colour each time (doubling the amount at
+// even odds) or on the suit each time (quadrupling it at one in four), until
+// a gamble is lost or five are won.
 enum class GamblePolicy { kNever, kColour, kSuit };
+
+constexpr const char* GamblePolicyName(GamblePolicy p) {
+  return p == GamblePolicy::kColour ? "colour" : p == GamblePolicy::kSuit ? "suit" : "never";
+}
 
 // The draws of one stream: the game's std::mt19937_64 sequence turned into
 // whole numbers 1..n exactly as the game's generator and UniformWhole do.
