@@ -229,9 +229,9 @@ TEST(ContributionsTest, AddUpToTheBaseReturnExactly) {
     won += c.pays * c.outcomes;
     if (c.scatter) scatter += c.pays * c.outcomes;
   }
-  // The independent count over the whole strips, and the par sheet's
-  // fractions: base return 13605237 / 27440000, of it scatters 9999 / 548800.
-  EXPECT_EQ(won, CountOneLine().won);
+  // The par sheet's fractions, which the 1-line test holds to an
+  // independent count: base return 13605237 / 27440000, of it scatters
+  // 9999 / 548800.
   EXPECT_EQ(won * 27440000, std::int64_t{13605237} * n);
   EXPECT_EQ(scatter * 548800, std::int64_t{9999} * n);
 }

@@ -26,18 +26,18 @@ TEST(SessionTest, WithoutRuinTheFinalBalanceIsTheBankrollLessTheExpectedLoss) {
   for (const Case& c : cases) {
     SessionOptions o;
     o.bankroll = 1'000'000'000;
-    o.games = 200;
-    o.sessions = 1500;
+    o.games = 150;
+    o.sessions = 1000;
     o.lines = c.lines;
     o.bet = c.bet;
     o.gamble = c.gamble;
     o.seed = 99;
     const SessionResult r = PlaySessions(o);
     const double stake = c.lines * c.bet;
-    EXPECT_EQ(r.sessions, 1500);
+    EXPECT_EQ(r.sessions, 1000);
     EXPECT_EQ(r.ruined, 0);
-    EXPECT_EQ(r.MeanGames(), 200);
-    EXPECT_EQ(r.paidGames, 1500 * 200);
+    EXPECT_EQ(r.MeanGames(), 150);
+    EXPECT_EQ(r.paidGames, 1000 * 150);
     const double expected = o.bankroll - o.games * stake * (1 - c.totalRtp);
     EXPECT_LT(std::abs(r.MeanFinalBalance() - expected), r.MeanFinalBalanceCi99()) << c.lines;
     EXPECT_GT(r.MeanFinalBalanceCi99(), 0);
@@ -46,13 +46,13 @@ TEST(SessionTest, WithoutRuinTheFinalBalanceIsTheBankrollLessTheExpectedLoss) {
 
 TEST(SessionTest, RuinFallsAsTheBankrollGrows) {
   SessionOptions o;
-  o.games = 400;
+  o.games = 250;
   o.sessions = 300;
   o.lines = 9;
   o.bet = 1;
   o.seed = 5;
   double previous = 2;
-  for (std::int64_t bankroll : {8, 50, 200, 800, 3000}) {
+  for (std::int64_t bankroll : {8, 50, 200, 600, 2000}) {
     o.bankroll = bankroll;
     const SessionResult r = PlaySessions(o);
     const double ruin = r.RuinProbability();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
-#include <numeric>
 
 #include "tools/sim/fast_evaluator.h"
 #include "tools/sim/json.h"
