@@ -54,15 +54,17 @@ std::vector<Contribution> ComputeContributions() {
   // (scatter, symbol, count) -> the contribution.
   std::map<std::tuple<bool, int, int>, Contribution> found;
   ReelValues s{};
+  const std::int16_t* win = t.lineWin.data();  // in the order of the loops
   for (s[1] = 0; s[1] < kSymbols; ++s[1])
     for (s[2] = 0; s[2] < kSymbols; ++s[2])
       for (s[3] = 0; s[3] < kSymbols; ++s[3])
         for (s[4] = 0; s[4] < kSymbols; ++s[4])
           for (s[5] = 0; s[5] < kSymbols; ++s[5]) {
+            if (*win++ == 0) continue;
             std::int64_t ways = 6;
             for (int reel = 1; reel <= kReels; ++reel) ways *= symbols[reel][s[reel]];
-            const Combination c = ways > 0 ? PaidCombination(s) : Combination{};
-            if (c.count == 0) continue;
+            if (ways == 0) continue;
+            const Combination c = PaidCombination(s);
             Contribution& entry = found[{false, c.symbol, c.count}];
             entry = {false, c.symbol, c.count, kPayTable[c.symbol][c.count], entry.outcomes + ways};
           }
