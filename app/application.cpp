@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 
 #include "app/pay_table_picture.h"
 #include "app/picture_loader.h"
+#include "platform/preferences.h"
 
 namespace tindora {
 
@@ -34,9 +36,23 @@ Application::Application(Options options)
 Application::~Application() = default;
 
 Application::Start Application::StartGame() {
-  // A second copy ends at once: no window, no message.
-  if (!lock_.TryAcquire()) return Start::AlreadyRunning;
+  switch (lock_.Acquire()) {
+    case InstanceLock::Result::Acquired:
+      break;
+    case InstanceLock::Result::HeldByOther:
+      // A second copy shows the running one and ends, storing nothing.
+      if (!FrontRequests::AskToFront())
+        error_ = "the game is already running, but its window could not be brought to the front";
+      return Start::AlreadyRunning;
+    case InstanceLock::Result::Failed:
+      error_ = lock_.Error().toStdString() + " (it keeps a second copy from starting)";
+      return Start::Failed;
+  }
   InstanceLock::RemoveStaleStoreLocks(settings_.Folder());
+  frontRequests_.onRequest = [this] { view_.BringToFront(); };
+  if (!frontRequests_.Listen())
+    std::fputs("tindora: a second start will not find this window\n", stderr);
+  ApplyPreferences();
 
   SceneRenderer::LoadBundledFonts();
   const PictureLoadResult pictures =
@@ -55,6 +71,27 @@ Application::Start Application::StartGame() {
   }
   CreateGame();
   return Start::Running;
+}
+
+void Application::ApplyPreferences() {
+  sound_.SetLevel(ReadSoundLevel(settings_));
+  view_.installEventFilter(&soundKeys_);
+
+  rememberedWindow_ = ReadWindowState(settings_);
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  const WindowState start = StartingWindowState(rememberedWindow_, options_.windowed, screens);
+  display_.SetWindowed(!start.fullScreen);
+  view_.SetFullScreenWanted(start.fullScreen);
+  if (start.place) view_.setGeometry(*start.place);
+  display_.beforeSceneEnds = [this] { RememberWindow(); };
+}
+
+void Application::RememberWindow() {
+  if (windowRemembered_ || !view_.isVisible()) return;
+  windowRemembered_ = true;
+  WriteWindowState(settings_, EndingWindowState(rememberedWindow_, CaptureWindowState(view_),
+                                                options_.windowed));
 }
 
 void Application::CreateGame() {
@@ -89,9 +126,13 @@ void Application::CreateGame() {
 
   view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
   view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
+  soundKeys_.switchMute = [this] { mainWindow_->sound.SwitchMute(); };
+  soundKeys_.louder = [this] { mainWindow_->sound.Louder(); };
+  soundKeys_.softer = [this] { mainWindow_->sound.Softer(); };
   // The player closing the window unloads the main window, as its unload
   // event does; the program ends with the last window.
   view_.onClose = [this] {
+    RememberWindow();
     mainWindow_->Unload();
     program_.EndProgram(0);
   };
@@ -101,6 +142,7 @@ void Application::CreateGame() {
 void Application::Finish() {
   // Every orderly end books the balance: also an end after an internal
   // failure, which leaves the main window loaded.
+  RememberWindow();
   if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/front_requests.h"
 #include "app/instance_lock.h"
 #include "app/menu_dialog.h"
 #include "app/qt_clock.h"
@@ -16,6 +17,8 @@
 #include "app/qt_sound.h"
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
+#include "app/sound_keys.h"
+#include "app/window_state.h"
 #include "platform/ini_settings_store.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -49,7 +52,9 @@ class Application {
 
   enum class Start { Running, AlreadyRunning, Failed };
   // Takes the single-instance lock, loads the pictures and starts the game.
-  // Failed: Error() says why (a picture that cannot be loaded).
+  // AlreadyRunning: the running copy was asked to come to the front; Error()
+  // says so when it did not answer. Failed: Error() says why (no lock file,
+  // a picture that cannot be loaded).
   Start StartGame();
   const std::string& Error() const { return error_; }
   // After the event loop has ended.
@@ -64,11 +69,16 @@ class Application {
 
  private:
   void CreateGame();
+  // Applies the remembered sound level and window state for this run.
+  void ApplyPreferences();
+  // Keeps how the window is shown, once, before the game gives it up.
+  void RememberWindow();
 
   Options options_;
   QElapsedTimer sinceStart_;
   std::string error_;
   InstanceLock lock_;
+  FrontRequests frontRequests_;
   PictureStore pictures_;
   SceneRenderer renderer_;
   SceneView view_;
@@ -82,6 +92,9 @@ class Application {
   QtProgramControl program_;
   QtDisplay display_;
   Services services_;
+  SoundKeys soundKeys_;
+  WindowState rememberedWindow_;
+  bool windowRemembered_ = false;
 
   // The game: the main window and the gamble screen over it.
   std::unique_ptr<MainWindow> mainWindow_;

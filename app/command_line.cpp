@@ -55,10 +55,13 @@ std::string UsageText() {
          "A five-reel video slot machine.\n\n"
          "  --windowed          play in an ordinary window instead of full screen\n"
          "  --seed N            fixed random seed (0 to 18446744073709551615), for replays\n"
-         "  --settings-dir DIR  keep the meters and counters in DIR\n"
+         "  --settings-dir DIR  keep the meters, counters and preferences in DIR\n"
+         "  --reset-meters      move the files of the meters and counters aside\n"
+         "                      (renamed with a time stamp) and quit\n"
          "  --help              show this help and quit\n"
          "  --version           show the version and quit\n\n"
          "Keys: Space or Enter plays at the selected bet, A switches auto play,\n"
+         "M switches the sound off and on, + and - turn it up and down,\n"
          "F11 switches full screen, Escape leaves full screen.\n";
 }
 
@@ -100,6 +103,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (arg == "--windowed") {
       if (!noValue()) return Fail("option '" + arg + "' takes no value");
       parsed.options.windowed = true;
+      continue;
+    }
+    if (arg == "--reset-meters") {
+      if (!noValue()) return Fail("option '" + arg + "' takes no value");
+      parsed.options.resetMeters = true;
       continue;
     }
     if (arg == "--seed") {

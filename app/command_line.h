@@ -12,6 +12,7 @@ struct Options {
   bool windowed = false;              // --windowed: an ordinary window, not full screen
   std::optional<std::uint64_t> seed;  // --seed N: a fixed seed for replays and tests
   std::string settingsDir;            // --settings-dir DIR: the store's folder
+  bool resetMeters = false;           // --reset-meters: move the meter files aside and quit
 };
 
 struct ParsedCommandLine {

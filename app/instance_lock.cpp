@@ -23,15 +23,26 @@ QString InstanceLock::LockFolder() {
   return QDir::tempPath();
 }
 
-bool InstanceLock::TryAcquire() {
-  if (held_) return true;
+InstanceLock::Result InstanceLock::Acquire() {
+  if (held_) return Result::Acquired;
   held_ = lock_->tryLock(0);
   if (!held_ && lock_->error() == QLockFile::LockFailedError) {
     // tryLock takes over a stale lock by itself; this covers a lock file
     // whose owner cannot be read back.
     if (lock_->removeStaleLockFile()) held_ = lock_->tryLock(0);
   }
-  return held_;
+  if (held_) return Result::Acquired;
+  switch (lock_->error()) {
+    case QLockFile::LockFailedError:
+      return Result::HeldByOther;
+    case QLockFile::PermissionError:
+      error_ = "cannot create the lock file " + path_ + ": permission denied";
+      break;
+    default:
+      error_ = "cannot create the lock file " + path_;
+      break;
+  }
+  return Result::Failed;
 }
 
 void InstanceLock::Release() {

@@ -14,8 +14,12 @@ class InstanceLock {
   explicit InstanceLock(const QString& name = "tindora");
   ~InstanceLock();
 
-  // Takes the lock; false when another running copy holds it.
-  bool TryAcquire();
+  enum class Result { Acquired, HeldByOther, Failed };
+  // Takes the lock. Failed: the lock file cannot be made; Error() says why.
+  Result Acquire();
+  // True when the lock is taken.
+  bool TryAcquire() { return Acquire() == Result::Acquired; }
+  const QString& Error() const { return error_; }
   bool Held() const { return held_; }
   void Release();
   const QString& Path() const { return path_; }
@@ -29,6 +33,7 @@ class InstanceLock {
 
  private:
   QString path_;
+  QString error_;
   std::unique_ptr<QLockFile> lock_;
   bool held_ = false;
 };

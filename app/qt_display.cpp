@@ -18,7 +18,9 @@ Size QtDisplay::ScreenSize() {
 }
 
 void QtDisplay::SetScreenSize(int width, int height) {
-  sceneMode_ = width == kSceneWidth && height == kSceneHeight;
+  const bool sceneMode = width == kSceneWidth && height == kSceneHeight;
+  if (sceneMode_ && !sceneMode && beforeSceneEnds) beforeSceneEnds();
+  sceneMode_ = sceneMode;
   // Leaving the scene's size also leaves full screen; --windowed keeps the
   // ordinary window either way.
   view_.SetFullScreenWanted(sceneMode_ && !windowed_);

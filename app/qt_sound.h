@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/sound.h"
 
@@ -13,16 +14,22 @@ namespace tindora {
 
 class QtSoundPlayer : public SoundPlayer {
  public:
-  QtSoundPlayer();
+  // programFolder: the program's own folder; empty for the running program's.
+  explicit QtSoundPlayer(QString programFolder = {});
   ~QtSoundPlayer() override;
 
   bool PlaySoundFile(const std::string& fileName, bool fallBackToDefault) override;
+  void SetLevel(SoundLevel level) override;
 
-  // Where a sound file is looked for, in order: the current directory, then
-  // the program's data folders.
-  static QStringList SearchFolders();
-  // The first existing file of that name in those folders, or empty.
-  static QString FindSoundFile(const QString& fileName);
+  // Where the sound files are looked for, in order: beside the program in a
+  // build tree (<program folder>/sounds), then the installed data folder
+  // (<program folder>/../share/tindora/sounds). Never the current folder.
+  static QStringList SearchFolders(const QString& programFolder);
+  // The first existing file of that name there, or empty.
+  QString FindSoundFile(const QString& fileName) const;
+  // Empty when the file may be played; else why not. Checked once per file,
+  // with a warning on standard error.
+  std::string Problem(const QString& path);
 
  private:
   struct Effect {
@@ -30,8 +37,11 @@ class QtSoundPlayer : public SoundPlayer {
     bool fallBackPending = false;  // beep if loading turns out to fail
   };
   Effect& EffectFor(const QString& path);
-  static void Alert(bool fallBackToDefault);
+  void Alert(bool fallBackToDefault) const;
+  double EffectVolume() const;
 
+  QString programFolder_;
+  std::map<QString, std::string> problems_;
   std::map<QString, Effect> effects_;
   QSoundEffect* playing_ = nullptr;
 };

@@ -320,6 +320,13 @@ void SceneView::ShowScene() {
   if (!isVisible()) showNormal();
 }
 
+void SceneView::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible()) ShowScene();
+  raise();
+  activateWindow();
+}
+
 void SceneView::CloseFromProgram() {
   closingFromProgram_ = true;
   close();

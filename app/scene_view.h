@@ -42,6 +42,9 @@ class SceneView : public QWidget {
   bool FullScreenWanted() const { return fullScreenWanted_; }
   // Shows the widget as wanted; a no-op while it is shown that way already.
   void ShowScene();
+  // Shows the window above the others with the keyboard (a second start
+  // asked for the game), restoring it if it was minimised.
+  void BringToFront();
   // Closes the widget without asking the game (the game is closing it).
   void CloseFromProgram();
 

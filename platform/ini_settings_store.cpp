@@ -256,14 +256,9 @@ std::string Timestamp() {
 // Moves a file the store cannot read out of the way, so the next write does
 // not destroy what a person may want to look at.
 void KeepAside(const std::filesystem::path& file) {
-  std::string base = file.string() + ".corrupt-" + Timestamp();
-  std::string target = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n)
-    target = base + "-" + std::to_string(n);
-  if (std::rename(file.c_str(), target.c_str()) == 0) {
+  if (const auto kept = MoveAside(file, "corrupt")) {
     std::fprintf(stderr, "Tindora: settings file %s could not be read; kept as %s\n", file.c_str(),
-                 target.c_str());
+                 kept->c_str());
   } else {
     std::fprintf(stderr, "Tindora: settings file %s could not be read and not be kept aside\n",
                  file.c_str());
@@ -304,6 +299,17 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               const std::string& why) {
+  const std::string base = file.string() + "." + why + "-" + Timestamp();
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n)
+    target = base + "-" + std::to_string(n);
+  if (std::rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
+  return target;
+}
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
   for (const Section& s : sections) {

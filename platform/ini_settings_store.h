@@ -53,6 +53,11 @@ class IniSettingsStore : public SettingsStore {
   std::filesystem::path folder_;
 };
 
+// Renames a file to "<file>.<why>-<UTC time stamp>" (with "-N" added when
+// that exists); the new path, or nothing when the rename failed.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               const std::string& why);
+
 // $XDG_CONFIG_HOME/Tindora, else $HOME/.config/Tindora.
 std::filesystem::path DefaultSettingsFolder();
 

@@ -26,6 +26,7 @@ std::vector<CataloguedPicture> MakeCatalogue() {
   c.push_back({"autoplay-stop", 80, 33});    // Stop
   c.push_back({"scorecard", 80, 28});        // Scorecard
   c.push_back({"quit", 80, 28});             // Quit
+  for (int waves = 0; waves <= 3; ++waves) c.push_back({SoundPicture(waves), 80, 28});
   c.push_back({"doubleup", 100, 72});        // Double Up
   c.push_back({"playfree", 480, 102});       // Click Here To Play Free Games
   // Player menu arrows.
@@ -56,6 +57,7 @@ const std::vector<CataloguedPicture>& PictureCatalogue() {
 }
 
 std::string SymbolPicture(int symbol) { return "symbol-" + std::to_string(symbol); }
+std::string SoundPicture(int waves) { return "sound-" + std::to_string(waves); }
 std::string BetPicture(int index, bool selected) {
   return "bet-" + std::to_string(index) + (selected ? "-sel" : "");
 }

@@ -23,6 +23,7 @@ std::string MarkerPicture(int line, bool played);   // "marker-1" / "marker-1-of
 std::string CardPicture(int card);                  // 0..3: "card-spades" ...
 std::string SuitPicture(int card);                  // 0..3: "suit-spades" ...
 const char* SuitKey(int card);                      // "spades", "clubs", "hearts", "diamonds"
+std::string SoundPicture(int waves);                // "sound-0" (silenced) .. "sound-3" (loud)
 
 // The wave files the game plays.
 inline constexpr const char* kWinSound = "TQ-Win.wav";

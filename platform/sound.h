@@ -7,14 +7,27 @@
 
 namespace tindora {
 
+// How loud the game plays: a volume in percent, and whether it is silenced.
+struct SoundLevel {
+  int volume = 100;
+  bool muted = false;
+  friend bool operator==(const SoundLevel&, const SoundLevel&) = default;
+};
+
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  // Starts the file (current directory first, then the program's data folder)
-  // and returns at once; a new sound cuts off the one still playing. A file
-  // that cannot be played gives the default alert when fallBackToDefault,
-  // else silence. True when playback of the file started.
+  // Starts the file (the program's data folder) and returns at once; a new
+  // sound cuts off the one still playing. A file that cannot be played gives
+  // the default alert when fallBackToDefault, else silence. True when
+  // playback of the file started. Muted, no sound and no alert is heard.
   virtual bool PlaySoundFile(const std::string& fileName, bool fallBackToDefault) = 0;
+  // Applies at once, also to a sound still playing.
+  virtual void SetLevel(SoundLevel level) { level_ = level; }
+  SoundLevel Level() const { return level_; }
+
+ private:
+  SoundLevel level_;
 };
 
 // Headless player: remembers what was asked for, the last `keep` requests

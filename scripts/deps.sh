@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (and, with --test, the tests) need.
+# Installs the Debian packages the game needs to build; with --test also what
+# the tests need, with --package what building and checking the .deb needs.
 # As root it installs what is missing; otherwise it names the missing ones.
 set -euo pipefail
-build_pkgs=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core)
-test_pkgs=(xvfb xauth xdotool imagemagick x11-utils libx11-dev)
-pkgs=("${build_pkgs[@]}")
-if [[ "${1:-}" == "--test" ]]; then pkgs+=("${test_pkgs[@]}"); fi
+game_pkgs=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-dejavu-core)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+  libx11-dev desktop-file-utils appstream man-db)
+package_pkgs=(dpkg-dev file lintian)
+pkgs=("${game_pkgs[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) pkgs+=("${test_pkgs[@]}") ;;
+  --package) pkgs+=("${package_pkgs[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [--test | --package]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

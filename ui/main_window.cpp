@@ -33,7 +33,8 @@ MainWindow::MainWindow(Services& s)
       screenMode(s.display),
       game(s, *this),
       winLines(*game.controls.reelWindow.Surface(), backColour),
-      mainLoop(s, game, winLines) {
+      mainLoop(s, game, winLines),
+      sound(s) {
   backColour = kBackground;
   PlaceControls();
   onLoad = [this] { StartUp(); };
@@ -173,6 +174,7 @@ void MainWindow::PlaceControls() {
   Add(scoreCardButton);
   quitButton.SetPicture("quit");
   Add(quitButton);
+  Add(sound.button);
 
   menuButton.onClick = [this] { MenuClick(); };
   scoreCardButton.onClick = [this] { ScoreCardClick(); };
@@ -230,6 +232,7 @@ void MainWindow::Layout() {
   c.autoPlayButton.Move(screen.width - 82, 0, 80, 33);
   scoreCardButton.Move(screen.width - 82, screen.height - 58, 80, 28);
   quitButton.Move(screen.width - 82, screen.height - 30, 80, 28);
+  sound.Place(screen.width, screen.height);
   c.doubleUpButton.Move(35, 510, 100, 72);
   game.state.linesPlayed = 1;
   game.state.betPerLine = 1;

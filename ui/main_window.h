@@ -16,6 +16,7 @@
 #include "ui/meter_book.h"
 #include "ui/pay_line_markers.h"
 #include "ui/screen_mode.h"
+#include "ui/sound_control.h"
 
 namespace tindora {
 
@@ -76,6 +77,7 @@ class MainWindow : public Window, public GameHost {
   Label wonCaptionLabel{"wonCaptionLabel"};
   Button scoreCardButton{"scoreCardButton"};
   Button quitButton{"quitButton"};            // was QuitCommand
+  SoundControl sound;
   std::array<Image*, 21> markerImages{};      // 1..20, was imgPay
   std::array<Image*, 21> markerOnImages{};    // 1..20, hidden
   std::array<Image*, 21> markerOffImages{};   // 1..20, hidden

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "app/display_check.h"
+
 namespace tindora {
 namespace {
 
@@ -55,6 +59,48 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"extra"}, 2, false, std::nullopt, "", "unexpected argument 'extra'"},
         OptionCase{{"--settings-dir"}, 2, false, std::nullopt, "", "needs a folder"}));
 
+TEST(CommandLineInfo, ResetMetersIsAnOptionOfItsOwn) {
+  const ParsedCommandLine reset = ParseCommandLine({"--reset-meters", "--settings-dir", "/tmp/t"});
+  EXPECT_EQ(reset.exitStatus, std::nullopt);
+  EXPECT_TRUE(reset.options.resetMeters);
+  EXPECT_EQ(reset.options.settingsDir, "/tmp/t");
+  EXPECT_FALSE(ParseCommandLine({"--windowed"}).options.resetMeters);
+  EXPECT_EQ(ParseCommandLine({"--reset-meters=1"}).exitStatus, 2);
+}
+
+// Whether a window can be hoped for, before Qt would abort the program.
+TEST(CommandLineInfo, AMissingDisplayIsFoundBeforeQtStarts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    bool missing;
+  } cases[] = {
+      {{}, {}, true},
+      {{}, {{"DISPLAY", ":0"}}, false},
+      {{}, {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+      {{}, {{"QT_QPA_PLATFORM", "xcb"}}, true},
+      {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}}, true},
+      {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, false},
+      {{}, {{"QT_QPA_PLATFORM", "wayland;offscreen"}}, false},
+      {{}, {{"QT_QPA_PLATFORM", "vnc:size=800x600"}}, false},
+      {{"-platform", "offscreen"}, {}, false},
+      {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+      {{"-display", ":1"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const auto env = [&](const char* name) {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? std::string() : it->second;
+    };
+    const auto missing = MissingDisplay(c.args, env);
+    EXPECT_EQ(missing.has_value(), c.missing)
+        << ::testing::PrintToString(c.args) << " " << ::testing::PrintToString(c.env);
+    if (missing) {
+      EXPECT_NE(missing->find("DISPLAY"), std::string::npos);
+    }
+  }
+}
+
 TEST(CommandLineInfo, VersionAndHelpPrintAndStop) {
   const ParsedCommandLine version = ParseCommandLine({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
@@ -62,6 +108,7 @@ TEST(CommandLineInfo, VersionAndHelpPrintAndStop) {
   const ParsedCommandLine help = ParseCommandLine({"--windowed", "--help"});
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos);
+  EXPECT_NE(help.out.find("--reset-meters"), std::string::npos);
 }
 
 }  // namespace

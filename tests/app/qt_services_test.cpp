@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "app/front_requests.h"
 #include "app/instance_lock.h"
 #include "app/qt_clock.h"
 #include "app/qt_event_loop.h"
@@ -111,26 +113,75 @@ TEST_F(QtServices, ClockCountsMicroseconds) {
   EXPECT_LT(s, 86400.0f);
 }
 
-TEST_F(QtServices, SoundFilesAreFoundInTheCurrentFolderFirst) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+// Sound files come from beside the program (a build tree) or from the data
+// folder of its installed tree, never from the current folder.
+TEST_F(QtServices, SoundFilesAreFoundBesideTheProgramOrInItsDataFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QDir tree(root.path());
+  ASSERT_TRUE(tree.mkpath("bin/sounds") && tree.mkpath("share/tindora/sounds") &&
+              tree.mkpath("elsewhere"));
+  const QString program = tree.filePath("bin");
+  EXPECT_EQ(QtSoundPlayer::SearchFolders(program),
+            (QStringList{tree.filePath("bin/sounds"), tree.filePath("share/tindora/sounds")}));
+  auto touch = [&](const QString& path) { QFile(tree.filePath(path)).open(QIODevice::WriteOnly); };
+  touch("share/tindora/sounds/TQ-Win.wav");
+  touch("share/tindora/sounds/DU-Ding.wav");
+  touch("bin/sounds/DU-Ding.wav");
+  touch("elsewhere/DU-Clonk.wav");
+
   const QString old = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  {
-    QFile f(dir.filePath("TQ-Win.wav"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
-  EXPECT_EQ(QtSoundPlayer::FindSoundFile("TQ-Win.wav"), QDir(dir.path()).filePath("TQ-Win.wav"));
-  EXPECT_EQ(QtSoundPlayer::SearchFolders().first(), QDir::currentPath());
-  EXPECT_TRUE(QtSoundPlayer::SearchFolders().contains(
-      QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tindora/sounds")));
-  EXPECT_TRUE(QtSoundPlayer::FindSoundFile("no-such.wav").isEmpty());
+  ASSERT_TRUE(QDir::setCurrent(tree.filePath("elsewhere")));
+  QtSoundPlayer player(program);
+  EXPECT_EQ(player.FindSoundFile("TQ-Win.wav"), tree.filePath("share/tindora/sounds/TQ-Win.wav"));
+  EXPECT_EQ(player.FindSoundFile("DU-Ding.wav"), tree.filePath("bin/sounds/DU-Ding.wav"));
+  EXPECT_EQ(player.FindSoundFile("DU-Clonk.wav"), "");  // in the current folder only
+  EXPECT_EQ(player.FindSoundFile("../elsewhere/DU-Clonk.wav"), "");
+  EXPECT_EQ(player.FindSoundFile("no-such.wav"), "");
 
   // A missing file never starts, with or without the alert.
-  QtSoundPlayer player;
   EXPECT_FALSE(player.PlaySoundFile("no-such.wav", true));
-  EXPECT_FALSE(player.PlaySoundFile("no-such.wav", false));
+  EXPECT_FALSE(player.PlaySoundFile("DU-Clonk.wav", false));
   QDir::setCurrent(old);
+}
+
+// A wave header claiming a rate the output cannot play is never handed to
+// it: the file counts as missing, with one warning.
+TEST_F(QtServices, AWaveFileWithAnImpossibleRateIsTreatedAsMissing) {
+  QFile good(TINDORA_SOURCE_DIR "/assets/sounds/TQ-QuietClonk.wav");
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  const QByteArray bytes = good.readAll();
+  QTemporaryDir program;
+  ASSERT_TRUE(QDir(program.path()).mkpath("sounds"));
+  struct Case {
+    const char* file;
+    std::uint32_t rate;
+    const char* problem;
+  } cases[] = {{"one.wav", 1, "sample rate 1 Hz is outside 8000 to 192000 Hz"},
+               {"ten.wav", 10, "sample rate 10 Hz is outside 8000 to 192000 Hz"},
+               {"good.wav", 44100, ""}};
+  QtSoundPlayer player(program.path());
+  for (const Case& c : cases) {
+    QByteArray patched = bytes;
+    for (int i = 0; i < 4; ++i) patched[24 + i] = char((c.rate >> (8 * i)) & 0xff);
+    QFile out(QDir(program.path()).filePath("sounds/" + QString(c.file)));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(patched);
+    out.close();
+    const QString path = player.FindSoundFile(c.file);
+    ASSERT_FALSE(path.isEmpty());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(player.Problem(path), c.problem) << c.file;
+    EXPECT_EQ(player.Problem(path), c.problem) << c.file;  // asked again: no new warning
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    if (*c.problem) {
+      EXPECT_EQ(warned, "tindora: sound file " + path.toStdString() + " is not usable (" +
+                            c.problem + "); treated as missing\n");
+      EXPECT_FALSE(player.PlaySoundFile(c.file, false));
+    } else {
+      EXPECT_EQ(warned, "");
+    }
+  }
 }
 
 struct InstanceLockTest : QtServices {
@@ -169,6 +220,36 @@ TEST_F(InstanceLockTest, ALockLeftByAKilledCopyDoesNotBlock) {
   ASSERT_TRUE(QFile::exists(QDir(runtime.path()).filePath("tindora-test.lock")));
   InstanceLock next("tindora-test");
   EXPECT_TRUE(next.TryAcquire());
+}
+
+TEST_F(InstanceLockTest, ALockThatCannotBeMadeIsAFailureThatSaysWhere) {
+  qputenv("XDG_RUNTIME_DIR", "/proc");  // not even root may create files there
+  InstanceLock lock("tindora-test");
+  EXPECT_EQ(lock.Acquire(), InstanceLock::Result::Failed);
+  EXPECT_TRUE(lock.Error().startsWith("cannot create the lock file /proc/tindora-test.lock"))
+      << lock.Error().toStdString();
+}
+
+// A second start asks the running copy, through the socket beside the lock,
+// to come to the front; a socket left by a killed copy is replaced.
+TEST_F(InstanceLockTest, ASecondStartReachesTheRunningCopy) {
+  EXPECT_FALSE(FrontRequests::AskToFront("tindora-test.socket", 200));  // nobody listens
+  QFile stale(FrontRequests::SocketPath("tindora-test.socket"));
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+
+  FrontRequests running("tindora-test.socket");
+  int requests = 0;
+  running.onRequest = [&] { ++requests; };
+  ASSERT_TRUE(running.Listen());
+  for (int start = 1; start <= 2; ++start) {
+    std::atomic<int> answered{-1};
+    std::thread second([&] { answered = FrontRequests::AskToFront("tindora-test.socket", 5000); });
+    EXPECT_TRUE(test::RunUntil([&] { return answered >= 0 && requests == start; }, 5000));
+    second.join();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(requests, start);
+  }
 }
 
 TEST_F(InstanceLockTest, StaleStoreLocksAreRemoved) {

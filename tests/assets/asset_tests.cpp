@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/picture_catalogue.h"
+#include "platform/wave_check.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ QDir SourceDir() {
   return QDir(TINDORA_SOURCE_DIR);
 }
 
-QString AssetPath(const QString& relative) { return SourceDir().filePath("assets/" + relative); }
+QString AssetPath(const QString& relative) {
+  return SourceDir().filePath("assets/" + relative);
+}
 
 QImage Picture(const std::string& key) {
   return QImage(AssetPath("pictures/" + QString::fromStdString(key) + ".png"));
@@ -147,7 +150,30 @@ TEST(AssetSounds, EveryWaveIsSixteenBitPcmEndingInSilence) {
     EXPECT_EQ(loudTail, 0) << "the last 0.2 s must be silent";
     EXPECT_GT(peak, 1000) << "the sound must be audible";
     EXPECT_LT(peak, 32767) << "the sound must not clip";
+    QFile file(AssetPath("sounds/" + QString::fromStdString(name)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tindora::WaveProblem(file.readAll().toStdString()), "");  // the game plays it
   }
+}
+
+// The program's icon at every size the menu and the window ask for, and as
+// SVG: square, with clear corners around the rounded frame.
+TEST(AssetIcons, EverySizeAndTheScalableOne) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const QImage icon(AssetPath(QString("icons/tindora-%1.png").arg(size)));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
+  QFile svg(AssetPath("icons/tindora.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QByteArray text = svg.readAll();
+  EXPECT_TRUE(text.contains("viewBox=\"0 0 256 256\""));
+  EXPECT_GT(text.count("<path "), 4);
+  EXPECT_EQ(QDir(AssetPath("icons")).entryList(QDir::Files).size(), 8);
 }
 
 TEST(AssetFonts, BundledFontsLoad) {

@@ -9,9 +9,14 @@
 
 namespace art {
 
-QImage DrawSymbol(const std::string& key, int width, int height);    // symbol-N
-QImage DrawControl(const std::string& key, int width, int height);   // main window, menu
-QImage DrawGamble(const std::string& key, int width, int height);    // gamble screen
+QImage DrawSymbol(const std::string& key, int width, int height);   // symbol-N
+QImage DrawControl(const std::string& key, int width, int height);  // main window, menu
+QImage DrawGamble(const std::string& key, int width, int height);   // gamble screen
+
+// The program's icon at a size in pixels, and the same drawing as SVG text.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QImage DrawIcon(int size);
+QString IconSvg();
 
 // Writes every wave file of the sound catalogue into a folder; throws on failure.
 void WriteSounds(const QString& folder);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "platform/picture_catalogue.h"
 #include "tools/art/art.h"
 #include "tools/art/paint_kit.h"
 
@@ -296,6 +297,38 @@ QImage Arrow(bool up) {
   return image;
 }
 
+// The sound control: a speaker with as many waves as the level has, or a
+// cross when it is silent, on a violet face beside Scorecard and Quit.
+QImage SoundButton(int width, int height, int waves) {
+  QImage image = NewImage(width, height, kMaroon);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  PaintButtonFace(p, QRectF(0.5, 0.5, width - 1, height - 1),
+                  Glossy(QColor(200, 130, 255), QColor(80, 20, 140), std::min(8.0, height / 2.6)));
+  QPainterPath speaker;
+  speaker.addRect(QRectF(24, 11, 6, 7));
+  QPolygonF cone;
+  cone << QPointF(29, 11) << QPointF(37, 5) << QPointF(37, 23) << QPointF(29, 18);
+  speaker.addPolygon(cone);
+  speaker = speaker.simplified();
+  const Look look = LabelText({255, 255, 255}, {225, 230, 240}, 2);
+  PaintShape(p, speaker, look);
+  QPen line(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap);
+  QPen shade(QColor(40, 0, 60), 4.4, Qt::SolidLine, Qt::RoundCap);
+  for (const QPen& pen : {shade, line}) {
+    p.setPen(pen);
+    if (waves == 0) {
+      p.drawLine(QPointF(43, 9), QPointF(53, 19));
+      p.drawLine(QPointF(53, 9), QPointF(43, 19));
+    }
+    for (int w = 1; w <= waves; ++w) {
+      const double r = 4.0 + 4.0 * w;
+      p.drawArc(QRectF(33 - r, 14 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 QImage DrawControl(const std::string& key, int width, int height) {
@@ -329,6 +362,8 @@ QImage DrawControl(const std::string& key, int width, int height) {
   if (key == "quit")
     return TextButton(width, height, "Quit", QColor(130, 130, 140), QColor(30, 30, 36),
                       QRectF(22, 7, 36, 14));
+  for (int waves = 0; waves <= 3; ++waves)
+    if (key == tindora::SoundPicture(waves)) return SoundButton(width, height, waves);
   if (key == "doubleup") return DoubleUp();
   if (key == "playfree") return PlayFree();
   if (key == "arrow-up") return Arrow(true);

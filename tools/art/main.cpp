@@ -1,7 +1,9 @@
 // tindora-art: draws every picture of the catalogue into assets/pictures,
-// synthesises the wave files into assets/sounds and draws docs/artwork.png.
+// synthesises the wave files into assets/sounds, draws the program's icon
+// into assets/icons and docs/artwork.png.
 // Usage: tindora-art [source-folder]   (run with QT_QPA_PLATFORM=offscreen)
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -17,8 +19,9 @@ int main(int argc, char** argv) {
   const QDir root(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
   const QString pictures = root.filePath("assets/pictures");
   const QString sounds = root.filePath("assets/sounds");
+  const QString icons = root.filePath("assets/icons");
   const QString docs = root.filePath("docs");
-  for (const QString& folder : {pictures, sounds, docs}) {
+  for (const QString& folder : {pictures, sounds, icons, docs}) {
     if (!QDir().mkpath(folder)) {
       std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
       return 1;
@@ -57,6 +60,18 @@ int main(int argc, char** argv) {
       ++failures;
     }
     art::WriteSounds(sounds);
+    for (int size : art::kIconSizes) {
+      const QString name = QString("tindora-%1.png").arg(size);
+      if (!art::DrawIcon(size).save(QDir(icons).filePath(name), "PNG", 9)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        ++failures;
+      }
+    }
+    QFile svg(QDir(icons).filePath("tindora.svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(art::IconSvg().toUtf8()) < 0) {
+      std::fprintf(stderr, "cannot write tindora.svg\n");
+      ++failures;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tindora-art: %s\n", e.what());
     return 1;

@@ -1,0 +1,149 @@
+#!/bin/sh
+# The game as a desktop program, in a real X server with no window manager:
+# it says why it cannot start (no display, no lock file); --reset-meters
+# moves the meter files aside, and refuses while the game runs; the window's
+# full screen or windowed state, size and place and the sound level (keys
+# and the sound control) are kept between runs; a second start brings the running window to the front and
+# ends at once, storing nothing.
+# Usage: desktop_e2e.sh path/to/tindora path/to/close_window path/to/x_stack
+# Exit 77 (skipped) when Xvfb or the X tools are not installed.
+set -u
+E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
+usage="usage: desktop_e2e.sh path/to/tindora path/to/close_window path/to/x_stack"
+program=${1:?$usage}
+closer=${2:?$usage}
+stack=${3:?$usage}
+
+need_tools "apt-get install xvfb xauth xdotool x11-utils" xvfb-run xdotool xauth xprop
+make_work_dir
+
+# Runs the program with the rest of the arguments; sets $status and $said (its output).
+run() {
+  said=$("$@" 2>&1)
+  status=$?
+}
+
+# No display at all, and a display nobody answers: one clear line, status 1.
+run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+[ "$status" -eq 1 ] || fail "with no display the status is $status: $said"
+case $said in "tindora: no display to show the game on"*) ;; *) fail "with no display it said: $said" ;; esac
+run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program"
+[ "$status" -eq 1 ] || fail "with an unanswered display the status is $status: $said"
+echo "$said" | grep -q "^tindora: cannot open the display :4711" || fail "with an unanswered display it said: $said"
+
+# --reset-meters: refused while the game runs, then the meter files go aside.
+use_work_dirs "$work/reset"
+settings=$XDG_CONFIG_HOME/Tindora
+mkdir -p "$settings"
+printf '[meters]\nCredIn=500\n' >"$settings/Tindora.ini"
+printf '[Porvanel]\nGamesPlayed=" 3"\n' >"$settings/Games.ini"
+printf '[sound]\nVolume=40\n' >"$settings/Preferences.ini"
+QT_QPA_PLATFORM=offscreen "$program" >"$work/offscreen.log" 2>&1 &
+pid=$!
+wait_until 100 '[ -e "$XDG_RUNTIME_DIR/tindora.lock" ]' || fail "the offscreen game took no lock"
+run "$program" --reset-meters
+[ "$status" -eq 1 ] && [ "$said" = "tindora: the game is running; quit it before resetting the meters" ] ||
+  fail "a reset while the game runs gave $status: $said"
+kill "$pid"
+wait "$pid"
+pid=
+[ "$(cat "$settings/Tindora.ini")" = "$(printf '[meters]\nCredIn=500')" ] || fail "the refused reset changed the meters"
+run "$program" --reset-meters
+[ "$status" -eq 0 ] || fail "the reset gave $status: $said"
+set -- "$settings"/Tindora.ini.reset-* "$settings"/Games.ini.reset-*
+[ -f "$1" ] && [ -f "$2" ] && [ ! -e "$settings/Tindora.ini" ] && [ ! -e "$settings/Games.ini" ] ||
+  fail "the meter files were not moved aside: $(ls "$settings")"
+echo "$said" | grep -qF "moved $settings/Tindora.ini to $1" || fail "the reset did not say what it moved: $said"
+grep -q "CredIn=500" "$1" || fail "the moved file lost its meters"
+[ "$(cat "$settings/Preferences.ini")" = "$(printf '[sound]\nVolume=40')" ] || fail "the reset touched the preferences"
+
+run_in_xvfb 1024x768 "$program" "$closer" "$stack" "$work" <<'INSIDE'
+#!/bin/sh
+set -u
+program=$1 closer=$2 stack=$3 work=$4
+. "$E2E_LIB"
+use_work_dirs "$work/desktop"
+prefs=$XDG_CONFIG_HOME/Tindora/Preferences.ini
+
+pref() {  # key: its value in the preferences
+  sed -n "s/^$1=//p" "$prefs" 2>/dev/null | tr -d '\r'
+}
+full_screen() {  # whether $win asks to be full screen
+  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
+}
+geometry() {  # x,y widthxheight of $win
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  echo "$X,$Y ${WIDTH}x$HEIGHT"
+}
+close_game() {
+  "$closer" "$win" || fail "could not ask the window to close"
+  expect_exit 50 "5 s after its window was closed"
+}
+
+# A lock file that cannot be made: a message box and a line on standard error, status 1.
+XDG_RUNTIME_DIR=/proc "$program" >"$work/lock.log" 2>&1 &
+pid=$!
+box=$(wait_for_window Tindora 100)
+[ -n "$box" ] || fail "no message box for a lock file that cannot be made"
+"$closer" "$box"
+wait_until 50 '! tindora_running' || fail "still running after the message box closed"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 1 ] || fail "without a lock file the status is $status"
+grep -q "^tindora: cannot create the lock file /proc/tindora.lock" "$work/lock.log" ||
+  fail "without a lock file it said: $(cat "$work/lock.log")"
+
+# A first run is full screen; F11 makes it a window, which the player moves and sizes.
+start_tindora "$program"
+full_screen || fail "the first run is not full screen"
+xdotool windowfocus --sync "$win" key F11
+sleep 0.3
+xdotool windowmove --sync "$win" 50 60 windowsize --sync "$win" 900 650
+xdotool key m minus  # sound off, then a step down
+wait_until 20 '[ "$(pref Muted)" = 1 ] && [ "$(pref Volume)" = 90 ]' || fail "M and - were not kept: $(cat "$prefs")"
+close_game
+[ "$(pref FullScreen) $(pref Left),$(pref Top) $(pref Width)x$(pref Height)" = "0 50,60 900x650" ] ||
+  fail "the window was not remembered: $(cat "$prefs")"
+
+# The next run comes back as it was left.
+start_tindora "$program"
+! full_screen || fail "the second run is full screen, not in its window"
+[ "$(geometry)" = "50,60 900x650" ] || fail "the second run's window is at $(geometry)"
+
+# A second start: the running window comes to the front, nothing is stored.
+"$stack" cover "$win" 30 >"$work/cover" &
+cover_pid=$!
+wait_until 50 '[ -s "$work/cover" ]' || fail "no covering window"
+cover=$(cat "$work/cover")
+"$stack" above "$cover" "$win" || fail "the covering window is not above the game"
+before=$(ls -l --time-style=+%s.%N "$XDG_CONFIG_HOME/Tindora"; cat "$XDG_CONFIG_HOME"/Tindora/*)
+timeout 10 "$program" >"$work/second.log" 2>&1
+second=$?
+[ "$second" -eq 0 ] || fail "the second start ended with status $second: $(cat "$work/second.log")"
+[ ! -s "$work/second.log" ] || fail "the second start said: $(cat "$work/second.log")"
+wait_until 30 '"$stack" above "$win" "$cover"' || fail "the running window did not come to the front"
+[ "$(xdotool search --onlyvisible --name '^Tindora$' | wc -l)" -eq 1 ] || fail "a second window titled Tindora"
+after=$(ls -l --time-style=+%s.%N "$XDG_CONFIG_HOME/Tindora"; cat "$XDG_CONFIG_HOME"/Tindora/*)
+[ "$before" = "$after" ] || fail "the second start changed the settings folder"
+kill "$cover_pid" 2>/dev/null
+
+# The sound control above Scorecard: silenced, a click makes it loud.
+click_scene 750 525
+wait_until 20 '[ "$(pref Muted)" = 0 ] && [ "$(pref Volume)" = 100 ]' || fail "the sound control's click was not kept: $(cat "$prefs")"
+
+# Back to full screen; a --windowed run leaves that choice as it was.
+xdotool windowfocus --sync "$win" key F11
+sleep 0.3
+close_game
+[ "$(pref FullScreen)" = 1 ] || fail "F11 back to full screen was not kept"
+start_tindora "$program" --windowed
+! full_screen || fail "--windowed is full screen"
+[ "$(geometry)" = "50,60 900x650" ] || fail "the --windowed window is at $(geometry)"
+close_game
+[ "$(pref FullScreen)" = 1 ] || fail "a --windowed run changed the remembered full screen"
+start_tindora "$program"
+full_screen || fail "the run after --windowed is not full screen"
+close_game
+echo "PASS: no display, no lock, reset, remembered window and sound, second start to the front"
+INSIDE

@@ -1,0 +1,72 @@
+// Resetting the meters moves exactly the money and meter files aside.
+#include "platform/reset_meters.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "platform/ini_settings_store.h"
+
+namespace tindora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ResetMetersTest : ::testing::Test {
+  fs::path folder;
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("reset-meters-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(ResetMetersTest, MovesTheMeterFilesAsideAndKeepsThePreferences) {
+  IniSettingsStore store(folder);
+  store.WriteSetting("Tindora", "meters", "CredIn", "1000");
+  store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 7");
+  store.WriteSetting("Preferences", "sound", "Volume", "40");
+
+  const ResetReport report = ResetMeters(folder);
+  EXPECT_TRUE(report.ok);
+  const std::set<std::string> files = Files();
+  ASSERT_EQ(files.size(), 3u) << report.text;
+  EXPECT_TRUE(files.count("Preferences.ini"));
+  const std::regex aside(R"((Tindora|Games)\.ini\.reset-\d{8}T\d{6}Z)");
+  for (const std::string& f : files) {
+    if (f == "Preferences.ini") continue;
+    EXPECT_TRUE(std::regex_match(f, aside)) << f;
+    EXPECT_NE(report.text.find(f), std::string::npos) << report.text;  // says where it went
+  }
+
+  // The game reads fresh meters; the preference is as it was.
+  EXPECT_EQ(store.ReadSetting("Tindora", "meters", "CredIn", "0"), "0");
+  EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"), "0");
+  EXPECT_EQ(store.ReadSetting("Preferences", "sound", "Volume", "100"), "40");
+
+  // A second reset in the same second keeps both sets apart.
+  store.WriteSetting("Tindora", "meters", "CredIn", "5");
+  EXPECT_TRUE(ResetMeters(folder).ok);
+  EXPECT_EQ(Files().size(), 4u);
+}
+
+TEST_F(ResetMetersTest, NothingToResetSaysSo) {
+  const ResetReport report = ResetMeters(folder);
+  EXPECT_TRUE(report.ok);
+  EXPECT_EQ(report.text, "nothing to reset: no meters in " + folder.string() + "\n");
+  EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace
+}  // namespace tindora
