@@ -70,6 +70,6 @@ fi
 version=$("$prefix/bin/tindora" --version) || fail "tindora --version"
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)
 [ "$version" = "tindora $release" ] || fail "'$version' is not the newest release '$release' of the metainfo"
-"$prefix/bin/tindora-sim" par --threads 1 >"$prefix/par.txt" 2>&1 || { cat "$prefix/par.txt"; fail "tindora-sim par"; }
+"$prefix/bin/tindora-sim" par --threads 2 >"$prefix/par.txt" 2>&1 || { cat "$prefix/par.txt"; fail "tindora-sim par"; }
 grep -q "9 lines" "$prefix/par.txt" || { cat "$prefix/par.txt"; fail "tindora-sim par printed no par sheet"; }
 echo "PASS: $(echo "$expected" | wc -l) files installed, menu entry and metainfo valid, $version, par sheet printed"
