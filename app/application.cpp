@@ -36,7 +36,16 @@ Application::~Application() = default;
 Application::Start Application::StartGame() {
   // A second copy ends at once: no window, no message.
   if (!lock_.TryAcquire()) return Start::AlreadyRunning;
-  InstanceLock::RemoveStaleStoreLocks(settings_.Folder());
+  // The settings folder has one keeper at a time; a folder nobody can lock
+  // (read-only, a file in the way) nobody can write either, and the game
+  // says so when it tries.
+  if (storeLock_.Acquire(settings_.Folder()) == StoreLock::State::Busy) {
+    error_ = storeLock_.Error();
+    return Start::Failed;
+  }
+  // Only the store's own temporaries, left by a write that was killed.
+  for (const std::string& name : settings_.RemoveStaleTemporaries({"Tindora", "Games"}))
+    std::fprintf(stderr, "tindora: removed %s, left by an interrupted write\n", name.c_str());
 
   SceneRenderer::LoadBundledFonts();
   const PictureLoadResult pictures =
