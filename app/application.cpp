@@ -90,27 +90,22 @@ void Application::CreateGame() {
                    });
   // Made last: it guards the handlers the screens above have set.
   gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
-  mainWindow_->onUnload = [this, booking = std::move(mainWindow_->onUnload)] {
-    // Ending while a win is gambled: the player keeps the amount in play.
-    if (gamble_->screen.Visible()) gamble_->screen.TakeWin();
-    booking();
-  };
 
   view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
   view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
-  // The player closing the window unloads the main window, as its unload
-  // event does; the program ends with the last window.
-  view_.onClose = [this] {
-    mainWindow_->Unload();
-    program_.EndProgram(0);
-  };
+  // The player closing the window ends the program as a signal does, once a
+  // game whose reels turn is settled; the window stays until then.
+  view_.onClose = [this] { return mainWindow_->CloseBoxClick(); };
+  endSignals_ = std::make_unique<EndSignals>([this](int) { mainWindow_->EndInOrder(); });
   mainWindow_->Load();  // the start-up: the scene mode, the reels, the first paint
 }
 
 void Application::Finish() {
-  // Every orderly end books the balance: also an end after an internal
-  // failure, which leaves the main window loaded.
+  // Also an end after an internal failure leaves the main window loaded;
+  // unloading books nothing, the records hold everything already.
+  endSignals_.reset();
   if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
+  storeLock_.Release();
 }
 
 }  // namespace tindora

@@ -327,7 +327,10 @@ void SceneView::CloseFromProgram() {
 }
 
 void SceneView::closeEvent(QCloseEvent* event) {
-  if (!closingFromProgram_ && onClose) onClose();
+  if (!closingFromProgram_ && onClose && !onClose()) {
+    event->ignore();
+    return;
+  }
   event->accept();
 }
 
