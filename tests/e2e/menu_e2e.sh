@@ -4,15 +4,14 @@
 # closes it, the next bet plays a game at 1, and Quit leaves the meters and
 # the game counter in the settings files.
 # Usage: menu_e2e.sh path/to/tindora path/to/close_window
-# Exit 77 (skipped) when Xvfb or the X tools are missing, or when no player
-# menu dialog appears (not wired into the program yet).
+# Exit 77 (skipped) when Xvfb or the X tools are missing.
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 usage="usage: menu_e2e.sh path/to/tindora path/to/close_window"
 program=${1:?$usage}
 closer=${2:?$usage}
 
-need_tools "apt-get install xvfb xauth xdotool" xvfb-run xdotool xauth
+need_x_tools
 make_work_dir
 
 run_in_xvfb 1024x768 "$program" "$closer" "$work" <<'INSIDE'
@@ -26,7 +25,6 @@ games="$XDG_CONFIG_HOME/Tindora/Games.ini"
 
 # At 800 by 600 in --windowed, so scene and window coordinates agree.
 start_tindora "$program" --windowed
-sleep 0.5
 
 value() {  # file key: the stored text, quotes kept
   sed -n "s/^$2=//p" "$1" 2>/dev/null | tr -d '\r'
@@ -35,7 +33,7 @@ value() {  # file key: the stored text, quotes kept
 # No credits yet: the bet opens the player menu instead of playing.
 click_scene 200 572  # bet 1
 menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || skip "no Player Menu dialog appeared (not wired into the program yet)"
+[ -n "$menu" ] || fail "no Player Menu dialog appeared after a bet with no credits"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 [ "$WIDTH" -eq 252 ] && [ "$HEIGHT" -eq 194 ] || fail "the menu is ${WIDTH}x$HEIGHT, not 252x194"
 click_add_credits "$menu"
@@ -51,12 +49,8 @@ wait_until 30 '[ -n "$(value "$games" GamesPlayed)" ]' || fail "the second bet p
 [ -z "$(window_titled 'Player Menu')" ] || fail "the menu opened again with 1000 credits in"
 
 # Quit waits for the game to be settled: ask until the program ends.
-for _ in $(seq 1 40); do
-  tindora_running || break
-  click_scene 758 584  # Quit
-  sleep 0.5
-done
-expect_exit 0 "20 s after the first Quit"
+wait_until 200 'click_scene 758 584 2>/dev/null; ! tindora_running' || fail "still running 20 s after the first Quit"
+expect_exit 0 "after Quit"
 
 [ "$(value "$ini" CredIn)" = "1000" ] || fail "CredIn is '$(value "$ini" CredIn)', not 1000"
 [ "$(value "$ini" CredPlayed)" = "1" ] || fail "CredPlayed is '$(value "$ini" CredPlayed)', not 1"
