@@ -62,16 +62,12 @@ void Application::CreateGame() {
   pictures_.Put("paytable", DrawPayTablePicture(pictures_));
   messages_.SetParentWidget(&view_);
 
-  mainWindow_ = std::make_unique<MainWindow>(services_);
-  presenter_.Attach(*mainWindow_);
-  menu_ = std::make_unique<PlayerMenu>(*mainWindow_);
-  menuDialog_ = std::make_unique<MenuDialog>(*menu_, pictures_, &view_);
-  scoreCard_ = std::make_unique<ScoreCardOpener>(*mainWindow_);
-  mainWindow_->closeOtherWindows = [this] { menu_->Unload(); };
+  game_ = std::make_unique<GameAssembly>(services_, &presenter_);
+  menuDialog_ = std::make_unique<MenuDialog>(game_->menu, pictures_, &view_);
   // The score card hides its picture while another program is in front.
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
                    [this](Qt::ApplicationState state) {
-                     ScoreCard* card = scoreCard_->Card();
+                     ScoreCard* card = game_->scoreCard.Card();
                      if (!card || !card->Visible()) return;
                      if (state == Qt::ApplicationActive) {
                        if (card->onActivate) card->onActivate();
@@ -79,29 +75,21 @@ void Application::CreateGame() {
                        card->onDeactivate();
                      }
                    });
-  // Made last: it guards the handlers the screens above have set.
-  gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
-  mainWindow_->onUnload = [this, booking = std::move(mainWindow_->onUnload)] {
-    // Ending while a win is gambled: the player keeps the amount in play.
-    if (gamble_->screen.Visible()) gamble_->screen.TakeWin();
-    booking();
-  };
 
-  view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
-  view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
-  // The player closing the window unloads the main window, as its unload
-  // event does; the program ends with the last window.
-  view_.onClose = [this] {
-    mainWindow_->Unload();
-    program_.EndProgram(0);
-  };
-  mainWindow_->Load();  // the start-up: the scene mode, the reels, the first paint
+  // Keys go to the game's key map through the window that has the keyboard.
+  view_.onKey = [this](Key key) { return game_->Press(key, game_->mainWindow); };
+  menuDialog_->onKey = [this](Key key) { return game_->Press(key, game_->menu); };
+  // The player closing the window, and the system asking the program to
+  // end, end the game in order.
+  view_.onClose = [this] { game_->CloseBox(); };
+  signals_ = std::make_unique<SignalWatch>([this] { game_->Signal(); });
+  game_->Start();  // the start-up: the scene mode, the reels, the first paint
 }
 
 void Application::Finish() {
   // Every orderly end books the balance: also an end after an internal
   // failure, which leaves the main window loaded.
-  if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
+  if (game_) game_->Finish();
 }
 
 }  // namespace tindora

@@ -30,6 +30,9 @@ class DoubleUpScreen : public Window {
   void GambleSuit(int suit);
   void GambleColour(int colour);
   void TakeWin();
+  // The program ends while the screen is open: a card already drawn settles
+  // its bet, then the amount is taken.
+  void TakeWinAtEnd();
   void ShowCardFace(int card);
   void ShowCardBack();
   void DisableChoices();

@@ -11,6 +11,7 @@
 #include "display/win_lines.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
+#include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/meter_book.h"
@@ -34,7 +35,8 @@ class MainWindow : public Window, public GameHost {
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
-  // A game at the selected bet, as a click on that bet button (the keyboard).
+  // The keyboard's play: a click on the selected bet's button, or on the
+  // free-games button while it covers the bet buttons.
   void PlaySelectedBet();
 
   // The orderly end of the program (Quit, the window closed, an internal
@@ -53,11 +55,13 @@ class MainWindow : public Window, public GameHost {
   void AddToCreditsPlayed(std::int64_t amount) override { meters.AddToCreditsPlayed(amount); }
   bool GambleOpen() const override { return gambleOpen ? gambleOpen() : false; }
 
-  // Hooks the screens above this one fill in.
+  // Hooks the assembly fills in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
   std::function<bool()> gambleOpen;
-  std::function<void()> closeOtherWindows;
+  std::function<void()> endProgram;  // Quit's last step: the program's orderly end
+  // The menu as the game finds it open or not when credits are short.
+  const Window* playerMenu = nullptr;
 
   Services& services;
   MeterBook meters;       // was frmMeter
@@ -86,6 +90,7 @@ class MainWindow : public Window, public GameHost {
   void GameInit();
   void Layout();
   void PlaceControls();
+  std::vector<Place> Places();
 
   std::vector<std::unique_ptr<Image>> images_;
   Image& NewImage(const char* name, int index);
