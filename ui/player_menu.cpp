@@ -155,15 +155,15 @@ void PlayerMenu::TakeOutClick() {
         // again, and book nothing once the game counts percent or
         // gambles the win.
         if (mainWindow_.game.state.percentMode || mainWindow_.GambleOpen()) return;
-        GameControls& c = mainWindow_.game.controls;
-        const auto win = WholeCaption(c.wonValueLabel);
-        const auto credits = WholeCaption(c.playedMeterLabel);
+        GameControls& now = mainWindow_.game.controls;
+        const auto win = WholeCaption(now.wonValueLabel);
+        const auto credits = WholeCaption(now.playedMeterLabel);
         if (!win || !credits) return;
         mainWindow_.meters.AddToCreditsOut(*win + *credits);
         mainWindow_.meters.AddToCreditsWon(*win);
         mainWindow_.game.SetPlayedMeter(0);
         mainWindow_.game.SetLastWin(0);
-        c.doubleUpButton.SetVisible(false);
+        now.doubleUpButton.SetVisible(false);
       });
 }
 
