@@ -9,9 +9,9 @@
 
 namespace art {
 
-QImage DrawSymbol(const std::string& key, int width, int height);    // symbol-N
-QImage DrawControl(const std::string& key, int width, int height);   // main window, menu
-QImage DrawGamble(const std::string& key, int width, int height);    // gamble screen
+QImage DrawSymbol(const std::string& key, int width, int height);   // symbol-N
+QImage DrawControl(const std::string& key, int width, int height);  // main window, menu
+QImage DrawGamble(const std::string& key, int width, int height);   // gamble screen
 
 // Writes every wave file of the sound catalogue into a folder; throws on failure.
 void WriteSounds(const QString& folder);
