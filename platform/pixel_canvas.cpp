@@ -30,7 +30,7 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb fill)
 }
 
 PixelCanvas::PixelCanvas(const PixelCanvas& other)
-    : OnChanged(other.OnChanged),
+    : onChanged(other.onChanged),
       width_(other.width_),
       height_(other.height_),
       penWidth_(other.penWidth_),
@@ -39,7 +39,7 @@ PixelCanvas::PixelCanvas(const PixelCanvas& other)
 
 PixelCanvas& PixelCanvas::operator=(const PixelCanvas& other) {
   if (this == &other) return *this;
-  OnChanged = other.OnChanged;
+  onChanged = other.onChanged;
   width_ = other.width_;
   height_ = other.height_;
   penWidth_ = other.penWidth_;
