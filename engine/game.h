@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_controls.h"
+#include "engine/game_history.h"
 #include "engine/game_host.h"
 #include "engine/game_state.h"
 #include "engine/reel_set.h"
@@ -21,6 +22,9 @@ class Game {
   GameState state;
   GameControls controls;
   ReelSet reels;
+  // The games played; in memory until the program points it at its file.
+  MemoryRecordLog historyInMemory;
+  GameHistory history{historyInMemory};
 
   // Asks for a game; starts one only when the start test passes.
   void PlayGame();
@@ -57,10 +61,12 @@ class Game {
   void OfferDoubleUp();
   void CountUpTick();
   void FreeGamesTick();
-  void CountGamePlayed();
+  std::int64_t CountGamePlayed();
 
   Services& services_;
   GameHost& host_;
+  // The game in flight, recorded when it is settled.
+  PlayedGame playing_;
 };
 
 }  // namespace tindora

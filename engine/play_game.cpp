@@ -44,7 +44,10 @@ void Game::PlayGame() {
     return;
 
   controls.doubleUpButton.SetVisible(false);
-  CountGamePlayed();
+  playing_ = PlayedGame{};
+  playing_.number = CountGamePlayed();
+  playing_.time = static_cast<std::int32_t>(services_.clock.SecondsSinceMidnight());
+  playing_.balanceBefore = PlayedMeter() + LastWin();
   if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
   state.gameReady = false;
   controls.wonValueLabel.SetVisible(false);
@@ -62,14 +65,23 @@ void Game::PlayGame() {
   host_.EraseWinLines();
   controls.countUpWinsTimer.SetEnabled(false);
 
-  if (AdvanceSeries(state)) {
+  playing_.free = AdvanceSeries(state);
+  if (playing_.free) {
     // A free game: the held reels are shown as they came to rest.
     for (int reel = 1; reel <= kReels; ++reel)
       if (state.holdFlags[reel]) host_.DrawReelAtRest(reel, state.holdRowOrders[reel]);
   }
   ShowFreeGamesInfo();
 
+  playing_.linesPlayed = state.linesPlayed;
+  playing_.betPerLine = state.betPerLine;
+  playing_.held = state.holdFlags;
+  for (int reel = 1; reel <= kReels; ++reel)
+    playing_.holdOrders[reel] = state.holdFlags[reel] ? state.holdRowOrders[reel] : 0;
+  playing_.bestBefore = state.bestScatterCount;
+
   state.rowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
+  playing_.rowOrder = state.rowOrder;
   for (int reel = 1; reel <= kReels; ++reel)
     if (ReelSpins(state, reel))
       reels(reel).StartSymbol(
@@ -79,15 +91,22 @@ void Game::PlayGame() {
   host_.SetAnimationEnabled(true);
 }
 
-void Game::CountGamePlayed() {
+std::int64_t Game::CountGamePlayed() {
   SettingsStore& store = services_.settings;
   const std::string text = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
   const std::int64_t count = WholeNumber(LenientParse(text)) + 1;
   store.WriteSetting("Games", "Porvanel", "GamesPlayed", SignedForm(count));
+  return count;
 }
 
 void Game::OnReelsStopped() {
-  EvaluateGame(state, controls, reels);
+  const Evaluation result = EvaluateGame(state, controls, reels);
+  playing_.stops = reels.Stops();
+  playing_.lineWins = result.lineWins;
+  playing_.lineBelowScatter = result.lineBelowScatter;
+  playing_.scatters = result.scatterCount;
+  playing_.armed = result.freeGamesAwarded;
+  playing_.freeGamesLeft = state.freeGamesLeft;
   controls.endOfGameTimer.SetEnabled(true);
 }
 
@@ -109,6 +128,10 @@ void Game::DoOnEndOfGameAfterDelay() {
   if (state.freeGamesLeft > state.prevFreeGamesLeft) SetFreeGamesDisplay("set");
   if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
   state.prevFreeGamesLeft = state.freeGamesLeft;
+
+  playing_.win = total;
+  playing_.balanceAfter = PlayedMeter() + LastWin();
+  history.Add(playing_);
 
   OfferDoubleUp();
   state.gameReady = true;

@@ -204,6 +204,9 @@ void DoubleUpScreen::SettleBet() {
     amountLabel.SetCaption("0");
     sound_.PlaySoundFile(kGambleLoseSound, true);
   }
+  const std::string choice =
+      bet_ == Bet::Suit ? SuitKey(choice_) : (choice_ == kRed ? "red" : "black");
+  host_.BetSettled(choice, SuitKey(card_), won, Amount());
   cardShownTimer.SetEnabled(true);
 }
 

@@ -22,6 +22,10 @@ class GambleHost {
   // The main window shown and brought to the front; repainted at once.
   virtual void ShowMainWindow() = 0;
   virtual void RefreshMainWindow() = 0;
+  // A bet was settled: the choice ("red", "black" or a suit), the suit drawn,
+  // whether it won, and the amount at stake after it.
+  virtual void BetSettled(const std::string& choice, const std::string& card, bool won,
+                          std::int64_t amount) = 0;
 };
 
 }  // namespace tindora

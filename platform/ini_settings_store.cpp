@@ -12,6 +12,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/durable_file.h"
+
 namespace tindora {
 
 namespace {
@@ -268,39 +270,6 @@ void KeepAside(const std::filesystem::path& file) {
     std::fprintf(stderr, "Tindora: settings file %s could not be read and not be kept aside\n",
                  file.c_str());
   }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Temporary file in the same folder, flushed to disk, renamed over the old
-// one, and the folder flushed: a kill at any moment leaves the old file or
-// the new one, never half of either.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
-  std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ void DoubleUpWiring::EndDoubleUpOffer() {
   mainWindow_.game.state.doubUpStake = 0;
 }
 
+void DoubleUpWiring::BetSettled(const std::string& choice, const std::string& card, bool won,
+                                std::int64_t amount) {
+  // The player holds the balance and the amount the gamble will hand back.
+  Game& game = mainWindow_.game;
+  game.history.AddGamble({choice, card, won, game.PlayedMeter() + amount});
+}
+
 void DoubleUpWiring::SetLastWinCaption(const std::string& caption) {
   mainWindow_.game.controls.wonValueLabel.SetCaption(caption);
 }

@@ -25,6 +25,8 @@ class DoubleUpWiring : public GambleHost {
   void CountUpWins(std::int64_t credits) override { mainWindow_.game.CountUpWins(credits); }
   void ShowMainWindow() override { mainWindow_.Show(false); }
   void RefreshMainWindow() override { mainWindow_.Refresh(); }
+  void BetSettled(const std::string& choice, const std::string& card, bool won,
+                  std::int64_t amount) override;
 
  private:
   MainWindow& mainWindow_;

@@ -27,6 +27,10 @@ struct RecordingHost : GambleHost {
   void CountUpWins(std::int64_t credits) override { countUps.push_back(credits); }
   void ShowMainWindow() override { ++mainShown; }
   void RefreshMainWindow() override { ++mainRefreshed; }
+  void BetSettled(const std::string& choice, const std::string& card, bool won,
+                  std::int64_t amount) override {
+    bets.push_back(choice + " " + card + (won ? " won " : " lost ") + std::to_string(amount));
+  }
 
   std::int32_t stake = 0;
   int offersEnded = 0;
@@ -36,6 +40,7 @@ struct RecordingHost : GambleHost {
   std::vector<std::int64_t> countUps;
   int mainShown = 0;
   int mainRefreshed = 0;
+  std::vector<std::string> bets;
 };
 
 class DoubleUpTest : public ::testing::Test {
@@ -164,24 +169,25 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     Button DoubleUpScreen::*button;
     int card;
     const char* amount;
+    const char* record;  // what the bet tells the main window
   };
   const Case cases[] = {
-      {&DoubleUpScreen::spadeButton, kSpades, "40"},
-      {&DoubleUpScreen::spadeButton, kClubs, "0"},
-      {&DoubleUpScreen::clubButton, kClubs, "40"},
-      {&DoubleUpScreen::clubButton, kSpades, "0"},
-      {&DoubleUpScreen::heartButton, kHearts, "40"},
-      {&DoubleUpScreen::heartButton, kDiamonds, "0"},
-      {&DoubleUpScreen::diamondButton, kDiamonds, "40"},
-      {&DoubleUpScreen::diamondButton, kHearts, "0"},
-      {&DoubleUpScreen::redButton, kHearts, "20"},
-      {&DoubleUpScreen::redButton, kDiamonds, "20"},
-      {&DoubleUpScreen::redButton, kSpades, "0"},
-      {&DoubleUpScreen::redButton, kClubs, "0"},
-      {&DoubleUpScreen::blackButton, kSpades, "20"},
-      {&DoubleUpScreen::blackButton, kClubs, "20"},
-      {&DoubleUpScreen::blackButton, kHearts, "0"},
-      {&DoubleUpScreen::blackButton, kDiamonds, "0"},
+      {&DoubleUpScreen::spadeButton, kSpades, "40", "spades spades won 40"},
+      {&DoubleUpScreen::spadeButton, kClubs, "0", "spades clubs lost 0"},
+      {&DoubleUpScreen::clubButton, kClubs, "40", "clubs clubs won 40"},
+      {&DoubleUpScreen::clubButton, kSpades, "0", "clubs spades lost 0"},
+      {&DoubleUpScreen::heartButton, kHearts, "40", "hearts hearts won 40"},
+      {&DoubleUpScreen::heartButton, kDiamonds, "0", "hearts diamonds lost 0"},
+      {&DoubleUpScreen::diamondButton, kDiamonds, "40", "diamonds diamonds won 40"},
+      {&DoubleUpScreen::diamondButton, kHearts, "0", "diamonds hearts lost 0"},
+      {&DoubleUpScreen::redButton, kHearts, "20", "red hearts won 20"},
+      {&DoubleUpScreen::redButton, kDiamonds, "20", "red diamonds won 20"},
+      {&DoubleUpScreen::redButton, kSpades, "0", "red spades lost 0"},
+      {&DoubleUpScreen::redButton, kClubs, "0", "red clubs lost 0"},
+      {&DoubleUpScreen::blackButton, kSpades, "20", "black spades won 20"},
+      {&DoubleUpScreen::blackButton, kClubs, "20", "black clubs won 20"},
+      {&DoubleUpScreen::blackButton, kHearts, "0", "black hearts lost 0"},
+      {&DoubleUpScreen::blackButton, kDiamonds, "0", "black diamonds lost 0"},
   };
   for (const Case& c : cases) {
     Open(10);
@@ -193,6 +199,8 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     const bool won = std::string(c.amount) != "0";
     EXPECT_EQ(sound.played.back().fileName, won ? kGambleWinSound : kGambleLoseSound);
     EXPECT_EQ(screen.Visible(), won) << button.Name() << " on " << c.card;
+    ASSERT_FALSE(host.bets.empty());
+    EXPECT_EQ(host.bets.back(), c.record);
     // No more than two wins in a row, so no case ends the double-up by count.
     if (won) screen.takeWinButton.Click();
   }
