@@ -27,6 +27,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       mainWindow(services),
       game(mainWindow.game) {
   mainWindow.SetPresenter(&presenter);
+  if (options.history) game.history.Use(*options.history);
   if (!options.drawReels) {
     PixelCanvas& target = *game.controls.reelWindow.Surface();
     auto onChanged = std::move(target.onChanged);

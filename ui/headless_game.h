@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/virtual_event_loop.h"
 #include "ui/double_up_wiring.h"
+#include "ui/history_screen.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
 #include "ui/score_card.h"
@@ -31,6 +32,7 @@ struct HeadlessOptions {
   // clipped away, while the game draws the same random numbers. For long
   // sessions where only the accounts matter.
   bool drawReels = true;
+  RecordLog* history = nullptr;  // default: the game's history in memory
 };
 
 class HeadlessGame {
@@ -72,6 +74,7 @@ class HeadlessGame {
   Game& game;
   PlayerMenu menu{mainWindow};
   ScoreCardOpener scoreCard{mainWindow};
+  HistoryScreen history{mainWindow};
   DoubleUpWiring gamble{mainWindow};
 };
 

@@ -277,6 +277,10 @@ void MainWindow::ScoreCardClick() {
   if (game.state.gameReady && showScoreCard) showScoreCard();
 }
 
+bool MainWindow::HistoryClick() {
+  return showHistory && showHistory();
+}
+
 void MainWindow::QuitClick() {
   if (!game.state.gameReady) return;
   screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());

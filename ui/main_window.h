@@ -34,6 +34,9 @@ class MainWindow : public Window, public GameHost {
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
+  // The recalled games (the player menu's "History", the H key); true when
+  // they are shown.
+  bool HistoryClick();
   // A game at the selected bet, as a click on that bet button (the keyboard).
   void PlaySelectedBet();
 
@@ -56,6 +59,7 @@ class MainWindow : public Window, public GameHost {
   // Hooks the screens above this one fill in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
+  std::function<bool()> showHistory;
   std::function<bool()> gambleOpen;
   std::function<void()> closeOtherWindows;
 
