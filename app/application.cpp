@@ -64,6 +64,8 @@ void Application::CreateGame() {
 
   mainWindow_ = std::make_unique<MainWindow>(services_);
   presenter_.Attach(*mainWindow_);
+  history_ = std::make_unique<FileRecordLog>(settings_.Folder() / kHistoryFileName);
+  mainWindow_->game.history.Use(*history_);
   menu_ = std::make_unique<PlayerMenu>(*mainWindow_);
   menuDialog_ = std::make_unique<MenuDialog>(*menu_, pictures_, &view_);
   scoreCard_ = std::make_unique<ScoreCardOpener>(*mainWindow_);
@@ -79,6 +81,7 @@ void Application::CreateGame() {
                        card->onDeactivate();
                      }
                    });
+  historyScreen_ = std::make_unique<HistoryScreen>(*mainWindow_);
   // Made last: it guards the handlers the screens above have set.
   gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
   mainWindow_->onUnload = [this, booking = std::move(mainWindow_->onUnload)] {
@@ -89,6 +92,7 @@ void Application::CreateGame() {
 
   view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
   view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
+  view_.onHistory = [this] { mainWindow_->HistoryClick(); };
   // The player closing the window unloads the main window, as its unload
   // event does; the program ends with the last window.
   view_.onClose = [this] {

@@ -20,9 +20,11 @@
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
+#include "platform/record_log.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/double_up_wiring.h"
+#include "ui/history_screen.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
 #include "ui/score_card.h"
@@ -88,6 +90,8 @@ class Application {
   std::unique_ptr<PlayerMenu> menu_;
   std::unique_ptr<MenuDialog> menuDialog_;
   std::unique_ptr<ScoreCardOpener> scoreCard_;
+  std::unique_ptr<FileRecordLog> history_;
+  std::unique_ptr<HistoryScreen> historyScreen_;
   std::unique_ptr<DoubleUpWiring> gamble_;
 };
 

@@ -247,6 +247,9 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_A:
       if (!event->isAutoRepeat() && onToggleAutoPlay) onToggleAutoPlay();
       return;
+    case Qt::Key_H:
+      if (!event->isAutoRepeat() && onHistory) onHistory();
+      return;
     case Qt::Key_F11:
       if (isFullScreen())
         showNormal();

@@ -56,6 +56,7 @@ class SceneView : public QWidget {
   // Hooks the game wires up.
   std::function<void()> onPlay;            // Space or Enter: play at the selected bet
   std::function<void()> onToggleAutoPlay;  // A
+  std::function<void()> onHistory;         // H: the recalled games
   std::function<void()> onClose;           // the player closed the window
   std::function<void()> onFirstFrame;      // the first paint is done (start-up timing)
 

@@ -62,6 +62,9 @@ EvaluationInput EvaluationInputOf(const PlayedGame& game);
 std::string FormatPlayedGame(const PlayedGame& game);
 std::string FormatGambleBet(std::int64_t number, const GambleBet& bet);
 
+// The history's file in the settings folder, beside "Tindora.ini".
+inline constexpr const char* kHistoryFileName = "Tindora.history";
+
 class GameHistory {
  public:
   static constexpr std::size_t kKept = 100;

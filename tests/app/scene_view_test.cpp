@@ -251,15 +251,18 @@ TEST_F(ViewTest, TopmostRecordTakesClicksAndUncoveringRepaintsTheOneBelow) {
 
 TEST_F(ViewTest, KeysCallTheGamesHooks) {
   ShowAt({800, 600});
-  int plays = 0, autos = 0;
+  int plays = 0, autos = 0, histories = 0;
   view.onPlay = [&] { ++plays; };
   view.onToggleAutoPlay = [&] { ++autos; };
-  for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_A)}) {
+  view.onHistory = [&] { ++histories; };
+  for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_A),
+                  int(Qt::Key_H)}) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&view, &e);
   }
   EXPECT_EQ(plays, 3);
   EXPECT_EQ(autos, 1);
+  EXPECT_EQ(histories, 1);
 }
 
 TEST_F(ViewTest, SavedSceneIsThePictureOfTheRecords) {

@@ -5,6 +5,7 @@
 
 #include "platform/cached_settings_store.h"
 #include "platform/ini_settings_store.h"
+#include "platform/record_log.h"
 #include "ui/headless_game.h"
 #include "ui/player_menu.h"
 
@@ -27,7 +28,12 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // The session's totals reach DIR when it ends, not at every game: the
   // game itself writes every value through at once.
   CachedSettingsStore store(disk);
+  // The history likewise: read at the start, written back at the end.
+  FileRecordLog historyFile(o.store / kHistoryFileName);
+  MemoryRecordLog history;
+  history.Rewrite(historyFile.Records());
   HeadlessOptions options;
+  options.history = &history;
   options.seed = o.seed;
   options.store = &store;
   options.drawReels = false;
@@ -96,6 +102,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   menu.exitButton.Click();
   g.mainWindow.QuitClick();
   store.Flush();
+  historyFile.Rewrite(history.Records());
   r.credIn = g.mainWindow.meters.Read("CredIn");
   r.credOut = g.mainWindow.meters.Read("CredOut");
   r.credPlayed = g.mainWindow.meters.Read("CredPlayed");
