@@ -66,6 +66,11 @@ Application::Start Application::StartGame() {
 void Application::CreateGame() {
   // The score card's pay table is drawn from the game's own pays.
   pictures_.Put("paytable", DrawPayTablePicture(pictures_));
+  // On a large screen it is drawn anew at the screen's resolution.
+  renderer_.Pictures().Draw("paytable", [this](int width, int height) {
+    return DrawPayTableImage(pictures_, LayOutPayTable(), QSize(width, height),
+                             &renderer_.Pictures());
+  });
   messages_.SetParentWidget(&view_);
 
   mainWindow_ = std::make_unique<MainWindow>(services_);
