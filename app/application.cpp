@@ -48,7 +48,16 @@ Application::Start Application::StartGame() {
       error_ = lock_.Error().toStdString() + " (it keeps a second copy from starting)";
       return Start::Failed;
   }
-  InstanceLock::RemoveStaleStoreLocks(settings_.Folder());
+  // The settings folder has one keeper at a time; a folder nobody can lock
+  // (read-only, a file in the way) nobody can write either, and the game
+  // says so when it tries.
+  if (storeLock_.Acquire(settings_.Folder()) == StoreLock::State::Busy) {
+    error_ = storeLock_.Error();
+    return Start::Failed;
+  }
+  // Only the store's own temporaries, left by a write that was killed.
+  for (const std::string& name : settings_.RemoveStaleTemporaries({"Tindora", "Games"}))
+    std::fprintf(stderr, "tindora: removed %s, left by an interrupted write\n", name.c_str());
   frontRequests_.onRequest = [this] { view_.BringToFront(); };
   if (!frontRequests_.Listen())
     std::fputs("tindora: a second start will not find this window\n", stderr);

@@ -24,6 +24,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/store_lock.h"
 #include "platform/window.h"
 #include "ui/double_up_wiring.h"
 #include "ui/main_window.h"
@@ -79,6 +80,7 @@ class Application {
   std::string error_;
   InstanceLock lock_;
   FrontRequests frontRequests_;
+  StoreLock storeLock_;
   PictureStore pictures_;
   SceneRenderer renderer_;
   SceneView view_;

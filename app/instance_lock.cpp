@@ -1,7 +1,6 @@
 #include "app/instance_lock.h"
 
 #include <QDir>
-#include <system_error>
 
 namespace tindora {
 
@@ -49,15 +48,6 @@ void InstanceLock::Release() {
   if (!held_) return;
   lock_->unlock();
   held_ = false;
-}
-
-void InstanceLock::RemoveStaleStoreLocks(const std::filesystem::path& settingsFolder) {
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(settingsFolder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (it->path().extension() == ".lock" && it->is_regular_file(ec))
-      std::filesystem::remove(it->path(), ec);
-  }
 }
 
 }  // namespace tindora

@@ -3,7 +3,6 @@
 // A lock left by a copy that was killed does not count.
 #include <QLockFile>
 #include <QString>
-#include <filesystem>
 #include <memory>
 
 namespace tindora {
@@ -26,10 +25,6 @@ class InstanceLock {
 
   // $XDG_RUNTIME_DIR when set, else the temporary folder.
   static QString LockFolder();
-
-  // With the lock held no other copy can be writing the settings, so lock
-  // files a killed writer left in the settings folder are stale: removes them.
-  static void RemoveStaleStoreLocks(const std::filesystem::path& settingsFolder);
 
  private:
   QString path_;

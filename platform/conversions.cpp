@@ -121,6 +121,52 @@ double RoundHalfEven(double value) {
   return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
+// The exact whole value of a read number, rounded to nearest with ties to
+// even, in decimal arithmetic; nullopt beyond 64 bits.
+std::optional<std::int64_t> ExactWhole(const NumberText& n) {
+  const std::size_t first = n.digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  // Digits before the decimal point once the exponent is applied. The
+  // exponent is saturated, so this stays far inside long long.
+  const long long point = static_cast<long long>(n.intDigits) + n.exponent;
+  if (point <= 0) {
+    // Below one: rounds up only from above a half, or from a half to 1 never
+    // (0 is even), so only a leading 5 with more after it, or a 6..9.
+    if (point < 0) return 0;
+    const char lead = n.digits[0];
+    const bool more = n.digits.find_first_not_of('0', 1) != std::string::npos;
+    const bool up = lead > '5' || (lead == '5' && more);
+    return up ? (n.negative ? -1 : 1) : 0;
+  }
+  // Integer digits from the first significant one; more than 19 cannot fit.
+  if (point - static_cast<long long>(first) > 19) return std::nullopt;
+  unsigned long long magnitude = 0;
+  for (long long i = static_cast<long long>(first); i < point; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    const unsigned digit = at < n.digits.size() ? static_cast<unsigned>(n.digits[at] - '0') : 0;
+    if (magnitude > (~0ull - digit) / 10) return std::nullopt;
+    magnitude = magnitude * 10 + digit;
+  }
+  const std::size_t fraction = static_cast<std::size_t>(point);
+  if (fraction < n.digits.size()) {
+    const char lead = n.digits[fraction];
+    const bool more = n.digits.find_first_not_of('0', fraction + 1) != std::string::npos;
+    const bool up = lead > '5' || (lead == '5' && (more || magnitude % 2 == 1));
+    if (up) {
+      if (magnitude == ~0ull) return std::nullopt;
+      ++magnitude;
+    }
+  }
+  constexpr unsigned long long kMaxPositive = std::numeric_limits<std::int64_t>::max();
+  if (n.negative) {
+    if (magnitude > kMaxPositive + 1) return std::nullopt;
+    return magnitude == kMaxPositive + 1 ? std::numeric_limits<std::int64_t>::min()
+                                         : -static_cast<std::int64_t>(magnitude);
+  }
+  if (magnitude > kMaxPositive) return std::nullopt;
+  return static_cast<std::int64_t>(magnitude);
+}
+
 }  // namespace
 
 double LenientParse(std::string_view text) {
@@ -147,6 +193,20 @@ std::optional<std::int64_t> StrictParseWhole(std::string_view text, std::int64_t
   std::int64_t result = ToInt64(whole);
   if (result < min || result > max) return std::nullopt;
   return result;
+}
+
+std::optional<std::int64_t> StrictParseInt64(std::string_view text) {
+  text = TrimBlanks(text);
+  NumberText n = ReadNumber(text);
+  if (!n.any || n.length != text.size()) return std::nullopt;
+  return ExactWhole(n);
+}
+
+std::optional<std::int64_t> LenientParseInt64(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  NumberText n = ReadNumber(text);
+  if (!n.any) return std::nullopt;
+  return ExactWhole(n);
 }
 
 bool IsNumeric(std::string_view text) {

@@ -16,9 +16,16 @@ std::optional<double> StrictParse(std::string_view text);
 
 // Strict parse to a whole number: rounded to nearest, ties to even, and it
 // must fit [min, max]; otherwise nullopt.
-std::optional<std::int64_t> StrictParseWhole(std::string_view text,
-                                             std::int64_t min = INT32_MIN,
+std::optional<std::int64_t> StrictParseWhole(std::string_view text, std::int64_t min = INT32_MIN,
                                              std::int64_t max = INT32_MAX);
+
+// Exact readings of a stored count (a meter, the game counter): the numbers
+// StrictParse and LenientParse accept, rounded to nearest with ties to even
+// in decimal arithmetic, with no floating point on the way, so every 64-bit
+// value reads back as written. nullopt when the text holds no number (for
+// the lenient reading: no leading number) or the value lies beyond 64 bits.
+std::optional<std::int64_t> StrictParseInt64(std::string_view text);
+std::optional<std::int64_t> LenientParseInt64(std::string_view text);
 
 // True exactly when StrictParse accepts the text.
 bool IsNumeric(std::string_view text);
@@ -27,7 +34,9 @@ bool IsNumeric(std::string_view text);
 // no grouping, no trailing zeros ("93.3333333333333").
 std::string PlainForm(double value);
 std::string PlainForm(std::int64_t value);
-inline std::string PlainForm(int value) { return PlainForm(static_cast<std::int64_t>(value)); }
+inline std::string PlainForm(int value) {
+  return PlainForm(static_cast<std::int64_t>(value));
+}
 
 // Plain form preceded by one blank for values of zero or more.
 std::string SignedForm(double value);

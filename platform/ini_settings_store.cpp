@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -232,15 +233,22 @@ Loaded Load(const std::filesystem::path& file) {
   return loaded;
 }
 
-// Creates the folder and any missing parents, private to the user.
+// Creates the folder and any missing parents, private to the user; on
+// failure errno says why.
 bool MakeFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return true;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
   if (folder.has_parent_path() && folder.parent_path() != folder &&
       !MakeFolder(folder.parent_path()))
     return false;
-  if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
-    return std::filesystem::is_directory(folder, ec);
+  if (::mkdir(folder.c_str(), 0700) == 0) return true;
+  if (errno != EEXIST) return false;
+  if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  errno = ENOTDIR;
   return false;
 }
 
@@ -277,23 +285,49 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// The store's temporary file for a file: ".<name>.XXXXXX" beside it.
+std::string TemporaryPattern(const std::filesystem::path& file) {
+  return (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+}
+
+StoreWrite Failure(const std::filesystem::path& path, int error) {
+  return StoreWrite::Failed(path.string() + ": " + std::strerror(error));
+}
+
 // Temporary file in the same folder, flushed to disk, renamed over the old
 // one, and the folder flushed: a kill at any moment leaves the old file or
-// the new one, never half of either.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
-  std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+// the new one, never half of either. Without `sync` the flushes are skipped:
+// a kill still leaves one whole file, a power cut may not.
+StoreWrite ReplaceFile(const std::filesystem::path& file, std::string_view text, bool sync) {
+  std::string temp = TemporaryPattern(file);
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
+  if (fd < 0) return Failure(file.parent_path(), errno);
+  int error = 0;
+  if (!WriteAll(fd, text) || (sync && ::fsync(fd) != 0)) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return Failure(file, error);
   }
-  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (sync) {
+    int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return {};
+}
+
+// Whether name is one of the store's temporary files for the application's
+// file: ".<stem>.ini." and the six characters mkstemp chooses.
+bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
+  const std::string prefix = "." + fileName + ".";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
   return true;
 }
@@ -426,7 +460,8 @@ std::string FormatIni(const IniDocument& document) {
   return out;
 }
 
-IniSettingsStore::IniSettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+IniSettingsStore::IniSettingsStore(std::filesystem::path folder, Durability durability)
+    : folder_(std::move(folder)), sync_(durability == Durability::Synced) {}
 
 std::filesystem::path IniSettingsStore::FileFor(const std::string& application) const {
   return folder_ / (SafeFileStem(application) + ".ini");
@@ -440,14 +475,31 @@ std::string IniSettingsStore::ReadSetting(const std::string& application,
   return value ? *value : defaultValue;
 }
 
-void IniSettingsStore::WriteSetting(const std::string& application, const std::string& section,
-                                    const std::string& key, const std::string& value) {
-  if (!MakeFolder(folder_)) return;
+StoreWrite IniSettingsStore::WriteSettings(const std::string& application,
+                                           const std::vector<SettingChange>& changes) {
+  if (!MakeFolder(folder_)) return Failure(folder_, errno);
   const std::filesystem::path file = FileFor(application);
   Loaded loaded = Load(file);
   if (loaded.state == FileState::Bad) KeepAside(file);
-  loaded.document.Set(section, key, value);
-  ReplaceFile(file, FormatIni(loaded.document));
+  for (const SettingChange& c : changes) loaded.document.Set(c.section, c.key, c.value);
+  return ReplaceFile(file, FormatIni(loaded.document), sync_);
+}
+
+std::vector<std::string> IniSettingsStore::RemoveStaleTemporaries(
+    const std::vector<std::string>& applications) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& application : applications) {
+      if (!IsTemporaryOf(name, FileFor(application).filename().string())) continue;
+      std::error_code removeError;
+      if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError))
+        removed.push_back(name);
+    }
+  }
+  return removed;
 }
 
 std::filesystem::path DefaultSettingsFolder() {

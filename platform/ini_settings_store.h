@@ -39,18 +39,29 @@ std::string FormatIni(const IniDocument& document);
 
 class IniSettingsStore : public SettingsStore {
  public:
-  explicit IniSettingsStore(std::filesystem::path folder);
+  // Synced: every write is flushed to the disk before it returns, so it
+  // survives a power cut. Unsynced skips the flushes (faster; a kill still
+  // leaves every file whole).
+  enum class Durability { Synced, Unsynced };
+  explicit IniSettingsStore(std::filesystem::path folder,
+                            Durability durability = Durability::Synced);
 
   std::string ReadSetting(const std::string& application, const std::string& section,
                           const std::string& key, const std::string& defaultValue) override;
-  void WriteSetting(const std::string& application, const std::string& section,
-                    const std::string& key, const std::string& value) override;
+  StoreWrite WriteSettings(const std::string& application,
+                           const std::vector<SettingChange>& changes) override;
 
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path FileFor(const std::string& application) const;
 
+  // Removes the temporary files a write that was killed left beside the
+  // applications' files, and nothing else; gives their names. Only for the
+  // holder of the folder's lock: another writer's temporary is not stale.
+  std::vector<std::string> RemoveStaleTemporaries(const std::vector<std::string>& applications);
+
  private:
   std::filesystem::path folder_;
+  bool sync_;
 };
 
 // Renames a file to "<file>.<why>-<UTC time stamp>" (with "-N" added when

@@ -2,31 +2,76 @@
 // Per-user store of text values under application, section and key.
 #include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace tindora {
+
+// What became of a write: stored, or the reason the store could not take it
+// ("<file>: No space left on device").
+struct StoreWrite {
+  bool ok = true;
+  std::string error;
+  explicit operator bool() const { return ok; }
+  static StoreWrite Failed(std::string why) { return {false, std::move(why)}; }
+};
+
+struct SettingChange {
+  std::string section, key, value;
+};
 
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual std::string ReadSetting(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& defaultValue) = 0;
-  // The value is stored when the call returns; failures are not reported.
-  virtual void WriteSetting(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& value) = 0;
+  // Stores every change of one application together: when the call returns
+  // all of them are stored, or (on failure) none.
+  virtual StoreWrite WriteSettings(const std::string& application,
+                                   const std::vector<SettingChange>& changes) = 0;
+  StoreWrite WriteSetting(const std::string& application, const std::string& section,
+                          const std::string& key, const std::string& value) {
+    return WriteSettings(application, {{section, key, value}});
+  }
 };
 
+// The store in memory, each application's values kept as the text of its
+// file on disk would be, so what reads back is what the disk would give.
 class MemorySettingsStore : public SettingsStore {
  public:
   std::string ReadSetting(const std::string& application, const std::string& section,
                           const std::string& key, const std::string& defaultValue) override;
-  void WriteSetting(const std::string& application, const std::string& section,
-                    const std::string& key, const std::string& value) override;
+  StoreWrite WriteSettings(const std::string& application,
+                           const std::vector<SettingChange>& changes) override;
   bool Has(const std::string& application, const std::string& section,
            const std::string& key) const;
+  // The text of an application's file; empty when nothing was written.
+  std::string FileText(const std::string& application) const;
 
  private:
-  std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
+  std::map<std::string, std::string> files_;
+};
+
+// A store in front of another that fails on demand, as a full disk or a
+// folder made read-only does: while failing every write is refused with the
+// reason given and changes nothing; reads go through.
+class FailingSettingsStore : public SettingsStore {
+ public:
+  explicit FailingSettingsStore(SettingsStore& backing) : backing_(backing) {}
+  std::string ReadSetting(const std::string& application, const std::string& section,
+                          const std::string& key, const std::string& defaultValue) override {
+    return backing_.ReadSetting(application, section, key, defaultValue);
+  }
+  StoreWrite WriteSettings(const std::string& application,
+                           const std::vector<SettingChange>& changes) override;
+
+  void FailWith(std::string reason) { failure_ = std::move(reason); }
+  void Heal() { failure_.clear(); }
+  bool Failing() const { return !failure_.empty(); }
+  int refused = 0;  // writes refused so far
+
+ private:
+  SettingsStore& backing_;
+  std::string failure_;
 };
 
 }  // namespace tindora

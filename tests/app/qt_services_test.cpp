@@ -252,15 +252,6 @@ TEST_F(InstanceLockTest, ASecondStartReachesTheRunningCopy) {
   }
 }
 
-TEST_F(InstanceLockTest, StaleStoreLocksAreRemoved) {
-  QTemporaryDir settings;
-  QFile(settings.filePath("Tindora.ini.lock")).open(QIODevice::WriteOnly);
-  QFile(settings.filePath("Tindora.ini")).open(QIODevice::WriteOnly);
-  InstanceLock::RemoveStaleStoreLocks(settings.path().toStdString());
-  EXPECT_FALSE(QFile::exists(settings.filePath("Tindora.ini.lock")));
-  EXPECT_TRUE(QFile::exists(settings.filePath("Tindora.ini")));
-}
-
 TEST_F(QtServices, MessageBoxesAnswerThroughTheirButtons) {
   QWidget window;
   window.show();

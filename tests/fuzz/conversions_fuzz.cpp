@@ -48,6 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "whole parse accepts exactly the numbers that round into range", text);
   if (whole) Check(*whole == tindora::WholeNumber(*strict), "whole parse rounds", text);
 
+  // The exact readings agree with the double ones wherever a double is exact.
+  const auto exact = tindora::StrictParseInt64(text);
+  Check(exact.has_value() <= strict.has_value(), "exact strict parse needs a number", text);
+  if (strict && std::fabs(*strict) < 0x1p52)
+    Check(exact == tindora::WholeNumber(*strict), "exact and double strict parse agree", text);
+  const auto exactLenient = tindora::LenientParseInt64(text);
+  if (exact) Check(exactLenient == exact, "exact lenient parse reads the whole number", text);
+  if (std::fabs(lenient) < 0x1p52 && exactLenient)
+    Check(*exactLenient == tindora::WholeNumber(lenient), "exact and double lenient parse agree",
+          text);
+
   // The bytes as a double: every finite value has a plain form.
   if (size >= sizeof(double)) {
     double value;

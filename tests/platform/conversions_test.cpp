@@ -58,6 +58,51 @@ TEST(StrictParseWhole, RoundsHalvesToEvenAndChecksTheWidth) {
   EXPECT_EQ(StrictParseWhole("abc"), std::nullopt);
 }
 
+TEST(ParseInt64, ReadsEveryWholeNumberOf64BitsExactly) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> strict, lenient;
+  } cases[] = {
+      {"0", 0, 0},
+      {" 17", 17, 17},
+      {"0042", 42, 42},
+      {"-5", -5, -5},
+      {"9007199254740993", 9007199254740993, 9007199254740993},  // 2^53 + 1: no double holds it
+      {"4611686018427387647", 4611686018427387647, 4611686018427387647},  // 2^62 - 257
+      {"9223372036854775807", INT64_MAX, INT64_MAX},
+      {" 9223372036854775807", INT64_MAX, INT64_MAX},
+      {"-9223372036854775808", INT64_MIN, INT64_MIN},
+      {"9223372036854775808", std::nullopt, std::nullopt},
+      {"-9223372036854775809", std::nullopt, std::nullopt},
+      {"99999999999999999999999", std::nullopt, std::nullopt},
+      {"9223372036854775807.4", INT64_MAX, INT64_MAX},
+      {"9223372036854775807.5", std::nullopt, std::nullopt},  // rounds up past the limit
+      {"2.5", 2, 2},
+      {"3.5", 4, 4},
+      {"-2.5", -2, -2},
+      {"0.5", 0, 0},
+      {"0.50001", 1, 1},
+      {"-0.6", -1, -1},
+      {"0.05", 0, 0},
+      {"1.5e3", 1500, 1500},
+      {"12345e-2", 123, 123},
+      {"125e-1", 12, 12},
+      {"135e-1", 14, 14},
+      {"9.223372036854775807e18", INT64_MAX, INT64_MAX},
+      {"1e19", std::nullopt, std::nullopt},
+      {"1e-999999999999", 0, 0},
+      {"0e999999999999", 0, 0},
+      {"12abc", std::nullopt, 12},
+      {"abc", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"- 5", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrictParseInt64(c.text), c.strict) << c.text;
+    EXPECT_EQ(LenientParseInt64(c.text), c.lenient) << c.text;
+  }
+}
+
 TEST(WholeNumber, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value;

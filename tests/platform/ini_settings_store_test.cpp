@@ -147,10 +147,65 @@ TEST_F(IniStoreTest, AValueIsOnDiskWhenTheWriteReturns) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Games.ini"}));  // no temporary left behind
 }
 
-TEST_F(IniStoreTest, AnUnwritableFolderFailsQuietly) {
-  IniSettingsStore store("/proc/no-such-folder/Tindora");
-  store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 1");
-  EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"), "0");
+TEST_F(IniStoreTest, AWriteThatCannotBeStoredSaysWhyAndChangesNothing) {
+  struct Case {
+    fs::path folder;
+    const char* reason;
+  };
+  WriteFile("Tindora.ini", "[meters]\nCredIn=5\n");
+  WriteFile("plain-file", "not a folder");
+  const Case cases[] = {
+      {"/proc/no-such-folder/Tindora", "/proc/no-such-folder"},
+      {folder / "plain-file", "Not a directory"},  // a file where the folder should be
+      {folder / "plain-file" / "Tindora", "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    IniSettingsStore store(c.folder);
+    const StoreWrite w = store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 1");
+    EXPECT_FALSE(w) << c.folder;
+    EXPECT_NE(w.error.find(c.reason), std::string::npos) << w.error;
+    EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"), "0");
+  }
+  EXPECT_EQ(FileText("plain-file"), "not a folder");
+}
+
+TEST_F(IniStoreTest, ChangesWrittenTogetherLandInOneReplace) {
+  IniSettingsStore store(folder);
+  ASSERT_TRUE(store.WriteSetting("Tindora", "meters", "CredIn", "5"));
+  const StoreWrite w = store.WriteSettings(
+      "Tindora",
+      {{"meters", "CredIn", "1005"}, {"session", "Balance", "1000"}, {"meters", "CredOut", "0"}});
+  ASSERT_TRUE(w) << w.error;
+  EXPECT_EQ(FileText("Tindora.ini"),
+            "[meters]\nCredIn=1005\nCredOut=0\n\n[session]\nBalance=1000\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Tindora.ini"}));
+}
+
+TEST_F(IniStoreTest, OnlyTheStoresOwnTemporariesAreRemovedAtStart) {
+  // What a write killed between making its temporary and renaming it leaves,
+  // beside files of other programs that merely look alike.
+  const std::vector<std::string> stale = {".Tindora.ini.Ab3xYz", ".Games.ini.000000"};
+  const std::vector<std::string> foreign = {
+      "Cargo.lock",        "yarn.lock",           "Tindora.ini.lock",
+      ".Tindora.ini.lock", ".Tindora.ini.Ab3xY",  ".Tindora.ini.Ab3xYz7",
+      ".Other.ini.Ab3xYz", ".Tindora.ini.Ab-xYz", "Tindora.ini"};
+  for (const auto& name : stale) WriteFile(name, "[meters]\nCredIn=");
+  for (const auto& name : foreign) WriteFile(name, "kept");
+  IniSettingsStore store(folder);
+  std::vector<std::string> removed = store.RemoveStaleTemporaries({"Tindora", "Games"});
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{".Games.ini.000000", ".Tindora.ini.Ab3xYz"}));
+  std::vector<std::string> left = foreign;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(Files(), left);
+  for (const auto& name : foreign) EXPECT_EQ(FileText(name), "kept") << name;
+}
+
+TEST_F(IniStoreTest, AnUnsyncedStoreWritesTheSameFiles) {
+  IniSettingsStore store(folder, IniSettingsStore::Durability::Unsynced);
+  ASSERT_TRUE(store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 17"));
+  EXPECT_EQ(FileText("Games.ini"), "[Porvanel]\nGamesPlayed=\" 17\"\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Games.ini"}));
 }
 
 TEST(IniFormat, ParseGivesBackWhatFormatWrote) {

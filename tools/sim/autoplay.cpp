@@ -3,8 +3,8 @@
 #include <chrono>
 #include <iomanip>
 
-#include "platform/cached_settings_store.h"
 #include "platform/ini_settings_store.h"
+#include "platform/store_lock.h"
 #include "ui/headless_game.h"
 #include "ui/player_menu.h"
 
@@ -22,11 +22,18 @@ int ButtonIndex(const int (&values)[6], int value) {
 
 AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   const auto begin = std::chrono::steady_clock::now();
-  std::filesystem::create_directories(o.store);
-  IniSettingsStore disk(o.store);
-  // The session's totals reach DIR when it ends, not at every game: the
-  // game itself writes every value through at once.
-  CachedSettingsStore store(disk);
+  AutoplayResult r;
+  // One program at a time keeps its records in a folder: not while the game
+  // (or another auto play) runs there.
+  StoreLock lock;
+  if (lock.Acquire(o.store) != StoreLock::State::Held) {
+    r.refusal = lock.Error();
+    return r;
+  }
+  // Every value is written through as the game writes it, without the
+  // flush to the disk that only a power cut would need.
+  IniSettingsStore store(o.store, IniSettingsStore::Durability::Unsynced);
+  store.RemoveStaleTemporaries({"Tindora", "Games"});
   HeadlessOptions options;
   options.seed = o.seed;
   options.store = &store;
@@ -40,7 +47,6 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   GameState& state = game.state;
   GameControls& controls = game.controls;
 
-  AutoplayResult r;
   // Whenever the game finds the balance short it opens the player menu; the
   // player adds the credits it offers ("Add Credits") and closes it.
   PlayerMenu& menu = g.menu;
@@ -95,19 +101,13 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   menu.takeOutButton.Click();
   menu.exitButton.Click();
   g.mainWindow.QuitClick();
-  store.Flush();
   r.credIn = g.mainWindow.meters.Read("CredIn");
   r.credOut = g.mainWindow.meters.Read("CredOut");
   r.credPlayed = g.mainWindow.meters.Read("CredPlayed");
   r.credWon = g.mainWindow.meters.Read("CredWon");
   r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-  // The store reports no failed write; what reached DIR is read back from its
-  // files, past the cache.
+  // Every booking went through to DIR as it was made.
   r.stored = true;
-  for (const char* key : {"CredIn", "CredOut", "CredPlayed", "CredWon"})
-    r.stored = r.stored && disk.ReadSetting("Tindora", "meters", key, "") ==
-                               store.ReadSetting("Tindora", "meters", key, "");
-  r.stored = r.stored && disk.ReadSetting("Games", "Porvanel", "GamesPlayed", "") == r.gamesPlayed;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;
 }

@@ -28,6 +28,7 @@ struct AutoplayResult {
   std::string gamesPlayed;  // the stored game counter
   bool finished = false;    // every game settled within the clock's limit
   bool stored = false;      // the files in the store hold the final values
+  std::string refusal;      // why the session did not run (the folder is in use)
   double seconds = 0;
 
   std::int64_t Balance() const { return credIn - credOut - credPlayed + credWon; }

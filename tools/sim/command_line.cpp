@@ -38,6 +38,9 @@ constexpr const char* kUsage =
     "  autoplay --games N --lines L --bet B --seed S --store DIR\n"
     "      N paid games of the real game, headless, under auto play, with its\n"
     "      settings store in DIR; prints the meters and checks that they balance.\n"
+    "      It takes DIR's lock as the game does (and refuses while the game runs\n"
+    "      there) and writes every booking through at once, as the game does, but\n"
+    "      without flushing each write to the disk: a power cut may lose the last.\n"
     "\n"
     "Lines are 1, 3, 5, 7 or 9; bets 1, 2, 5, 10 or 20. Defaults: --threads 2,\n"
     "--gamble never. --help shows this text.\n"
@@ -242,6 +245,10 @@ int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   ProgressBar bar(err, "paid games", o.games, showProgress);
   if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
   const AutoplayResult r = RunAutoplay(o);
+  if (!r.refusal.empty()) {
+    err << "tindora-sim: " << r.refusal << "; nothing was played\n";
+    return 1;
+  }
   PrintAutoplay(out, o, r);
   if (!r.stored)
     err << "tindora-sim: cannot write the settings store in " << o.store.string() << "\n";

@@ -1,0 +1,161 @@
+#pragma once
+// The one account of the game's money: the balance, the last win, the win
+// offered for the double-up, the amount on the gamble, the Percent game
+// type's counters and the meter book. Money moves only through its actions;
+// each is checked, then applied, then written to the store before it
+// returns, the account and the meters together in one replace of one file,
+// so the file reconciles after every action: CredIn - CredOut - CredPlayed +
+// CredWon is the balance, with the last win and the gamble's amount pending
+// beside it.
+//
+// The record, "Tindora.ini":
+//   [meters]   CredIn, CredOut, CredPlayed, CredWon
+//   [session]  GameType (Credits or Percent), Balance, Scored, LastWin,
+//              DoubleUpOffer, Gamble (the amount while a gamble is open,
+//              else empty), Gambles (gambles made, carried over), Card and
+//              Bet (a card drawn for a bet not yet settled, else empty),
+//              GameNumber (the count of the last game started)
+// and the game counter where it always was: "Games.ini" [Porvanel]
+// GamesPlayed, written after the record, so a record whose GameNumber is
+// ahead of it brings it up at the next start.
+//
+// When the store cannot take a write nothing is dropped: the account keeps
+// the change, reports the reason, refuses new games, credits and payouts
+// until a write succeeds, and writes everything at the next try.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace tindora {
+
+struct MeterBook {
+  std::int64_t credIn = 0, credOut = 0, credPlayed = 0, credWon = 0;
+  friend bool operator==(const MeterBook&, const MeterBook&) = default;
+};
+
+// A bet of the gamble on the next card: on its suit (0 spades, 1 clubs,
+// 2 hearts, 3 diamonds), paying four times, or on its colour (0 black,
+// 1 red; hearts and diamonds are red), paying twice.
+struct CardBet {
+  enum class On { Suit, Colour };
+  On on = On::Suit;
+  int choice = 0;
+  friend bool operator==(const CardBet&, const CardBet&) = default;
+};
+
+// What a bet makes of the amount with this card: 4, 2 or 0 times.
+int CardBetMultiplier(const CardBet& bet, int card);
+inline int CardColourOf(int card) {
+  return card == 2 || card == 3 ? 1 : 0;
+}
+
+struct DrawnCard {
+  int card = 0;  // 0..3
+  CardBet bet;
+  friend bool operator==(const DrawnCard&, const DrawnCard&) = default;
+};
+
+struct Session {
+  bool percent = false;
+  // Credits: the player's credits. Percent: the credits played.
+  std::int64_t balance = 0;
+  // Credits won, as the Percent game type shows them.
+  std::int64_t scored = 0;
+  std::int64_t lastWin = 0;
+  std::int64_t doubleUpOffer = 0;
+  bool gambleOpen = false;
+  std::int64_t gambleAmount = 0;
+  int gambles = 0;
+  std::optional<DrawnCard> card;
+  std::int64_t gameNumber = 0;
+  friend bool operator==(const Session&, const Session&) = default;
+};
+
+class Account {
+ public:
+  static constexpr const char* kApplication = "Tindora";
+  static constexpr const char* kMeters = "meters";
+  static constexpr const char* kSession = "session";
+  static constexpr const char* kGamesApplication = "Games";
+  static constexpr const char* kGamesSection = "Porvanel";
+  static constexpr const char* kGamesKey = "GamesPlayed";
+
+  explicit Account(SettingsStore& store);
+  Account(const Account&) = delete;
+  Account& operator=(const Account&) = delete;
+
+  // Reads the record: the meters and what the last run left in play. Values
+  // that cannot be read are kept aside (each under a key of its own) and
+  // count from 0; a game counter behind the record is brought up.
+  void Load();
+
+  const Session& State() const { return session_; }
+  const MeterBook& Meters() const { return meters_; }
+  // Something of a session is in play: credits, a win, an offer, a gamble.
+  bool InPlay() const;
+
+  // The actions. Each returns whether it was applied; a refused one changes
+  // nothing. While the store cannot be written, those that start something
+  // (marked *) first try to write again and are refused if that fails.
+  bool PutIn(std::int64_t credits);  // * Credits only: "Add Credits"
+  bool TakeOut();                    // * Credits only: the balance and the last win out
+  bool CollectWin();                 // * Credits: the last win into the balance
+  // * The stake of a game that starts, free or paid; counts the game.
+  bool StakeGame(std::int64_t stake, bool free);
+  // The win of a settled game; offered for the double-up when it may be.
+  bool SettleGame(std::int64_t win, bool offerDoubleUp);
+  bool StartGamble();               // * the offer onto the gamble
+  bool DrawCard(const DrawnCard&);  // * the card of a bet, before it shows
+  bool SettleCard();                // the drawn card decides the bet
+  // The gamble's amount back to the main window (take win); a gamble that
+  // ended by a loss or its fifth bet also restarts the count of gambles.
+  bool EndGamble(bool restartCount);
+  bool SwitchType(bool percent);  // * credits in play go out first
+  bool EndSession();              // * Quit: everything in play goes out
+
+  // The store took the last write.
+  bool Saved() const { return saved_; }
+  const std::string& SaveError() const { return saveError_; }
+  // Writes what is not yet stored; true once it is.
+  bool Retry();
+
+  // Why the last action was refused, in the game's words ("" if it was not).
+  const std::string& Refusal() const { return refusal_; }
+
+  // Lines for standard error: faults of the store, limits, unreadable values.
+  std::function<void(const std::string&)> warn;
+
+  // The record as stored, read without changing anything (for checks).
+  struct Stored {
+    MeterBook meters;
+    Session session;
+    std::int64_t gamesPlayed = 0;
+  };
+  static Stored Peek(SettingsStore& store);
+
+ private:
+  template <class Change>
+  bool Apply(bool starts, Change&& change);
+  bool Refuse(std::string why);
+  void Warn(const std::string& line);
+  bool Save();
+  std::vector<SettingChange> Record() const;
+
+  SettingsStore& store_;
+  Session session_;
+  MeterBook meters_;
+  // Unreadable values to keep with the next write, of each file.
+  std::vector<SettingChange> aside_, gamesAside_;
+  std::int64_t gamesPlayed_ = 0;  // the counter as Games.ini holds it
+  bool gamesPending_ = false;     // Games.ini is behind the record
+  bool written_ = false;          // the record was written in this run
+  bool saved_ = true;
+  std::string saveError_;
+  std::string refusal_;
+};
+
+}  // namespace tindora
