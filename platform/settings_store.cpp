@@ -1,43 +1,36 @@
 #include "platform/settings_store.h"
 
-#include "platform/ini_settings_store.h"
-
 namespace tindora {
-
-namespace {
-
-IniDocument Parsed(const std::map<std::string, std::string>& files, const std::string& app) {
-  auto it = files.find(app);
-  if (it == files.end()) return {};
-  return ParseIni(it->second).value_or(IniDocument{});
-}
-
-}  // namespace
 
 std::string MemorySettingsStore::ReadSetting(const std::string& application,
                                              const std::string& section, const std::string& key,
                                              const std::string& defaultValue) {
-  const IniDocument document = Parsed(files_, application);
-  const std::string* value = document.Find(section, key);
+  auto it = files_.find(application);
+  const std::string* value = it == files_.end() ? nullptr : it->second.document.Find(section, key);
   return value ? *value : defaultValue;
 }
 
 StoreWrite MemorySettingsStore::WriteSettings(const std::string& application,
                                               const std::vector<SettingChange>& changes) {
-  IniDocument document = Parsed(files_, application);
+  IniDocument document;
+  if (auto it = files_.find(application); it != files_.end()) document = it->second.document;
   for (const SettingChange& c : changes) document.Set(c.section, c.key, c.value);
-  files_[application] = FormatIni(document);
+  File& file = files_[application];
+  file.text = FormatIni(document);
+  // Read back from the text, so only what the file can hold is kept.
+  file.document = ParseIni(file.text).value_or(IniDocument{});
   return {};
 }
 
 bool MemorySettingsStore::Has(const std::string& application, const std::string& section,
                               const std::string& key) const {
-  return Parsed(files_, application).Find(section, key) != nullptr;
+  auto it = files_.find(application);
+  return it != files_.end() && it->second.document.Find(section, key) != nullptr;
 }
 
 std::string MemorySettingsStore::FileText(const std::string& application) const {
   auto it = files_.find(application);
-  return it == files_.end() ? std::string() : it->second;
+  return it == files_.end() ? std::string() : it->second.text;
 }
 
 StoreWrite FailingSettingsStore::WriteSettings(const std::string& application,

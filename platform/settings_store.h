@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini_document.h"
+
 namespace tindora {
 
 // What became of a write: stored, or the reason the store could not take it
@@ -48,7 +50,12 @@ class MemorySettingsStore : public SettingsStore {
   std::string FileText(const std::string& application) const;
 
  private:
-  std::map<std::string, std::string> files_;
+  // The text as the file would hold it, and what it reads as.
+  struct File {
+    std::string text;
+    IniDocument document;
+  };
+  std::map<std::string, File> files_;
 };
 
 // A store in front of another that fails on demand, as a full disk or a

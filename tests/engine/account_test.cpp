@@ -311,6 +311,31 @@ TEST_F(AccountTest, AStoreThatCannotBeWrittenLosesNothingAndLocksNewPlayUntilItC
   EXPECT_EQ(Account::Peek(store).session.gambleAmount, 40);
 }
 
+TEST_F(AccountTest, TheFirstActionOfARunWritesEveryMeterInPlainForm) {
+  struct Case {
+    const char* stored;
+    std::int64_t putIn;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"250", 1000, "1250"},
+      {"0042", 0, "42"},  // an update by 0 still writes
+      {"-5", 3, "-2"},
+      {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
+      {" 17 ", 1, "18"},
+  };
+  for (const Case& c : cases) {
+    MemorySettingsStore fresh;
+    fresh.WriteSetting("Tindora", "meters", "CredIn", c.stored);
+    Account run(fresh);
+    run.Load();
+    ASSERT_TRUE(run.PutIn(c.putIn)) << c.stored;
+    EXPECT_EQ(fresh.ReadSetting("Tindora", "meters", "CredIn", ""), c.expected) << c.stored;
+    for (const char* key : {"CredOut", "CredPlayed", "CredWon"})
+      EXPECT_EQ(fresh.ReadSetting("Tindora", "meters", key, "(missing)"), "0") << key;
+  }
+}
+
 TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {
   // 2^53 + 1 and 2^62 - 257 lose nothing on the way.
   store.WriteSettings("Tindora", {{"meters", "CredIn", "9007199254740993"},
