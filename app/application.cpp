@@ -127,32 +127,32 @@ void Application::CreateGame() {
                    });
   // Made last: it guards the handlers the screens above have set.
   gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
-  mainWindow_->onUnload = [this, booking = std::move(mainWindow_->onUnload)] {
-    // Ending while a win is gambled: the player keeps the amount in play.
-    if (gamble_->screen.Visible()) gamble_->screen.TakeWin();
-    booking();
-  };
 
   view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
   view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
   soundKeys_.switchMute = [this] { mainWindow_->sound.SwitchMute(); };
   soundKeys_.louder = [this] { mainWindow_->sound.Louder(); };
   soundKeys_.softer = [this] { mainWindow_->sound.Softer(); };
-  // The player closing the window unloads the main window, as its unload
-  // event does; the program ends with the last window.
+  // The player closing the window ends the program as a signal does, once a
+  // game whose reels turn is settled; the window stays until then.
   view_.onClose = [this] {
     RememberWindow();
-    mainWindow_->Unload();
-    program_.EndProgram(0);
+    return mainWindow_->CloseBoxClick();
   };
+  endSignals_ = std::make_unique<EndSignals>([this](int) {
+    RememberWindow();
+    mainWindow_->EndInOrder();
+  });
   mainWindow_->Load();  // the start-up: the scene mode, the reels, the first paint
 }
 
 void Application::Finish() {
-  // Every orderly end books the balance: also an end after an internal
-  // failure, which leaves the main window loaded.
+  // Also an end after an internal failure leaves the main window loaded;
+  // unloading books nothing, the records hold everything already.
   RememberWindow();
+  endSignals_.reset();
   if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
+  storeLock_.Release();
 }
 
 }  // namespace tindora

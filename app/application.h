@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "app/front_requests.h"
 #include "app/instance_lock.h"
 #include "app/menu_dialog.h"
@@ -104,6 +105,7 @@ class Application {
   std::unique_ptr<MenuDialog> menuDialog_;
   std::unique_ptr<ScoreCardOpener> scoreCard_;
   std::unique_ptr<DoubleUpWiring> gamble_;
+  std::unique_ptr<EndSignals> endSignals_;
 };
 
 }  // namespace tindora

@@ -334,7 +334,10 @@ void SceneView::CloseFromProgram() {
 }
 
 void SceneView::closeEvent(QCloseEvent* event) {
-  if (!closingFromProgram_ && onClose) onClose();
+  if (!closingFromProgram_ && onClose && !onClose()) {
+    event->ignore();
+    return;
+  }
   event->accept();
 }
 

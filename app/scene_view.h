@@ -59,8 +59,10 @@ class SceneView : public QWidget {
   // Hooks the game wires up.
   std::function<void()> onPlay;            // Space or Enter: play at the selected bet
   std::function<void()> onToggleAutoPlay;  // A
-  std::function<void()> onClose;           // the player closed the window
-  std::function<void()> onFirstFrame;      // the first paint is done (start-up timing)
+  // The player closed the window; false keeps it open (the program ends a
+  // little later by itself).
+  std::function<bool()> onClose;
+  std::function<void()> onFirstFrame;  // the first paint is done (start-up timing)
 
   // What the last paint did, for tests: the widget region painted and the
   // scene area drawn anew (empty when only the scaling was repainted).

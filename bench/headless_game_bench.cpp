@@ -13,8 +13,8 @@ void AutoPlayedGames(benchmark::State& bench, bool drawReels) {
   HeadlessGame g(options);
   g.Start();
   g.mainWindow.showPlayerMenu = [&] {
-    g.game.SetPlayedMeter(g.game.PlayedMeter() + 100000);
-    g.mainWindow.meters.AddToCreditsIn(100000);
+    g.game.account.PutIn(100000);
+    g.game.ShowAccount();
   };
   g.game.controls.lineButtons[5].Click();
   for (auto _ : bench) {

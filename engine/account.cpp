@@ -122,11 +122,6 @@ Account::Stored ReadRecord(SettingsStore& store, Unreadable&& unreadable) {
 
 }  // namespace
 
-int CardBetMultiplier(const CardBet& bet, int card) {
-  if (bet.on == CardBet::On::Suit) return bet.choice == card ? 4 : 0;
-  return bet.choice == CardColourOf(card) ? 2 : 0;
-}
-
 Account::Account(SettingsStore& store) : store_(store) {}
 
 Account::Stored Account::Peek(SettingsStore& store) {

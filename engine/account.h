@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_bet.h"
 #include "platform/settings_store.h"
 
 namespace tindora {
@@ -36,22 +37,6 @@ struct MeterBook {
   std::int64_t credIn = 0, credOut = 0, credPlayed = 0, credWon = 0;
   friend bool operator==(const MeterBook&, const MeterBook&) = default;
 };
-
-// A bet of the gamble on the next card: on its suit (0 spades, 1 clubs,
-// 2 hearts, 3 diamonds), paying four times, or on its colour (0 black,
-// 1 red; hearts and diamonds are red), paying twice.
-struct CardBet {
-  enum class On { Suit, Colour };
-  On on = On::Suit;
-  int choice = 0;
-  friend bool operator==(const CardBet&, const CardBet&) = default;
-};
-
-// What a bet makes of the amount with this card: 4, 2 or 0 times.
-int CardBetMultiplier(const CardBet& bet, int card);
-inline int CardColourOf(int card) {
-  return card == 2 || card == 3 ? 1 : 0;
-}
 
 struct DrawnCard {
   int card = 0;  // 0..3

@@ -1,4 +1,6 @@
 // Wins are counted into the credits over ticks of 100 ms; the next game waits.
+// The account has booked the whole win already: the count-up only shows it
+// arriving (the scored counter) and raises the gate of a game's start.
 #include "engine/game.h"
 #include "platform/conversions.h"
 
@@ -6,16 +8,14 @@ namespace tindora {
 
 void Game::CountUpWins(std::int64_t credits) {
   // A count-up still running is finished at once, so no credit is lost.
-  if (state.countUpLeft > 0) {
-    const std::int64_t rest = state.countUpLeft;
-    controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + rest));
-    SetScoredMeter(ScoredMeter() + rest);
-  }
+  if (state.countUpLeft > 0)
+    controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpLeft));
   state.countUpLeft = static_cast<std::int32_t>(credits);
   std::int64_t step = WholeNumber(static_cast<double>(credits) / 10.0);
   if (step < 1) step = 1;
   state.countUpStep = static_cast<std::int32_t>(step);
   controls.countUpWinsTimer.SetEnabled(true);
+  ShowAccount();
 }
 
 void Game::CountUpTick() {
@@ -26,8 +26,8 @@ void Game::CountUpTick() {
   }
   if (state.countUpLeft < state.countUpStep) state.countUpStep = state.countUpLeft;
   controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpStep));
-  SetScoredMeter(ScoredMeter() + state.countUpStep);
   state.countUpLeft -= state.countUpStep;
+  controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
 }
 
 void Game::UpdateReturnPercent() {

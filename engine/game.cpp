@@ -16,6 +16,7 @@ Game::Game(Services& services, GameHost& host)
     : controls(services.loop),
       reels(ReelServices{services.random, services.sound, services.messages, services.program,
                          state.rowOrder}),
+      account(services.settings),
       services_(services),
       host_(host) {
   controls.endOfGameTimer.onTick = [this] {
@@ -25,29 +26,43 @@ Game::Game(Services& services, GameHost& host)
   controls.countUpWinsTimer.onTick = [this] { CountUpTick(); };
   controls.freeGamesTimer.onTick = [this] { FreeGamesTick(); };
   controls.playFreeGamesButton.onClick = [this] { GoPlayFreeClick(); };
+  controls.recordsRetryTimer.onTick = [this] {
+    account.Retry();
+    ShowAccount();
+  };
 }
 
 std::int64_t Game::CreditValue() const {
   return CaptionValue(controls.creditValueLabel);
 }
-std::int64_t Game::PlayedMeter() const {
-  return CaptionValue(controls.playedMeterLabel);
-}
 std::int64_t Game::ScoredMeter() const {
-  return CaptionValue(controls.scoredMeterLabel);
-}
-std::int64_t Game::LastWin() const {
-  return CaptionValue(controls.wonValueLabel);
+  // The part of a win still counting up is booked but not yet shown.
+  return account.State().scored - state.countUpLeft;
 }
 
-void Game::SetPlayedMeter(std::int64_t value) {
-  controls.playedMeterLabel.SetCaption(PlainForm(value));
+void Game::ShowAccount() {
+  const Session& s = account.State();
+  controls.playedMeterLabel.SetCaption(PlainForm(s.balance));
+  controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
+  controls.wonValueLabel.SetCaption(PlainForm(s.lastWin));
+  controls.doubleUpButton.SetVisible(s.doubleUpOffer > 0 && !s.gambleOpen);
+  const bool fault = !account.Saved();
+  if (fault)
+    controls.recordsFaultLabel.SetCaption("The records cannot be saved: " + account.SaveError() +
+                                          ". The game goes on once they can be.");
+  controls.recordsFaultLabel.SetVisible(fault);
+  controls.recordsRetryTimer.SetEnabled(fault);
 }
-void Game::SetScoredMeter(std::int64_t value) {
-  controls.scoredMeterLabel.SetCaption(PlainForm(value));
+
+bool Game::RecordsWritable() {
+  if (account.Retry()) return true;
+  ShowAccount();
+  return false;
 }
-void Game::SetLastWin(std::int64_t value) {
-  controls.wonValueLabel.SetCaption(PlainForm(value));
+
+void Game::StopAutoPlay() {
+  state.autoPlayOn = false;
+  controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
 }
 
 bool Game::AtRest() const {

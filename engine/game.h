@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/account.h"
 #include "engine/game_controls.h"
 #include "engine/game_host.h"
 #include "engine/game_state.h"
@@ -21,6 +22,12 @@ class Game {
   GameState state;
   GameControls controls;
   ReelSet reels;
+  // Every credit of the game; the captions only show it.
+  Account account;
+
+  // Writes every money caption from the account, the double-up offer and the
+  // records' fault message: the one place that does.
+  void ShowAccount();
 
   // Asks for a game; starts one only when the start test passes.
   void PlayGame();
@@ -29,7 +36,7 @@ class Game {
   // Settles the stopped game (the end-of-game timer's tick).
   void DoOnEndOfGameAfterDelay();
 
-  // Counts a win into the credits over ticks of 100 ms.
+  // Shows a win the account has booked counted in over ticks of 100 ms.
   void CountUpWins(std::int64_t credits);
   void UpdateReturnPercent();
 
@@ -39,14 +46,14 @@ class Game {
   // The player asks for the free games ("Click Here To Play Free Games").
   void GoPlayFreeClick();
 
-  // The values kept in captions, read back as whole numbers.
+  // The gate of a game's start, kept in its caption.
   std::int64_t CreditValue() const;
-  std::int64_t PlayedMeter() const;
+  // The account's values as the main window shows them: the balance (the
+  // credits played in Percent), the credits scored so far counted up, the
+  // last win.
+  std::int64_t PlayedMeter() const { return account.State().balance; }
   std::int64_t ScoredMeter() const;
-  std::int64_t LastWin() const;
-  void SetPlayedMeter(std::int64_t value);
-  void SetScoredMeter(std::int64_t value);
-  void SetLastWin(std::int64_t value);
+  std::int64_t LastWin() const { return account.State().lastWin; }
 
   // The stake that PlayGame charges: lines played times bet per line.
   std::int64_t Stake() const { return state.Stake(); }
@@ -54,10 +61,11 @@ class Game {
   bool AtRest() const;
 
  private:
-  void OfferDoubleUp();
   void CountUpTick();
   void FreeGamesTick();
-  void CountGamePlayed();
+  // New play waits while the records cannot be saved; true when it may go on.
+  bool RecordsWritable();
+  void StopAutoPlay();
 
   Services& services_;
   GameHost& host_;

@@ -5,7 +5,8 @@ namespace tindora {
 GameControls::GameControls(EventLoop& loop)
     : endOfGameTimer(loop, "endOfGameTimer", 500),
       countUpWinsTimer(loop, "countUpWinsTimer", 100),
-      freeGamesTimer(loop, "freeGamesTimer", 800) {
+      freeGamesTimer(loop, "freeGamesTimer", 800),
+      recordsRetryTimer(loop, "recordsRetryTimer", 3000) {
   for (Label* l : {&creditValueLabel, &playedMeterLabel, &scoredMeterLabel, &returnPercentLabel,
                    &wonValueLabel, &betValueLabel})
     l->SetCaption("0");
@@ -18,6 +19,7 @@ GameControls::GameControls(EventLoop& loop)
   playFreeGamesButton.SetCaption("Click Here To Play Free Games");
   playFreeGamesButton.SetVisible(false);
   doubleUpButton.SetVisible(false);
+  recordsFaultLabel.SetVisible(false);
   autoPlayImage.SetVisible(false);
   autoPlayStopImage.SetVisible(false);
   reelWindow.MakeSurface(728, 384, Rgb{128, 0, 0});

@@ -13,7 +13,8 @@ namespace tindora {
 struct GameControls {
   explicit GameControls(EventLoop& loop);
 
-  // Values held as captions (read back with the lenient parse).
+  // Views of the account's money, written in one place (Game::ShowAccount),
+  // and the gate of a game's start.
   Label creditValueLabel{"creditValueLabel"};      // never visible
   Label playedMeterLabel{"playedMeterLabel"};      // PlayedMeter
   Label scoredMeterLabel{"scoredMeterLabel"};      // ScoredMeter
@@ -42,12 +43,17 @@ struct GameControls {
                                     Button{"lineButtons", 2}, Button{"lineButtons", 3},
                                     Button{"lineButtons", 4}, Button{"lineButtons", 5}};
 
+  // Over the reels while the records cannot be saved: why, and that play
+  // waits; the timer tries the store again.
+  Label recordsFaultLabel{"recordsFaultLabel"};
+
   // The reel window, 728 by 384, background RGB(128, 0, 0).
   PictureBox reelWindow{"reelWindow"};  // was Target
 
-  Timer endOfGameTimer;    // 500 ms
-  Timer countUpWinsTimer;  // 100 ms
-  Timer freeGamesTimer;    // 800 ms
+  Timer endOfGameTimer;     // 500 ms
+  Timer countUpWinsTimer;   // 100 ms
+  Timer freeGamesTimer;     // 800 ms
+  Timer recordsRetryTimer;  // 3000 ms
 };
 
 }  // namespace tindora

@@ -1,8 +1,8 @@
 #pragma once
 // What the game's flow asks of the main window: effects owned by the layers
 // above the engine (the animation ticker, the drawing of reels at rest, win
-// lines and scatter frames, the player menu, the meters, the gamble screen). One narrow port,
-// implemented by the main window.
+// lines and scatter frames, the player menu, the gamble screen). One narrow
+// port, implemented by the main window.
 #include <cstdint>
 
 namespace tindora {
@@ -21,8 +21,6 @@ class GameHost {
   virtual void DrawWinLine(int line) = 0;
   // Shows the player menu without blocking.
   virtual void ShowPlayerMenu() = 0;
-  virtual void AddToCreditsWon(std::int64_t amount) = 0;
-  virtual void AddToCreditsPlayed(std::int64_t amount) = 0;
   // While the gamble screen is open it has the win; no game may start.
   virtual bool GambleOpen() const = 0;
 };

@@ -35,6 +35,9 @@ struct GameState {
   bool pollRunning = false;
   bool playFreeRequested = false;
   std::int32_t prevFreeGamesLeft = 0;
+  // The window was closed while a game was in flight: no new game starts and
+  // the program ends once this one is settled.
+  bool endRequested = false;
 
   std::int32_t Stake() const { return std::int32_t{linesPlayed} * betPerLine; }
 };

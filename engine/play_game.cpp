@@ -16,25 +16,33 @@ constexpr std::int64_t kCreditRefill = 5000;
 
 void Game::PlayGame() {
   // The gamble holds the last win: nothing may collect or replace it.
-  if (host_.GambleOpen()) return;
+  if (host_.GambleOpen() || account.State().gambleOpen) return;
+  // The window was closed: the game in flight is the last.
+  if (state.endRequested) return;
+  // No new game while the records cannot be saved: auto play stops, and the
+  // message over the reels says why.
+  if (!RecordsWritable()) {
+    StopAutoPlay();
+    return;
+  }
 
   const std::int64_t stake = Stake();
   if (CreditValue() <= stake) controls.creditValueLabel.SetCaption(PlainForm(kCreditRefill));
 
   if (!state.percentMode) {
-    const std::int64_t lastWin = LastWin();
-    SetPlayedMeter(PlayedMeter() + lastWin);
-    host_.AddToCreditsWon(lastWin);
-    SetLastWin(0);
-    if (lastWin != 0) {
-      // A collected win can no longer be gambled.
-      controls.doubleUpButton.SetVisible(false);
-      state.doubUpStake = 0;
+    // The last win goes into the balance (booked as won); collected, it can
+    // no longer be gambled.
+    const std::int64_t win = LastWin();
+    const bool collected = account.CollectWin();
+    ShowAccount();
+    if (!collected) {
+      StopAutoPlay();
+      return;
     }
+    if (win != 0) state.doubUpStake = 0;
     if (PlayedMeter() < stake) {
       host_.ShowPlayerMenu();
-      state.autoPlayOn = false;
-      controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
+      StopAutoPlay();
       return;
     }
   }
@@ -43,21 +51,19 @@ void Game::PlayGame() {
         state.gameReady && (!controls.playFreeGamesButton.Visible() || state.autoPlayOn)))
     return;
 
-  controls.doubleUpButton.SetVisible(false);
-  CountGamePlayed();
+  // The game is counted and its stake taken in one booking: a paid game
+  // charges the balance (Credits) or counts as played (Percent); a free game
+  // charges nothing. The double-up offer ends with it.
+  if (!account.StakeGame(stake, state.freeGamesLeft >= 1)) {
+    ShowAccount();
+    StopAutoPlay();
+    return;
+  }
+  ShowAccount();
   if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
   state.gameReady = false;
   controls.wonValueLabel.SetVisible(false);
   controls.betValueLabel.SetCaption(PlainForm(stake));
-
-  if (state.freeGamesLeft < 1) {
-    if (state.percentMode) {
-      SetPlayedMeter(PlayedMeter() + stake);
-    } else {
-      SetPlayedMeter(PlayedMeter() - stake);
-      host_.AddToCreditsPlayed(stake);
-    }
-  }
   UpdateReturnPercent();
   host_.EraseWinLines();
   controls.countUpWinsTimer.SetEnabled(false);
@@ -79,13 +85,6 @@ void Game::PlayGame() {
   host_.SetAnimationEnabled(true);
 }
 
-void Game::CountGamePlayed() {
-  SettingsStore& store = services_.settings;
-  const std::string text = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-  const std::int64_t count = WholeNumber(LenientParse(text)) + 1;
-  store.WriteSetting("Games", "Porvanel", "GamesPlayed", SignedForm(count));
-}
-
 void Game::OnReelsStopped() {
   EvaluateGame(state, controls, reels);
   controls.endOfGameTimer.SetEnabled(true);
@@ -98,10 +97,12 @@ void Game::DoOnEndOfGameAfterDelay() {
   for (int line = 1; line <= state.linesPlayed; ++line)
     if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
 
+  // The win is booked before it shows; it is offered for the double-up
+  // outside a free-game series.
+  account.SettleGame(total, total > 0 && state.freeGamesLeft == -1);
   if (total > 0) {
     services_.sound.PlaySoundFile(kWinSound, false);
     CountUpWins(total);
-    SetLastWin(total);
     controls.wonValueLabel.SetVisible(true);
   }
 
@@ -110,12 +111,8 @@ void Game::DoOnEndOfGameAfterDelay() {
   if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
   state.prevFreeGamesLeft = state.freeGamesLeft;
 
-  OfferDoubleUp();
+  ShowAccount();
   state.gameReady = true;
-}
-
-void Game::OfferDoubleUp() {
-  controls.doubleUpButton.SetVisible(state.doubUpStake > 0 && state.freeGamesLeft == -1);
 }
 
 }  // namespace tindora

@@ -120,8 +120,9 @@ DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& r
   cardShownTimer.onTick = [this] { CardShownTick(); };
   cardWaitTimer.onTick = [this] { CardWaitTick(); };
 
+  // The count of gambles is the session's: a fresh one starts at 0, one
+  // the last run left goes on.
   onLoad = [this] {
-    gambleCount = 0;
     suitShown = false;
     suitColourFlashTimer.SetEnabled(true);
   };
@@ -149,29 +150,57 @@ std::int64_t DoubleUpScreen::Amount() const {
 }
 
 void DoubleUpScreen::DoubleUpClick() {
-  const std::int32_t stake = host_.DoubUpStake();
-  host_.SetScoredMeter(host_.ScoredMeter() - stake);
-  host_.SetLastWinCaption(PlainForm(stake));
-  amountLabel.SetCaption(PlainForm(stake));
+  Account& account = host_.GameAccount();
+  // The offered win goes onto the gamble: off the credits scored, the last
+  // win until it comes back.
+  if (!account.StartGamble()) {
+    host_.ShowAccount();
+    return;
+  }
+  amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
   Show(false);
-  host_.EndDoubleUpOffer();
+  host_.ShowAccount();
+}
+
+void DoubleUpScreen::Resume() {
+  const Session& s = host_.GameAccount().State();
+  if (!s.gambleOpen) return;
+  amountLabel.SetCaption(PlainForm(s.gambleAmount));
+  Show(false);
+  if (s.card) {
+    bet_ = s.card->bet;
+    card_ = s.card->card;
+    DisableChoices();
+    betLost = false;
+    ShowCardFace(card_);
+    SettleBet();
+  } else if (s.gambleAmount == 0 || s.gambles >= 5) {
+    HandBack(true);
+  }
 }
 
 void DoubleUpScreen::GambleSuit(int suit) {
-  Gamble(Bet::Suit, suit);
+  Gamble({CardBet::On::Suit, suit});
 }
 
 void DoubleUpScreen::GambleColour(int colour) {
-  Gamble(Bet::Colour, colour);
+  Gamble({CardBet::On::Colour, colour});
 }
 
-void DoubleUpScreen::Gamble(Bet bet, int choice) {
+void DoubleUpScreen::Gamble(CardBet bet) {
   DisableChoices();
   betLost = false;
-  card_ = DrawCard(random_);
-  ShowCardFace(card_);
+  const int card = DrawCard(random_);
+  // The card is in the records before it shows: whatever ends the program
+  // now, the next start settles the bet with this card.
+  if (!host_.GameAccount().DrawCard({card, bet})) {
+    EnableChoices();
+    host_.ShowAccount();
+    return;
+  }
+  card_ = card;
   bet_ = bet;
-  choice_ = choice;
+  ShowCardFace(card_);
   stopwatch_.emplace(clock_);
   stopwatch_->SetTimeMark();
   cardWaitTimer.SetInterval(500);
@@ -191,13 +220,13 @@ void DoubleUpScreen::CardWaitTick() {
 }
 
 void DoubleUpScreen::SettleBet() {
+  Account& account = host_.GameAccount();
   AddPreviousCard(card_);
   cardShownTicks = 0;
-  ++gambleCount;
-  const bool won = bet_ == Bet::Suit ? choice_ == card_ : choice_ == CardColour(card_);
-  if (won) {
+  account.SettleCard();
+  if (CardBetMultiplier(bet_, card_) > 0) {
     youWinFlashTimer.SetEnabled(true);
-    amountLabel.SetCaption(PlainForm(Amount() * (bet_ == Bet::Suit ? kSuitPays : kColourPays)));
+    amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
     sound_.PlaySoundFile(kGambleWinSound, true);
   } else {
     betLost = true;
@@ -213,17 +242,23 @@ void DoubleUpScreen::CardShownTick() {
   cardShownTimer.SetEnabled(false);
   ShowCardBack();
   EnableChoices();
-  if (gambleCount >= 5 || betLost) {
-    gambleCount = 0;
-    TakeWin();
-  }
+  if (GambleCount() >= 5 || betLost) HandBack(true);
 }
 
 void DoubleUpScreen::TakeWin() {
+  HandBack(false);
+}
+
+void DoubleUpScreen::HandBack(bool restartCount) {
+  Account& account = host_.GameAccount();
+  const std::int64_t amount = account.State().gambleAmount;
+  // Back on the main window: counted into the credits scored and, in the
+  // Credits game type, the last win.
+  if (!account.EndGamble(restartCount)) return;
   Hide();
   host_.ShowMainWindow();
-  host_.CountUpWins(Amount());
-  if (!host_.PercentMode()) host_.SetLastWinCaption(amountLabel.Caption());
+  host_.CountUpWins(amount);
+  host_.ShowAccount();
   host_.RefreshMainWindow();
 }
 

@@ -26,6 +26,10 @@ class DoubleUpScreen : public Window {
   // The click on the main window's double-up button: takes the win off the
   // main window and shows this screen.
   void DoubleUpClick();
+  // At start-up, a gamble the last run left open: shown again with its
+  // amount; a card that was drawn settles its bet, and a gamble already lost
+  // or at its fifth bet ends.
+  void Resume();
 
   void GambleSuit(int suit);
   void GambleColour(int colour);
@@ -80,16 +84,20 @@ class DoubleUpScreen : public Window {
   Timer cardWaitTimer;
 
   std::int32_t cardShownTicks = 0;  // was coun
-  std::int32_t gambleCount = 0;
+  // Gambles made since the count was last restarted (was fiveTimes); the
+  // account keeps it.
+  int GambleCount() const { return host_.GameAccount().State().gambles; }
   bool suitShown = false;
   bool betLost = false;
   std::int32_t youWinFlashes = 0;
 
  private:
-  enum class Bet { Suit, Colour };
-  void Gamble(Bet bet, int choice);
+  void Gamble(CardBet bet);
   void CardWaitTick();
   void SettleBet();
+  // The amount back to the main window; a loss or the fifth bet restarts
+  // the count of gambles.
+  void HandBack(bool restartCount);
   Image& CardFace(int card);
 
   Clock& clock_;
@@ -98,8 +106,7 @@ class DoubleUpScreen : public Window {
   GambleHost& host_;
 
   // The bet waiting for its card to settle, and the stopwatch that times it.
-  Bet bet_ = Bet::Suit;
-  int choice_ = 0;
+  CardBet bet_;
   int card_ = 0;
   std::optional<Stopwatch> stopwatch_;
 };

@@ -1,23 +1,21 @@
 #pragma once
-// What the gamble screen needs of the main window: the win it takes, the
-// meters it rewrites and the count-up that hands the amount back. One narrow
-// port, implemented over the main window.
+// What the gamble screen needs of the main window: the account that holds the
+// win on the gamble, the main window's view of it, and the count-up that
+// shows the amount handed back. One narrow port, implemented over the main
+// window.
 #include <cstdint>
-#include <string>
+
+#include "engine/account.h"
 
 namespace tindora {
 
 class GambleHost {
  public:
   virtual ~GambleHost() = default;
-  virtual std::int32_t DoubUpStake() const = 0;
-  // The win is gone from the main window: the offer ends, the stake is 0.
-  virtual void EndDoubleUpOffer() = 0;
-  virtual std::int64_t ScoredMeter() const = 0;
-  virtual void SetScoredMeter(std::int64_t value) = 0;
-  // The caption of wonValueLabel, the last win.
-  virtual void SetLastWinCaption(const std::string& caption) = 0;
-  virtual bool PercentMode() const = 0;
+  virtual Account& GameAccount() = 0;
+  // The main window shows the account again after the gamble moved money;
+  // the offer it took is gone.
+  virtual void ShowAccount() = 0;
   virtual void CountUpWins(std::int64_t credits) = 0;
   // The main window shown and brought to the front; repainted at once.
   virtual void ShowMainWindow() = 0;

@@ -6,10 +6,14 @@ DoubleUpWiring::DoubleUpWiring(MainWindow& mainWindow)
     : mainWindow_(mainWindow),
       screen(mainWindow.services.loop, mainWindow.services.clock, mainWindow.services.random,
              mainWindow.services.sound, *this) {
+  // The screen appears where the main window is shown.
   mainWindow.game.controls.doubleUpButton.onClick = [this] {
-    // The screen appears where the main window is shown.
     if (!screen.Presenter()) screen.SetPresenter(mainWindow_.Presenter());
     screen.DoubleUpClick();
+  };
+  mainWindow.resumeGamble = [this] {
+    if (!screen.Presenter()) screen.SetPresenter(mainWindow_.Presenter());
+    screen.Resume();
   };
   mainWindow.gambleOpen = [this] { return screen.Visible(); };
 
@@ -23,20 +27,17 @@ DoubleUpWiring::DoubleUpWiring(MainWindow& mainWindow)
     };
   }
 
-  // Quit closes every window.
+  // The end of the program closes every window.
   mainWindow.closeOtherWindows = [this, others = std::move(mainWindow.closeOtherWindows)] {
     if (others) others();
     screen.Unload();
   };
 }
 
-void DoubleUpWiring::EndDoubleUpOffer() {
-  mainWindow_.game.controls.doubleUpButton.SetVisible(false);
-  mainWindow_.game.state.doubUpStake = 0;
-}
-
-void DoubleUpWiring::SetLastWinCaption(const std::string& caption) {
-  mainWindow_.game.controls.wonValueLabel.SetCaption(caption);
+void DoubleUpWiring::ShowAccount() {
+  // The win on the gamble is no longer offered.
+  if (mainWindow_.game.account.State().gambleOpen) mainWindow_.game.state.doubUpStake = 0;
+  mainWindow_.game.ShowAccount();
 }
 
 }  // namespace tindora

@@ -16,12 +16,8 @@ class DoubleUpWiring : public GambleHost {
   DoubleUpWiring& operator=(const DoubleUpWiring&) = delete;
 
   // GambleHost
-  std::int32_t DoubUpStake() const override { return mainWindow_.game.state.doubUpStake; }
-  void EndDoubleUpOffer() override;
-  std::int64_t ScoredMeter() const override { return mainWindow_.game.ScoredMeter(); }
-  void SetScoredMeter(std::int64_t value) override { mainWindow_.game.SetScoredMeter(value); }
-  void SetLastWinCaption(const std::string& caption) override;
-  bool PercentMode() const override { return mainWindow_.game.state.percentMode; }
+  Account& GameAccount() override { return mainWindow_.game.account; }
+  void ShowAccount() override;
   void CountUpWins(std::int64_t credits) override { mainWindow_.game.CountUpWins(credits); }
   void ShowMainWindow() override { mainWindow_.Show(false); }
   void RefreshMainWindow() override { mainWindow_.Refresh(); }

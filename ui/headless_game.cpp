@@ -12,8 +12,10 @@ std::unique_ptr<RandomGenerator> MakeRandom(VirtualEventLoop& loop,
   return std::make_unique<ScriptedRandom>();
 }
 
-PictureStore& Filled(PictureStore& store) {
-  FillStandInPictures(store);
+// Without drawing nothing shows the pictures: the reels are built from
+// empty ones, which costs nothing (a restart in a test is then cheap).
+PictureStore& Filled(PictureStore& store, bool drawReels) {
+  if (drawReels) FillStandInPictures(store);
   return store;
 }
 
@@ -23,7 +25,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     : random(MakeRandom(loop, options.seed)),
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
-      services{loop, loop, *random, store, sound, messages, program, display, Filled(pictures)},
+      services{loop,    loop,    *random,
+               store,   sound,   messages,
+               program, display, Filled(pictures, options.drawReels)},
       mainWindow(services),
       game(mainWindow.game) {
   mainWindow.SetPresenter(&presenter);

@@ -27,9 +27,9 @@ struct HeadlessOptions {
   std::optional<std::uint64_t> seed;
   SettingsStore* store = nullptr;  // default: a store in memory
   Size screen{800, 600};
-  // Without drawing the reel window has no pixels: every copy and line is
-  // clipped away, while the game draws the same random numbers. For long
-  // sessions where only the accounts matter.
+  // Without drawing the reel window has no pixels and the pictures are
+  // empty: every copy and line is clipped away, while the game draws the same
+  // random numbers. For long sessions where only the accounts matter.
   bool drawReels = true;
 };
 

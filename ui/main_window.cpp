@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <cstdio>
+
 #include "display/game_type.h"
 #include "display/reel_drawing.h"
 #include "engine/reel_building.h"
@@ -29,19 +31,23 @@ void StyleLabel(Label& label, double points, bool bold, Rgb colour) {
 MainWindow::MainWindow(Services& s)
     : Window("MainWindow", "Tindora", kSceneWidth, kSceneHeight),
       services(s),
-      meters(s.settings),
       screenMode(s.display),
       game(s, *this),
       winLines(*game.controls.reelWindow.Surface(), backColour),
       mainLoop(s, game, winLines),
-      sound(s) {
+      sound(s),
+      endWaitTimer(s.loop, "endWaitTimer", 50) {
   backColour = kBackground;
   PlaceControls();
   onLoad = [this] { StartUp(); };
   onPaint = [this] { mainLoop.Paint(); };
+  // Unloading books nothing: every credit is in the records already.
   onUnload = [this] {
-    BookTakeOutOnEnd();
+    endWaitTimer.SetEnabled(false);
     if (closeOtherWindows) closeOtherWindows();
+  };
+  endWaitTimer.onTick = [this] {
+    if (!GameInFlight()) EndInOrder();
   };
 }
 
@@ -146,6 +152,14 @@ void MainWindow::PlaceControls() {
   c.doubleUpButton.SetContainer(&gameArea);
   Add(c.doubleUpButton);
 
+  // Over the middle of the reels, in the counters' yellow on the game's red,
+  // while the records cannot be saved.
+  StyleLabel(c.recordsFaultLabel, 13.5, true, kYellow);
+  c.recordsFaultLabel.transparent = false;
+  c.recordsFaultLabel.backColour = kBackground;
+  c.recordsFaultLabel.alignment = Align::Centre;
+  inArea(c.recordsFaultLabel, 100, 250, 600, 76);
+
   // Twenty marker images in a column left of the reels; nine of them show
   // the lines' markers, the others stay hidden.
   for (int i = 1; i <= 20; ++i) {
@@ -182,6 +196,10 @@ void MainWindow::PlaceControls() {
 }
 
 void MainWindow::StartUp() {
+  // Once a run: showing the window again after it was unloaded (the gamble
+  // handing back its win as the program ends) starts nothing anew.
+  if (startedUp_) return;
+  startedUp_ = true;
   SetGameType(game.state, game.controls, false);
   screenMode.SaveScreenSize();
   screenMode.SetScreenSize(kSceneWidth, kSceneHeight);
@@ -203,6 +221,9 @@ void MainWindow::StartUp() {
   game.state.gameReady = true;
   mainLoop.Start();
   Show(false);
+  // What the last run left in play, as it was.
+  RestoreAccount();
+  if (resumeGamble) resumeGamble();
   Refresh();
 }
 
@@ -282,21 +303,52 @@ void MainWindow::ScoreCardClick() {
 
 void MainWindow::QuitClick() {
   if (!game.state.gameReady) return;
+  // Quit pays out the balance and the last win; while the records cannot be
+  // saved it waits, as every payout does.
+  if (!game.account.EndSession()) {
+    game.ShowAccount();
+    return;
+  }
+  game.ShowAccount();
   screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());
   game.state.pollRunning = false;
   Unload();
   services.program.EndProgram(0);
 }
 
-void MainWindow::BookTakeOutOnEnd() {
-  if (game.state.percentMode) return;
-  const std::int64_t lastWin = game.LastWin();
-  const std::int64_t balance = game.PlayedMeter();
-  if (lastWin == 0 && balance == 0) return;
-  meters.AddToCreditsOut(lastWin + balance);
-  meters.AddToCreditsWon(lastWin);
-  game.SetPlayedMeter(0);
-  game.SetLastWin(0);
+void MainWindow::RestoreAccount() {
+  game.account.Load();
+  SetGameType(game.state, game.controls, game.account.State().percent);
+  game.ShowAccount();
+  game.UpdateReturnPercent();
+}
+
+bool MainWindow::GameInFlight() const {
+  return AnimationEnabled() || game.controls.endOfGameTimer.Enabled();
+}
+
+bool MainWindow::CloseBoxClick() {
+  if (!GameInFlight()) {
+    EndInOrder();
+    return true;
+  }
+  // The reels turn or the game waits for its settlement: it is the last one.
+  game.state.endRequested = true;
+  game.state.autoPlayOn = false;
+  endWaitTimer.SetEnabled(true);
+  return false;
+}
+
+void MainWindow::EndInOrder() {
+  if (services.program.Ending()) return;
+  const bool saved = game.account.Retry();
+  if (!saved)
+    std::fprintf(stderr, "tindora: ending with the records not saved: %s\n",
+                 game.account.SaveError().c_str());
+  screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());
+  game.state.pollRunning = false;
+  Unload();
+  services.program.EndProgram(saved ? 0 : 1);
 }
 
 }  // namespace tindora

@@ -13,7 +13,6 @@
 #include "engine/game_host.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "ui/meter_book.h"
 #include "ui/pay_line_markers.h"
 #include "ui/screen_mode.h"
 #include "ui/sound_control.h"
@@ -38,9 +37,15 @@ class MainWindow : public Window, public GameHost {
   // A game at the selected bet, as a click on that bet button (the keyboard).
   void PlaySelectedBet();
 
-  // The orderly end of the program (Quit, the window closed, an internal
-  // failure): the balance and the last win are booked as taken out.
-  void BookTakeOutOnEnd();
+  // The window's own close box: the program ends as by EndInOrder, once a
+  // game whose reels turn is settled. True when it ends at once.
+  bool CloseBoxClick();
+  // The start-up's part: reads the account and shows what the last run left
+  // in play, with its game type.
+  void RestoreAccount();
+  // Every end but Quit (the window closed, a signal to end): nothing is paid
+  // out; what is in play stays in the records for the next start.
+  void EndInOrder();
 
   // GameHost
   bool AnimationEnabled() const override { return mainLoop.animation.Enabled(); }
@@ -50,8 +55,6 @@ class MainWindow : public Window, public GameHost {
   void EraseWinLines() override { winLines.EraseWinLines(); }
   void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
   void ShowPlayerMenu() override;
-  void AddToCreditsWon(std::int64_t amount) override { meters.AddToCreditsWon(amount); }
-  void AddToCreditsPlayed(std::int64_t amount) override { meters.AddToCreditsPlayed(amount); }
   bool GambleOpen() const override { return gambleOpen ? gambleOpen() : false; }
 
   // Hooks the screens above this one fill in.
@@ -59,9 +62,10 @@ class MainWindow : public Window, public GameHost {
   std::function<void()> showScoreCard;
   std::function<bool()> gambleOpen;
   std::function<void()> closeOtherWindows;
+  // Shows a gamble the last run left open (at start-up).
+  std::function<void()> resumeGamble;
 
   Services& services;
-  MeterBook meters;       // was frmMeter
   ScreenMode screenMode;  // was modRes
   Game game;
   WinLines winLines;
@@ -84,11 +88,17 @@ class MainWindow : public Window, public GameHost {
   std::array<Image*, 6> betImages{};          // 1..5, hidden
   std::array<Image*, 6> betSelectedImages{};  // 1..5, hidden
 
+  // Waits for the game in flight to settle when the window was closed.
+  Timer endWaitTimer;
+
  private:
+  // Reels turning, or the half second before the settlement.
+  bool GameInFlight() const;
   void GameInit();
   void Layout();
   void PlaceControls();
 
+  bool startedUp_ = false;
   std::vector<std::unique_ptr<Image>> images_;
   Image& NewImage(const char* name, int index);
 };

@@ -89,30 +89,35 @@ void PlayerMenu::ResetChoices() {
 }
 
 bool PlayerMenu::GameAtRest() const {
-  return mainWindow_.game.state.gameReady && !mainWindow_.AnimationEnabled() &&
-         !mainWindow_.game.controls.endOfGameTimer.Enabled() && !mainWindow_.GambleOpen();
+  const Game& game = mainWindow_.game;
+  return game.state.gameReady && !mainWindow_.AnimationEnabled() &&
+         !game.controls.endOfGameTimer.Enabled() && game.state.countUpLeft == 0 &&
+         !game.controls.countUpWinsTimer.Enabled() && !mainWindow_.GambleOpen() &&
+         !game.account.State().gambleOpen;
 }
 
 void PlayerMenu::GameTypeClick(int index) {
-  GameState& state = mainWindow_.game.state;
-  // Mid-game the counters belong to the game in flight: the choice snaps
-  // back to the type in force.
-  if (!GameAtRest()) {
+  Game& game = mainWindow_.game;
+  GameState& state = game.state;
+  const bool percent = index == 1;
+  // Mid-game (a win still counting up included) the counters belong to the
+  // game in flight, and while the records cannot be saved nothing is paid
+  // out: the choice snaps back to the type in force. The switch zeroes the
+  // counters; credits still in the balance or an uncollected win leave as a
+  // take-out, so the meters stay whole.
+  if (!GameAtRest() || !game.account.SwitchType(percent)) {
     gameTypeOptions[0].SetValue(!state.percentMode);
     gameTypeOptions[1].SetValue(state.percentMode);
+    game.ShowAccount();
     return;
   }
-  const bool percent = index == 1;
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
-  // The switch zeroes the counters; credits still in the balance or an
-  // uncollected win leave as a take-out, so the meters stay whole.
-  mainWindow_.BookTakeOutOnEnd();
-  mainWindow_.game.controls.doubleUpButton.SetVisible(false);
   state.doubUpStake = 0;
   creditsFrame.SetEnabled(!percent);
   incrementFrame.SetEnabled(!percent);
-  SetGameType(state, mainWindow_.game.controls, percent);
+  SetGameType(state, game.controls, percent);
+  game.ShowAccount();
 }
 
 void PlayerMenu::IncrementClick(int index) {
@@ -135,38 +140,35 @@ void PlayerMenu::DecreaseClick() {
 
 void PlayerMenu::AddCreditsClick() {
   const auto amount = WholeCaption(amountLabel);
-  const auto balance = WholeCaption(mainWindow_.game.controls.playedMeterLabel);
-  if (!amount || !balance) return;
-  mainWindow_.game.SetPlayedMeter(*amount + *balance);
-  mainWindow_.meters.AddToCreditsIn(*amount);
+  if (!amount) return;
+  Game& game = mainWindow_.game;
+  game.account.PutIn(*amount);
+  game.ShowAccount();
 }
 
 void PlayerMenu::TakeOutClick() {
-  // While the gamble holds the last win, taking it out would book it twice.
-  if (mainWindow_.GambleOpen()) return;
-  GameControls& c = mainWindow_.game.controls;
-  const auto lastWin = WholeCaption(c.wonValueLabel);
-  const auto balance = WholeCaption(c.playedMeterLabel);
-  if (!lastWin || !balance) return;
-  const std::string prompt =
-      "taking out Credits to the amount of " + PlainForm(*lastWin + *balance);
+  Game& game = mainWindow_.game;
+  // While the gamble holds the last win, taking it out would book it twice;
+  // while the records cannot be saved nothing is paid out.
+  if (mainWindow_.GambleOpen() || game.account.State().gambleOpen) return;
+  if (!game.account.Retry()) {
+    game.ShowAccount();
+    return;
+  }
+  std::int64_t total = 0;
+  if (__builtin_add_overflow(game.LastWin(), game.PlayedMeter(), &total)) total = INT64_MAX;
+  const std::string prompt = "taking out Credits to the amount of " + PlainForm(total);
   std::weak_ptr<bool> alive = alive_;
   mainWindow_.services.messages.ShowMessage(
       prompt, MessageButtons::YesNo, kProgramTitle, [this, alive](MessageAnswer answer) {
         if (answer != MessageAnswer::Yes || alive.expired()) return;
-        // The game went on while the question was open: read both
-        // again, and book nothing once the game counts percent or
+        // The game went on while the question was open: the account pays out
+        // what it holds now, and nothing once the game counts percent or
         // gambles the win.
-        if (mainWindow_.game.state.percentMode || mainWindow_.GambleOpen()) return;
-        GameControls& c = mainWindow_.game.controls;
-        const auto win = WholeCaption(c.wonValueLabel);
-        const auto credits = WholeCaption(c.playedMeterLabel);
-        if (!win || !credits) return;
-        mainWindow_.meters.AddToCreditsOut(*win + *credits);
-        mainWindow_.meters.AddToCreditsWon(*win);
-        mainWindow_.game.SetPlayedMeter(0);
-        mainWindow_.game.SetLastWin(0);
-        c.doubleUpButton.SetVisible(false);
+        Game& game = mainWindow_.game;
+        if (game.state.percentMode || mainWindow_.GambleOpen()) return;
+        game.account.TakeOut();
+        game.ShowAccount();
       });
 }
 

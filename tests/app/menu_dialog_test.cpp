@@ -150,8 +150,9 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
 
 TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   mainWindow.menuButton.Click();
-  mainWindow.game.SetPlayedMeter(200);
-  mainWindow.game.SetLastWin(50);
+  // What the last run left in play.
+  store.WriteSettings("Tindora", {{"session", "Balance", "200"}, {"session", "LastWin", "50"}});
+  mainWindow.RestoreAccount();
   Click(menu.takeOutButton);
   QMessageBox* box = messages.OpenBox();
   ASSERT_NE(box, nullptr);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr CardBet kRed{CardBet::On::Colour, 1};
 constexpr CardBet kHeartsBet{CardBet::On::Suit, 2};
-constexpr int kSpadesCard = 0, kHeartsCard = 2;
+constexpr int kSpadesCard = kSpades, kHeartsCard = kHearts;
 
 // CredIn - CredOut - CredPlayed + CredWon, the credits the meters say the
 // player holds.
@@ -318,10 +318,8 @@ TEST_F(AccountTest, TheFirstActionOfARunWritesEveryMeterInPlainForm) {
     const char* expected;
   };
   const Case cases[] = {
-      {"250", 1000, "1250"},
-      {"0042", 0, "42"},  // an update by 0 still writes
-      {"-5", 3, "-2"},
-      {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
+      {"250", 1000, "1250"}, {"0042", 0, "42"},                // an update by 0 still writes
+      {"-5", 3, "-2"},       {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
       {" 17 ", 1, "18"},
   };
   for (const Case& c : cases) {

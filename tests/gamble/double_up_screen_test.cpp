@@ -8,31 +8,32 @@
 #include <vector>
 
 #include "gamble/cards.h"
+#include "platform/conversions.h"
 #include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"
 
 namespace tindora {
 namespace {
 
+// A main window with an account of its own in memory.
 struct RecordingHost : GambleHost {
-  std::int32_t DoubUpStake() const override { return stake; }
-  void EndDoubleUpOffer() override {
-    stake = 0;
-    ++offersEnded;
+  RecordingHost() {
+    account.warn = [](const std::string&) {};
+    account.Load();
   }
-  std::int64_t ScoredMeter() const override { return scored; }
-  void SetScoredMeter(std::int64_t value) override { scored = value; }
-  void SetLastWinCaption(const std::string& caption) override { lastWin = caption; }
-  bool PercentMode() const override { return percent; }
+  Account& GameAccount() override { return account; }
+  void ShowAccount() override { ++accountShown; }
   void CountUpWins(std::int64_t credits) override { countUps.push_back(credits); }
   void ShowMainWindow() override { ++mainShown; }
   void RefreshMainWindow() override { ++mainRefreshed; }
 
-  std::int32_t stake = 0;
-  int offersEnded = 0;
-  std::int64_t scored = 0;
-  std::string lastWin = "0";
-  bool percent = false;
+  std::int64_t Scored() const { return account.State().scored; }
+  std::string LastWin() const { return PlainForm(account.State().lastWin); }
+  std::int64_t Offered() const { return account.State().doubleUpOffer; }
+
+  MemorySettingsStore store;
+  Account account{store};
+  int accountShown = 0;
   std::vector<std::int64_t> countUps;
   int mainShown = 0;
   int mainRefreshed = 0;
@@ -40,8 +41,10 @@ struct RecordingHost : GambleHost {
 
 class DoubleUpTest : public ::testing::Test {
  protected:
-  void Open(std::int32_t stake) {
-    host.stake = stake;
+  // A game settled with this win, offered for the double-up, which the
+  // player takes.
+  void Open(std::int64_t win) {
+    ASSERT_TRUE(host.account.SettleGame(win, true));
     screen.DoubleUpClick();
   }
   // The next card the gamble draws.
@@ -95,14 +98,15 @@ TEST_F(DoubleUpTest, TheScreenCoversTheMainWindowAndStartsAsLaidOut) {
 }
 
 TEST_F(DoubleUpTest, OpeningTakesTheWinOffTheMainWindow) {
-  host.scored = 25;
+  ASSERT_TRUE(host.account.SettleGame(15, false));
   Open(10);
-  EXPECT_EQ(host.scored, 15);
-  EXPECT_EQ(host.lastWin, "10");
+  EXPECT_EQ(host.Scored(), 15);  // 25 scored, less the win on the gamble
+  EXPECT_EQ(host.LastWin(), "10");
   EXPECT_EQ(screen.amountLabel.Caption(), "10");
   EXPECT_TRUE(screen.Visible());
-  EXPECT_EQ(host.offersEnded, 1);
-  EXPECT_EQ(host.stake, 0);
+  EXPECT_EQ(host.Offered(), 0);
+  EXPECT_EQ(host.accountShown, 1);
+  EXPECT_EQ(host.account.State().gambleAmount, 10);
   EXPECT_TRUE(screen.suitColourFlashTimer.Enabled());
   EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
   EXPECT_FALSE(screen.cardShownTimer.Enabled());
@@ -135,7 +139,7 @@ TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
   EXPECT_EQ(screen.amountLabel.Caption(), "0");
   EXPECT_EQ(Sounds(kGambleLoseSound), 1);
   EXPECT_TRUE(screen.betLost);
-  EXPECT_EQ(screen.gambleCount, 1);
+  EXPECT_EQ(screen.GambleCount(), 1);
   EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
   EXPECT_TRUE(screen.heartCardImage.Visible());
 
@@ -147,10 +151,10 @@ TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
   EXPECT_FALSE(screen.Visible());
   EXPECT_DOUBLE_EQ(since(), 2501);
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{0});
-  EXPECT_EQ(host.lastWin, "0");
+  EXPECT_EQ(host.LastWin(), "0");
   EXPECT_EQ(host.mainShown, 1);
   EXPECT_EQ(host.mainRefreshed, 1);
-  EXPECT_EQ(screen.gambleCount, 0);
+  EXPECT_EQ(screen.GambleCount(), 0);
   EXPECT_FALSE(screen.cardShownTimer.Enabled());
   // Ready for the next double-up.
   EXPECT_TRUE(screen.cardBackImage.Visible());
@@ -208,8 +212,8 @@ TEST_F(DoubleUpTest, FiveWonSuitBetsEndTheDoubleUpByThemselves) {
   Bet(screen.clubButton, kClubs);
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{10240});
-  EXPECT_EQ(host.lastWin, "10240");
-  EXPECT_EQ(screen.gambleCount, 0);
+  EXPECT_EQ(host.LastWin(), "10240");
+  EXPECT_EQ(screen.GambleCount(), 0);
   EXPECT_EQ(Sounds(kGambleWinSound), 5);
 }
 
@@ -220,7 +224,7 @@ TEST_F(DoubleUpTest, TakingTheWinKeepsTheCountOfGamblesForTheNextDoubleUp) {
   screen.takeWinButton.Click();
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{40});
-  EXPECT_EQ(screen.gambleCount, 2);
+  EXPECT_EQ(screen.GambleCount(), 2);
 
   Open(3);
   Bet(screen.heartButton, kHearts);
@@ -229,16 +233,16 @@ TEST_F(DoubleUpTest, TakingTheWinKeepsTheCountOfGamblesForTheNextDoubleUp) {
   Bet(screen.heartButton, kHearts);  // the fifth since the count was last reset: won, and the end
   EXPECT_FALSE(screen.Visible());
   EXPECT_EQ(host.countUps, (std::vector<std::int64_t>{40, 192}));
-  EXPECT_EQ(screen.gambleCount, 0);
+  EXPECT_EQ(screen.GambleCount(), 0);
 }
 
 TEST_F(DoubleUpTest, PercentGameTypeLeavesTheLastWinAlone) {
-  host.percent = true;
+  ASSERT_TRUE(host.account.SwitchType(true));
   Open(8);
   Bet(screen.redButton, kHearts);
   screen.takeWinButton.Click();
   EXPECT_EQ(host.countUps, std::vector<std::int64_t>{16});
-  EXPECT_EQ(host.lastWin, "8");  // as the opening wrote it
+  EXPECT_EQ(host.LastWin(), "8");  // as the opening wrote it
 }
 
 TEST_F(DoubleUpTest, TheRowFillsFromTheLeftThenTheNewestCardGoesInFront) {
@@ -326,7 +330,50 @@ TEST_F(DoubleUpTest, ASecondClickWhileTheCardShowsDrawsNothing) {
   EXPECT_TRUE(screen.Visible());
   loop.RunFor(400);
   EXPECT_EQ(screen.amountLabel.Caption(), "40");
-  EXPECT_EQ(screen.gambleCount, 1);
+  EXPECT_EQ(screen.GambleCount(), 1);
+}
+
+TEST_F(DoubleUpTest, AGambleTheLastRunLeftOpenGoesOnAsItWas) {
+  struct Case {
+    const char* name;
+    const char* amount;
+    const char* gambles;
+    const char* card;  // drawn for the bet, not yet settled
+    const char* bet;
+    bool waits;                            // shown again, waiting for a choice
+    const char* shows;                     // the amount once any drawn card has settled
+    std::vector<std::int64_t> handedBack;  // when it has ended
+  };
+  const Case cases[] = {
+      {"waiting for a choice", "40", "1", "", "", true, "40", {}},
+      {"a drawn card wins", "40", "1", "hearts", "red", true, "80", {}},
+      {"a drawn card loses", "40", "1", "spades", "hearts", false, "0", {0}},
+      {"the fifth card wins", "40", "4", "clubs", "clubs", false, "160", {160}},
+      {"lost before the end", "0", "2", "", "", false, "0", {0}},
+      {"the fifth bet was won", "320", "5", "", "", false, "320", {320}},
+  };
+  for (const Case& c : cases) {
+    RecordingHost host;
+    DoubleUpScreen screen{loop, loop, random, sound, host};
+    host.store.WriteSettings("Tindora", {{"session", "Gamble", c.amount},
+                                         {"session", "Gambles", c.gambles},
+                                         {"session", "Card", c.card},
+                                         {"session", "Bet", c.bet}});
+    host.account.Load();
+    screen.Resume();
+    EXPECT_EQ(screen.amountLabel.Caption(), c.shows) << c.name;
+    if (*c.card) {
+      EXPECT_FALSE(screen.cardBackImage.Visible()) << c.name;  // the card drawn shows
+      EXPECT_EQ(screen.previousCards[0].Visible(), true) << c.name;
+      loop.RunFor(2000);
+    }
+    EXPECT_EQ(screen.Visible() && screen.takeWinButton.Visible(), c.waits) << c.name;
+    EXPECT_EQ(host.countUps, c.handedBack) << c.name;
+    EXPECT_FALSE(host.account.State().card) << c.name;
+    if (!c.waits) {
+      EXPECT_EQ(screen.GambleCount(), 0) << c.name;
+    }
+  }
 }
 
 TEST_F(DoubleUpTest, LoadingHappensOnceAndUnloadingStopsTheTimers) {
@@ -341,7 +388,7 @@ TEST_F(DoubleUpTest, LoadingHappensOnceAndUnloadingStopsTheTimers) {
   screen.takeWinButton.Click();
   Open(20);
   EXPECT_EQ(loads, 1);
-  EXPECT_EQ(screen.gambleCount, 1);  // kept from the first double-up
+  EXPECT_EQ(screen.GambleCount(), 1);  // kept from the first double-up
   Deal(kHearts);
   screen.heartButton.Click();
   screen.Unload();

@@ -20,10 +20,9 @@ TEST_F(CountUpTest, StepsAreATenthOfTheWinTiesToEvenThenAClosingTick) {
       {104, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 4}},
   };
   for (const Case& c : cases) {
-    TheGame().SetScoredMeter(0);
-    TheGame().CountUpWins(c.win);
+    BookWin(c.win);
     std::vector<std::int64_t> seen;
-    std::int64_t last = 0;
+    std::int64_t last = TheGame().ScoredMeter();
     while (State().countUpLeft > 0) {
       g.Run(100);
       seen.push_back(TheGame().ScoredMeter() - last);
@@ -37,11 +36,11 @@ TEST_F(CountUpTest, StepsAreATenthOfTheWinTiesToEvenThenAClosingTick) {
 }
 
 TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
-  TheGame().CountUpWins(100);
+  BookWin(100);
   g.Run(300);
   ASSERT_EQ(TheGame().ScoredMeter(), 30);
   const std::int64_t credit = TheGame().CreditValue();
-  TheGame().CountUpWins(50);
+  BookWin(50);
   EXPECT_EQ(TheGame().ScoredMeter(), 100);
   EXPECT_EQ(TheGame().CreditValue(), credit + 70);
   ASSERT_TRUE(g.RunUntil([&] { return !Controls().countUpWinsTimer.Enabled(); }, 5000));

@@ -4,9 +4,24 @@
 
 #include "display/game_type.h"
 #include "engine/scoring.h"
+#include "platform/conversions.h"
 #include "ui/headless_game.h"
 
 namespace tindora {
+
+// What a run left in play, as the next start reads it back.
+struct InPlay {
+  std::int64_t balance = 0, lastWin = 0, offer = 0, scored = 0;
+  bool percent = false;
+};
+inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPlay& p) {
+  store.WriteSettings("Tindora", {{"session", "GameType", p.percent ? "Percent" : "Credits"},
+                                  {"session", "Balance", PlainForm(p.balance)},
+                                  {"session", "LastWin", PlainForm(p.lastWin)},
+                                  {"session", "DoubleUpOffer", PlainForm(p.offer)},
+                                  {"session", "Scored", PlainForm(p.scored)}});
+  mainWindow.RestoreAccount();
+}
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -23,8 +38,14 @@ class GameFixture : public ::testing::Test {
 
   // Credits put in as the player menu does: the balance and "CredIn".
   void PutIn(std::int64_t credits) {
-    TheGame().SetPlayedMeter(TheGame().PlayedMeter() + credits);
-    g.mainWindow.meters.AddToCreditsIn(credits);
+    ASSERT_TRUE(TheGame().account.PutIn(credits));
+    TheGame().ShowAccount();
+  }
+  void LeftInPlay(const InPlay& p) { tindora::LeftInPlay(g.mainWindow, g.store, p); }
+  // A win booked as a settled game books it, then counted up.
+  void BookWin(std::int64_t win) {
+    ASSERT_TRUE(TheGame().account.SettleGame(win, false));
+    TheGame().CountUpWins(win);
   }
 
   std::string Meter(const char* key) { return g.store.ReadSetting("Tindora", "meters", key, "0"); }

@@ -118,7 +118,7 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
 
 TEST_F(MenuTest, AddCreditsAddsTheAmountToTheBalanceAndToCredIn) {
   g.store.WriteSetting("Tindora", "meters", "CredIn", "250");
-  TheGame().SetPlayedMeter(35);
+  LeftInPlay({.balance = 35});
   OpenMenu();
   menu.addCreditsButton.Click();
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "1035");
@@ -178,7 +178,7 @@ TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
 
 TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
   OpenMenu();
-  TheGame().SetPlayedMeter(35);
+  LeftInPlay({.balance = 35});
   for (const char* text : {"", "abc", "12x"}) {
     menu.amountLabel.SetCaption(text);
     menu.addCreditsButton.Click();
@@ -191,7 +191,7 @@ TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
 
 TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
   OpenMenu();
-  TheGame().SetPlayedMeter(2147483000);
+  LeftInPlay({.balance = 2147483000});
   menu.addCreditsButton.Click();
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "2147484000");
   EXPECT_EQ(Stored("CredIn"), "1000");
@@ -199,10 +199,9 @@ TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
 
 TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
   OpenMenu();
-  TheGame().SetPlayedMeter(200);
-  TheGame().SetLastWin(50);
-  Controls().doubleUpButton.SetVisible(true);
   g.store.WriteSetting("Tindora", "meters", "CredOut", "7");
+  LeftInPlay({.balance = 200, .lastWin = 50, .offer = 50});
+  ASSERT_TRUE(Controls().doubleUpButton.Visible());
   menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
@@ -218,9 +217,7 @@ TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
 
 TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
   OpenMenu();
-  TheGame().SetPlayedMeter(200);
-  TheGame().SetLastWin(50);
-  Controls().doubleUpButton.SetVisible(true);
+  LeftInPlay({.balance = 200, .lastWin = 50, .offer = 50});
   g.messages.Answer(MessageAnswer::No);
   menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
@@ -234,7 +231,6 @@ TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
 
 TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgain) {
   OpenMenu();
-  TheGame().SetPlayedMeter(0);
   Controls().betValueLabel.SetCaption("9");
   menu.gameTypeOptions[1].Click();
   EXPECT_TRUE(State().percentMode);
@@ -252,8 +248,8 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   EXPECT_EQ(Amount(), "1000");
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "0");
 
-  Controls().playedMeterLabel.SetCaption("30");
-  Controls().scoredMeterLabel.SetCaption("12");
+  LeftInPlay({.balance = 30, .scored = 12, .percent = true});
+  ASSERT_EQ(Controls().playedMeterLabel.Caption(), "30");
   menu.gameTypeOptions[0].Click();
   EXPECT_FALSE(State().percentMode);
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
@@ -261,8 +257,9 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
   EXPECT_TRUE(menu.addCreditsButton.Clickable());
   EXPECT_TRUE(menu.increaseArrow.Clickable());
-  // What was played in Percent is no money: nothing is booked.
-  EXPECT_EQ(Stored("CredOut"), "(missing)");
+  // What was played in Percent is no money: nothing is booked (the first
+  // booking of a run writes every meter, here with nothing on it).
+  EXPECT_EQ(Stored("CredOut"), "0");
 }
 
 TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
@@ -283,9 +280,7 @@ TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choose << " from percent " << c.fromPercent << " "
                                     << c.balance << "+" << c.lastWin);
-    SetGameType(State(), Controls(), c.fromPercent);
-    TheGame().SetPlayedMeter(c.balance);
-    TheGame().SetLastWin(c.lastWin);
+    LeftInPlay({.balance = c.balance, .lastWin = c.lastWin, .percent = c.fromPercent});
     const std::int64_t out = M("CredOut"), won = M("CredWon");
     menu.gameTypeOptions[c.choose].Click();
     EXPECT_EQ(M("CredOut") - out, c.out);
@@ -332,8 +327,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 
 TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
-  TheGame().SetPlayedMeter(200);
-  TheGame().SetLastWin(50);
+  LeftInPlay({.balance = 200, .lastWin = 50});
   g.mainWindow.gambleOpen = [] { return true; };
   menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
@@ -359,27 +353,24 @@ TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
   MainWindow mainWindow(services);
   PlayerMenu late(mainWindow);
   late.Open();
-  mainWindow.game.SetPlayedMeter(200);
+  tindora::LeftInPlay(mainWindow, g.store, {.balance = 200});
   late.takeOutButton.Click();
   ASSERT_TRUE(slow.pending);
-  mainWindow.game.SetPlayedMeter(180);
-  mainWindow.game.SetLastWin(40);
+  tindora::LeftInPlay(mainWindow, g.store, {.balance = 180, .lastWin = 40});
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
   EXPECT_EQ(Stored("CredWon"), "40");
 
-  mainWindow.game.SetPlayedMeter(70);
+  tindora::LeftInPlay(mainWindow, g.store, {.balance = 70});
   late.takeOutButton.Click();
-  SetGameType(mainWindow.game.state, mainWindow.game.controls, true);
-  mainWindow.game.SetPlayedMeter(70);
+  tindora::LeftInPlay(mainWindow, g.store, {.balance = 70, .percent = true});
   slow.pending(MessageAnswer::Yes);
   EXPECT_EQ(Stored("CredOut"), "220");
 
   // An answer that arrives after the menu is gone books nothing.
-  SetGameType(mainWindow.game.state, mainWindow.game.controls, false);
+  tindora::LeftInPlay(mainWindow, g.store, {.balance = 70});
   auto gone = std::make_unique<PlayerMenu>(mainWindow);
   gone->Open();
-  mainWindow.game.SetPlayedMeter(70);
   gone->takeOutButton.Click();
   gone.reset();
   slow.pending(MessageAnswer::Yes);
@@ -486,6 +477,12 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
     } else if (action < 11) {
       menu.addCreditsButton.Click();
     } else if (action < 13) {
+      // The type waits for the game in flight and its count-up; most of the
+      // time the player stops auto play first and waits for them.
+      if (chance(75)) {
+        if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
+        g.RunUntilIdle();
+      }
       const bool wasPercent = g.game.state.percentMode;
       menu.gameTypeOptions[pick(2)].Click();
       switches += wasPercent != g.game.state.percentMode;

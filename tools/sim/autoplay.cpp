@@ -26,9 +26,14 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // One program at a time keeps its records in a folder: not while the game
   // (or another auto play) runs there.
   StoreLock lock;
-  if (lock.Acquire(o.store) != StoreLock::State::Held) {
-    r.refusal = lock.Error();
-    return r;
+  switch (lock.Acquire(o.store)) {
+    case StoreLock::State::Busy:
+      r.refusal = lock.Error();
+      return r;
+    case StoreLock::State::Unavailable:
+      return r;  // nothing can be written there: not stored
+    case StoreLock::State::Held:
+      break;
   }
   // Every value is written through as the game writes it, without the
   // flush to the disk that only a power cut would need.
@@ -67,6 +72,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   std::int64_t lastReport = 0;
   r.finished = g.RunUntil(
       [&] {
+        // The records cannot be written: the game takes no new game.
+        if (!game.account.Saved()) return true;
         if (ready && !state.gameReady) {
           if (state.freeGamesLeft == -1) {
             ++r.paidGames;
@@ -101,13 +108,15 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   menu.takeOutButton.Click();
   menu.exitButton.Click();
   g.mainWindow.QuitClick();
-  r.credIn = g.mainWindow.meters.Read("CredIn");
-  r.credOut = g.mainWindow.meters.Read("CredOut");
-  r.credPlayed = g.mainWindow.meters.Read("CredPlayed");
-  r.credWon = g.mainWindow.meters.Read("CredWon");
+  // The meters as stored.
+  const MeterBook meters = Account::Peek(store).meters;
+  r.credIn = meters.credIn;
+  r.credOut = meters.credOut;
+  r.credPlayed = meters.credPlayed;
+  r.credWon = meters.credWon;
   r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-  // Every booking went through to DIR as it was made.
-  r.stored = true;
+  // Every booking went through to DIR as it was made, the last included.
+  r.stored = game.account.Saved();
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;
 }

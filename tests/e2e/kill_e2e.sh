@@ -1,0 +1,102 @@
+#!/bin/sh
+# Nothing of the player's credits is lost however the program ends: credits go
+# in, auto play runs, and the program is killed (SIGKILL) at random moments
+# several times, then ended once by SIGTERM; each time it starts again on the
+# same settings, auto play goes on, and at the end Quit pays out what is left.
+# The meters then reconcile to 0: every credit staked, won and put in is
+# accounted for. The settings folder is given with --settings-dir and holds
+# files of other programs, which the game leaves alone, and a temporary file
+# of an interrupted write of its own, which it removes.
+# Usage: kill_e2e.sh path/to/tindora [kills] [seed]
+# Exit 77 (skipped) when Xvfb or the X tools are missing.
+set -u
+E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
+usage="usage: kill_e2e.sh path/to/tindora [kills] [seed]"
+program=${1:?$usage}
+kills=${2:-4}
+seed=${3:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
+
+need_tools "apt-get install xvfb xauth xdotool" xvfb-run xdotool xauth
+make_work_dir
+
+run_in_xvfb 1024x768 "$program" "$work" "$kills" "$seed" <<'INSIDE'
+#!/bin/sh
+set -u
+program=$1 work=$2 kills=$3 seed=$4
+. "$E2E_LIB"
+use_work_dirs "$work"
+settings="$work/settings"
+ini="$settings/Tindora.ini"
+echo "seed $seed (replay: kill_e2e.sh TINDORA $kills $seed)"
+# The moments of the kills come from the seed: draw_pause sets $pause to
+# 0.5 .. 3.4 seconds, the next of the seed's sequence.
+draw_pause() {
+  seed=$(( (seed * 1103515245 + 12345) % 2147483648 ))
+  pause=$(( 5 + seed / 65536 % 30 ))
+  pause=$(( pause / 10 )).$(( pause % 10 ))
+}
+
+mkdir -p "$settings"
+echo "lock of another program" >"$settings/Cargo.lock"
+echo "lock of another program" >"$settings/yarn.lock"
+printf '[meters]\nCredIn=99' >"$settings/.Tindora.ini.Ab3xYz"
+
+value() {  # key: the stored text in Tindora.ini
+  sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d '\r'
+}
+reconciled() {  # CredIn - CredOut - CredPlayed + CredWon
+  echo $(( $(value CredIn) - $(value CredOut) - $(value CredPlayed) + $(value CredWon) ))
+}
+
+start_tindora "$program" --windowed --settings-dir "$settings"
+sleep 0.5
+[ ! -e "$settings/.Tindora.ini.Ab3xYz" ] || fail "the temporary of an interrupted write is still there"
+[ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] || fail "files of another program were removed"
+
+click_scene 200 572  # bet 1 with no credits: the player menu
+menu=$(wait_for_window 'Player Menu' 30)
+[ -n "$menu" ] || fail "no Player Menu appeared"
+click_add_credits "$menu"
+wait_until 30 '[ "$(value CredIn)" = "1000" ]' || fail "Add Credits did not book 1000"
+click_menu_exit "$menu"
+wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open"
+
+round=0
+while [ "$round" -le "$kills" ]; do
+  click_scene 758 16  # Auto-Play
+  wait_until 30 '[ -n "$(value GameNumber)" ] && [ "$(value GameNumber)" != "0" ]' ||
+    fail "auto play started no game"
+  draw_pause
+  sleep "$pause"
+  balance=$(value Balance)
+  if [ "$round" -lt "$kills" ]; then
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    echo "killed during auto play: balance $balance, last win $(value LastWin), games $(value GameNumber)"
+  else
+    kill -TERM "$pid"
+    expect_exit 50 "5 s after SIGTERM"
+    echo "ended by SIGTERM: balance $(value Balance), last win $(value LastWin)"
+  fi
+  pid=
+  # After every end the record reconciles: the meters hold the balance.
+  [ "$(reconciled)" = "$(value Balance)" ] ||
+    fail "the meters hold $(reconciled) but the balance is $(value Balance)"
+  start_tindora "$program" --windowed --settings-dir "$settings"
+  sleep 0.5
+  round=$((round + 1))
+done
+
+# Quit pays out what is in play; it waits for a game in flight to settle.
+for _ in $(seq 1 40); do
+  tindora_running || break
+  click_scene 758 584  # Quit
+  sleep 0.5
+done
+expect_exit 0 "20 s after the first Quit"
+[ "$(reconciled)" -eq 0 ] || fail "after Quit the meters reconcile to $(reconciled), not 0"
+[ "$(value Balance)" = "0" ] || fail "after Quit the balance is $(value Balance)"
+[ "$(value CredPlayed)" -gt 0 ] || fail "no game was staked"
+[ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] || fail "files of another program were removed"
+echo "PASS: $kills kills and a SIGTERM during auto play; Quit left CredIn $(value CredIn), CredOut $(value CredOut), CredPlayed $(value CredPlayed), CredWon $(value CredWon): reconciled to 0"
+INSIDE
