@@ -51,10 +51,6 @@ void AddStopping(std::int64_t& total, std::int64_t amount) {
   if (!Add(total, amount)) total = amount > 0 ? kLimit : std::numeric_limits<std::int64_t>::min();
 }
 
-std::string AtLimit(const char* what) {
-  return std::string(what) + " has reached its 64-bit limit; the action is refused";
-}
-
 // Reads the record, telling `unreadable` of each value that cannot be read
 // (section, key, text); such a value counts as absent.
 template <class Unreadable>
@@ -177,6 +173,12 @@ void Account::Warn(const std::string& line) {
   }
 }
 
+std::string Account::AtLimit(const char* what) {
+  std::string line = std::string(what) + " has reached its 64-bit limit; the action is refused";
+  Warn(line);
+  return line;
+}
+
 bool Account::Refuse(std::string why) {
   refusal_ = std::move(why);
   return false;
@@ -209,7 +211,7 @@ bool Account::PutIn(std::int64_t credits) {
 
 // The balance and the last win leave as a take-out; the win is booked as won
 // on its way out.
-static std::string BookTakeOut(Session& s, MeterBook& m) {
+std::string Account::BookTakeOut(Session& s, MeterBook& m) {
   std::int64_t total = s.balance;
   if (!Add(total, s.lastWin)) return AtLimit("The take-out");
   if (!Add(m.credOut, total)) return AtLimit("CredOut");

@@ -126,6 +126,9 @@ class Account {
   template <class Change>
   bool Apply(bool starts, Change&& change);
   bool Refuse(std::string why);
+  // Warns that a total would pass its limit; the refusal's text.
+  std::string AtLimit(const char* what);
+  std::string BookTakeOut(Session& s, MeterBook& m);
   void Warn(const std::string& line);
   bool Save();
   std::vector<SettingChange> Record() const;

@@ -29,10 +29,11 @@ settings="$work/settings"
 ini="$settings/Tindora.ini"
 echo "seed $seed (replay: kill_e2e.sh TINDORA $kills $seed)"
 # The moments of the kills come from the seed: draw_pause sets $pause to
-# 0.5 .. 3.4 seconds, the next of the seed's sequence.
+# 0.5 .. 6.4 seconds (a game takes about three), the next of the seed's
+# sequence.
 draw_pause() {
   seed=$(( (seed * 1103515245 + 12345) % 2147483648 ))
-  pause=$(( 5 + seed / 65536 % 30 ))
+  pause=$(( 5 + seed / 65536 % 60 ))
   pause=$(( pause / 10 )).$(( pause % 10 ))
 }
 
@@ -60,9 +61,11 @@ click_add_credits "$menu"
 wait_until 30 '[ "$(value CredIn)" = "1000" ]' || fail "Add Credits did not book 1000"
 click_menu_exit "$menu"
 wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open"
+click_scene 600 520  # nine lines: more games end in a win
 
 round=0
 while [ "$round" -le "$kills" ]; do
+  [ "$round" -eq 0 ] || click_scene 600 520  # nine lines again: a start chooses one
   click_scene 758 16  # Auto-Play
   wait_until 30 '[ -n "$(value GameNumber)" ] && [ "$(value GameNumber)" != "0" ]' ||
     fail "auto play started no game"

@@ -10,6 +10,10 @@
 
 #include "tools/sim/simulation.h"
 
+#include "engine/account.h"
+#include "platform/ini_settings_store.h"
+#include "platform/store_lock.h"
+
 namespace tindora::sim {
 namespace {
 
@@ -201,6 +205,42 @@ TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
   EXPECT_NE(r.out.find("CredPlayed  360"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("= 0 (balanced)"), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "Tindora.ini"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLineTest, AutoPlayKeepsOffAFolderInUseAndAddsToWhatTheGameLeft) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("tindora-sim-lock-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
+  std::filesystem::remove_all(dir);
+  // A game left 40 credits in play: 100 put in, 60 staked.
+  IniSettingsStore store(dir);
+  store.WriteSettings(
+      "Tindora",
+      {{"meters", "CredIn", "100"}, {"meters", "CredPlayed", "60"}, {"session", "Balance", "40"}});
+  const std::vector<std::string> args = {"autoplay", "--games", "10",        "--lines",
+                                         "1",        "--bet",   "1",         "--seed",
+                                         "3",        "--store", dir.string()};
+  {
+    // While the game keeps the folder the session refuses and touches nothing.
+    StoreLock game;
+    ASSERT_EQ(game.Acquire(dir), StoreLock::State::Held);
+    const ToolRun refused = Tool(args);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("in use"), std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(Account::Peek(store).meters, (MeterBook{100, 0, 60, 0}));
+  }
+  const ToolRun r = Tool(args);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  // The session went on from the game's bookings, played the 40 credits
+  // left and took out what remained.
+  const MeterBook m = Account::Peek(store).meters;
+  EXPECT_EQ(m.credIn, 100);
+  EXPECT_EQ(m.credPlayed, 70);
+  EXPECT_EQ(m.credIn - m.credOut - m.credPlayed + m.credWon, 0);
+  EXPECT_NE(r.out.find("= 0 (balanced)"), std::string::npos) << r.out;
   std::filesystem::remove_all(dir);
 }
 

@@ -2,12 +2,27 @@
 // A started headless game with helpers to put in credits and force outcomes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "display/game_type.h"
 #include "engine/scoring.h"
 #include "platform/conversions.h"
+#include "platform/ini_settings_store.h"
 #include "ui/headless_game.h"
 
 namespace tindora {
+
+// A settings folder on disk of its own for each test, made before the game.
+struct TempStore {
+  static std::filesystem::path NewFolder() {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / ("tindora-test-" + std::to_string(rd()));
+  }
+  ~TempStore() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder = NewFolder();
+  IniSettingsStore ini{folder};
+};
 
 // What a run left in play, as the next start reads it back.
 struct InPlay {

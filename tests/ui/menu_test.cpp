@@ -11,17 +11,6 @@
 namespace tindora {
 namespace {
 
-// A settings folder of its own for each test, made before the game.
-struct TempStore {
-  static std::filesystem::path NewFolder() {
-    std::random_device rd;
-    return std::filesystem::temp_directory_path() / ("tindora-menu-" + std::to_string(rd()));
-  }
-  ~TempStore() { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder = NewFolder();
-  IniSettingsStore ini{folder};
-};
-
 HeadlessOptions WithStore(SettingsStore& store, std::optional<std::uint64_t> seed = {}) {
   HeadlessOptions o;
   o.store = &store;

@@ -65,10 +65,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
   static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
   controls.lineButtons[ButtonIndex(kLineButtons, o.lines)].Click();
-  controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
-
   // A game has started when gameReady falls; it is paid when no series runs.
+  // The bet plays at once when the store still holds credits of a game.
   bool ready = state.gameReady;
+  controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
   std::int64_t lastReport = 0;
   r.finished = g.RunUntil(
       [&] {

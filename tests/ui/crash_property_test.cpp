@@ -1,0 +1,205 @@
+// A player who does anything at any moment, and a machine that is killed at
+// random moments: after every action the records reconcile (the meters hold
+// the balance, the last win and the gamble wait beside it), and after every
+// kill the next start shows what the records held. The store is the one in
+// memory, which keeps each file's text as the disk would.
+//
+// TINDORA_PROPERTY_SEED=N replays the run of that seed (a failure prints it).
+#include <cstdlib>
+#include <random>
+
+#include "tests/ui/game_fixture.h"
+
+namespace tindora {
+namespace {
+
+std::uint64_t RunSeed() {
+  const char* text = std::getenv("TINDORA_PROPERTY_SEED");
+  return text ? std::strtoull(text, nullptr, 10) : 20261217;
+}
+
+class CrashProperty {
+ public:
+  explicit CrashProperty(std::uint64_t seed) : seed_(seed), player_(seed) { Start(); }
+
+  void Run(int actions) {
+    for (step_ = 0; step_ < actions && !::testing::Test::HasFatalFailure(); ++step_) {
+      Act();
+      ExpectRecordsReconcile();
+    }
+  }
+
+  int crashes = 0, gambles = 0, switches = 0, closes = 0;
+  // Games started, free ones included.
+  std::int64_t Games() { return Account::Peek(store_).session.gameNumber; }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  std::string Where() const {
+    return "seed " + std::to_string(seed_) + ", action " + std::to_string(step_) +
+           " (replay: TINDORA_PROPERTY_SEED=" + std::to_string(seed_) + ")";
+  }
+
+  void Start() {
+    HeadlessOptions o;
+    o.seed = seed_ + static_cast<std::uint64_t>(starts_++);
+    o.store = &store_;
+    o.drawReels = false;
+    g_ = std::make_unique<HeadlessGame>(o);
+    g_->Start();
+  }
+
+  // A kill at this moment: nothing more runs. The next start must show what
+  // the records held, a drawn card settled (the gamble then goes on as after
+  // any card) and a gamble that was over ended.
+  void KillAndStartAgain() {
+    Session expected = Account::Peek(store_).session;
+    const bool drawn = expected.card.has_value();
+    if (drawn) {
+      expected.gambleAmount *= CardBetMultiplier(expected.card->bet, expected.card->card);
+      expected.gambles = std::min(expected.gambles + 1, 5);
+      expected.card.reset();
+    }
+    const bool ends =
+        !drawn && expected.gambleOpen && (expected.gambleAmount == 0 || expected.gambles >= 5);
+    if (ends) {
+      if (!expected.percent) expected.lastWin = expected.gambleAmount;
+      expected.gambleOpen = false;
+      expected.gambleAmount = 0;
+      expected.gambles = 0;
+    }
+    g_.reset();
+    ++crashes;
+    Start();
+    const Session& s = g_->game.account.State();
+    EXPECT_EQ(s.balance, expected.balance) << Where();
+    EXPECT_EQ(s.lastWin, expected.lastWin) << Where();
+    EXPECT_EQ(s.gambleOpen, expected.gambleOpen) << Where();
+    EXPECT_EQ(s.gambleAmount, expected.gambleAmount) << Where();
+    EXPECT_EQ(s.doubleUpOffer, expected.doubleUpOffer) << Where();
+    EXPECT_EQ(s.percent, expected.percent) << Where();
+    const GameControls& c = g_->game.controls;
+    EXPECT_EQ(c.playedMeterLabel.Caption(), PlainForm(s.balance)) << Where();
+    EXPECT_EQ(c.wonValueLabel.Caption(), PlainForm(s.lastWin)) << Where();
+    EXPECT_EQ(g_->gamble.screen.Visible(), s.gambleOpen) << Where();
+    if (s.gambleOpen) {
+      EXPECT_EQ(g_->gamble.screen.amountLabel.Caption(), PlainForm(s.gambleAmount)) << Where();
+    }
+  }
+
+  void ExpectRecordsReconcile() {
+    const Account::Stored stored = Account::Peek(store_);
+    const MeterBook& m = stored.meters;
+    const std::int64_t held = m.credIn - m.credOut - m.credPlayed + m.credWon;
+    ASSERT_EQ(held, stored.session.percent ? 0 : stored.session.balance) << Where();
+    ASSERT_GE(stored.session.balance, 0) << Where();
+    const Account& account = g_->game.account;
+    ASSERT_TRUE(account.Saved()) << Where();
+    ASSERT_EQ(stored.session, account.State()) << Where();
+    ASSERT_EQ(stored.meters, account.Meters()) << Where();
+    ASSERT_EQ(stored.gamesPlayed, stored.session.gameNumber) << Where();
+  }
+
+  void Act() {
+    MainWindow& w = g_->mainWindow;
+    PlayerMenu& menu = g_->menu;
+    GameControls& c = g_->game.controls;
+    DoubleUpScreen& screen = g_->gamble.screen;
+    const int action = Pick(1000);
+    if (action < 330) {
+      g_->Run(1 + Pick(Chance(80) ? 300 : 3000));
+    } else if (action < 430) {
+      if (Chance(30)) c.lineButtons[1 + Pick(5)].Click();
+      c.betButtons[1 + Pick(5)].Click();
+    } else if (action < 470) {
+      c.autoPlayButton.Click();
+    } else if (action < 560) {
+      const bool open = screen.Visible();
+      c.doubleUpButton.Click();
+      gambles += !open && screen.Visible();
+    } else if (action < 680) {
+      Button* choices[] = {&screen.spadeButton,   &screen.clubButton, &screen.heartButton,
+                           &screen.diamondButton, &screen.redButton,  &screen.blackButton,
+                           &screen.takeWinButton};
+      choices[Pick(7)]->Click();
+    } else if (action < 740) {
+      w.menuButton.Click();
+      if (Chance(50)) menu.increaseArrow.Click();
+      menu.addCreditsButton.Click();
+    } else if (action < 780) {
+      w.menuButton.Click();
+      g_->messages.Answer(Chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
+      menu.takeOutButton.Click();
+    } else if (action < 820) {
+      const bool percent = g_->game.state.percentMode;
+      w.menuButton.Click();
+      menu.gameTypeOptions[Pick(2)].Click();
+      switches += percent != g_->game.state.percentMode;
+    } else if (action < 850) {
+      if (Chance(50)) {
+        menu.exitButton.Click();
+      } else {
+        menu.CloseBoxClick();
+      }
+    } else if (action < 870) {
+      if (Chance(50)) c.playFreeGamesButton.Click();
+      if (Chance(50)) w.scoreCardButton.Click();
+    } else if (action < 878) {
+      // The window closed, or a signal to end: the program ends in order,
+      // once a game whose reels turn is settled; the player starts it again.
+      ++closes;
+      if (Chance(50)) {
+        w.CloseBoxClick();
+      } else {
+        w.EndInOrder();
+      }
+      ASSERT_TRUE(g_->RunUntil([&] { return g_->program.ended; }, 10000)) << Where();
+      ASSERT_EQ(g_->program.status, 0) << Where();
+      ExpectRecordsReconcile();
+      KillAndStartAgain();
+      --crashes;
+    } else if (action < 890) {
+      KillAndStartAgain();
+    } else {
+      // Quit, when the game lets it: everything in play is paid out.
+      if (Chance(10)) {
+        w.quitButton.Click();
+        if (g_->program.ended) {
+          const Account::Stored stored = Account::Peek(store_);
+          const MeterBook& m = stored.meters;
+          ASSERT_EQ(m.credIn - m.credOut - m.credPlayed + m.credWon, 0) << Where();
+          KillAndStartAgain();
+          --crashes;
+        }
+      } else {
+        g_->Run(1 + Pick(100));
+      }
+    }
+  }
+
+  std::uint64_t seed_;
+  std::mt19937_64 player_;
+  int step_ = 0, starts_ = 0;
+  MemorySettingsStore store_;
+  std::unique_ptr<HeadlessGame> g_;
+};
+
+TEST(CrashProperty, RandomPlayAndKillsLoseNoCredit) {
+  const std::uint64_t seed = RunSeed();
+  CrashProperty run(seed);
+  run.Run(100000);
+  RecordProperty("seed", std::to_string(seed));
+  EXPECT_GE(run.crashes, 1000) << "seed " << seed;
+  EXPECT_GT(run.Games(), 2000);
+  EXPECT_GT(run.gambles, 100);
+  EXPECT_GT(run.switches, 100);
+  EXPECT_GT(run.closes, 500);
+  std::printf(
+      "seed %llu: %d kills, %d ends in order, %lld games, %d double-ups, %d type switches\n",
+      static_cast<unsigned long long>(seed), run.crashes, run.closes,
+      static_cast<long long>(run.Games()), run.gambles, run.switches);
+}
+
+}  // namespace
+}  // namespace tindora
