@@ -160,11 +160,6 @@ void Account::Load() {
   if (gamesPending_ || !aside_.empty() || !gamesAside_.empty()) Save();
 }
 
-bool Account::InPlay() const {
-  const Session& s = session_;
-  return s.percent || s.balance != 0 || s.lastWin != 0 || s.doubleUpOffer != 0 || s.gambleOpen;
-}
-
 void Account::Warn(const std::string& line) {
   if (warn) {
     warn(line);
@@ -333,34 +328,35 @@ bool Account::EndGamble(bool restartCount) {
   });
 }
 
+// Everything in play leaves: credits of the Credits game type as a take-out
+// (so the meters stay whole), and every counter starts at 0.
+std::string Account::ClearPlay(Session& s, MeterBook& m) {
+  if (s.gambleOpen) return "The win is on the gamble";
+  if (!s.percent) {
+    std::string why = BookTakeOut(s, m);
+    if (!why.empty()) return why;
+  }
+  s.balance = 0;
+  s.scored = 0;
+  s.lastWin = 0;
+  s.doubleUpOffer = 0;
+  return {};
+}
+
 bool Account::SwitchType(bool percent) {
   return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
-    if (s.gambleOpen) return "The win is on the gamble";
-    // The switch zeroes the counters: credits still in play leave as a
-    // take-out, so the meters stay whole.
-    if (!s.percent) {
-      std::string why = BookTakeOut(s, m);
-      if (!why.empty()) return why;
-    }
-    s.percent = percent;
-    s.balance = 0;
-    s.scored = 0;
-    s.lastWin = 0;
-    s.doubleUpOffer = 0;
-    return {};
+    std::string why = ClearPlay(s, m);
+    if (why.empty()) s.percent = percent;
+    return why;
   });
 }
 
 bool Account::EndSession() {
   return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
-    if (s.gambleOpen) return "The win is on the gamble";
-    if (!s.percent) {
-      std::string why = BookTakeOut(s, m);
-      if (!why.empty()) return why;
-    }
-    const std::int64_t gameNumber = s.gameNumber;
-    s = Session{};
-    s.gameNumber = gameNumber;
+    std::string why = ClearPlay(s, m);
+    if (!why.empty()) return why;
+    s.percent = false;
+    s.gambles = 0;
     return {};
   });
 }

@@ -80,8 +80,6 @@ class Account {
 
   const Session& State() const { return session_; }
   const MeterBook& Meters() const { return meters_; }
-  // Something of a session is in play: credits, a win, an offer, a gamble.
-  bool InPlay() const;
 
   // The actions. Each returns whether it was applied; a refused one changes
   // nothing. While the store cannot be written, those that start something
@@ -129,6 +127,7 @@ class Account {
   // Warns that a total would pass its limit; the refusal's text.
   std::string AtLimit(const char* what);
   std::string BookTakeOut(Session& s, MeterBook& m);
+  std::string ClearPlay(Session& s, MeterBook& m);
   void Warn(const std::string& line);
   bool Save();
   std::vector<SettingChange> Record() const;

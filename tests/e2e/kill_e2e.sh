@@ -90,13 +90,8 @@ while [ "$round" -le "$kills" ]; do
   round=$((round + 1))
 done
 
-# Quit pays out what is in play; it waits for a game in flight to settle.
-for _ in $(seq 1 40); do
-  tindora_running || break
-  click_scene 758 584  # Quit
-  sleep 0.5
-done
-expect_exit 0 "20 s after the first Quit"
+# Quit pays out what is in play.
+quit_tindora
 [ "$(reconciled)" -eq 0 ] || fail "after Quit the meters reconcile to $(reconciled), not 0"
 [ "$(value Balance)" = "0" ] || fail "after Quit the balance is $(value Balance)"
 [ "$(value CredPlayed)" -gt 0 ] || fail "no game was staked"

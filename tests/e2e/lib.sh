@@ -111,6 +111,16 @@ expect_exit() {
   [ "$_status" -eq 0 ] || { cat "$work/out.log"; fail "exit status $_status"; }
 }
 
+# Clicks Quit every half second until the program ends (Quit waits for a game in flight to be settled), then fails unless it ended with status 0 within 20 s.
+quit_tindora() {
+  for _ in $(seq 1 40); do
+    tindora_running || break
+    click_scene 758 584  # Quit
+    sleep 0.5
+  done
+  expect_exit 0 "20 s after the first Quit"
+}
+
 # Sets S (scale), OX and OY (screen point of the top left corner) of the 800 by 600 scene, scaled to fit $win and centred.
 scene_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$win" | awk -F= '{ g[$1] = $2 } END {

@@ -50,13 +50,7 @@ click_scene 200 572  # bet 1: one game at 1 on one line
 wait_until 30 '[ -n "$(value "$games" GamesPlayed)" ]' || fail "the second bet played no game"
 [ -z "$(window_titled 'Player Menu')" ] || fail "the menu opened again with 1000 credits in"
 
-# Quit waits for the game to be settled: ask until the program ends.
-for _ in $(seq 1 40); do
-  tindora_running || break
-  click_scene 758 584  # Quit
-  sleep 0.5
-done
-expect_exit 0 "20 s after the first Quit"
+quit_tindora
 
 [ "$(value "$ini" CredIn)" = "1000" ] || fail "CredIn is '$(value "$ini" CredIn)', not 1000"
 [ "$(value "$ini" CredPlayed)" = "1" ] || fail "CredPlayed is '$(value "$ini" CredPlayed)', not 1"

@@ -3,16 +3,16 @@
 #include "tools/sim/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 #include <streambuf>
 
-#include "tools/sim/simulation.h"
-
 #include "engine/account.h"
 #include "platform/ini_settings_store.h"
 #include "platform/store_lock.h"
+#include "tools/sim/simulation.h"
 
 namespace tindora::sim {
 namespace {
@@ -192,12 +192,19 @@ TEST(CommandLineTest, AFailedWriteIsAnError) {
   EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
 }
 
-TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
+// A folder of the test's own in the temporary folder, not there yet.
+std::filesystem::path NewFolder(const char* name) {
+  static int made = 0;
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
-      ("tindora-sim-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
+      (std::string(name) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
   std::filesystem::remove_all(dir);
+  return dir;
+}
+
+TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
+  const std::filesystem::path dir = NewFolder("tindora-sim-test");
   const ToolRun r = Tool({"autoplay", "--games", "20", "--lines", "9", "--bet", "2", "--seed", "5",
                           "--store", dir.string()});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -209,11 +216,7 @@ TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
 }
 
 TEST(CommandLineTest, AutoPlayKeepsOffAFolderInUseAndAddsToWhatTheGameLeft) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("tindora-sim-lock-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
-  std::filesystem::remove_all(dir);
+  const std::filesystem::path dir = NewFolder("tindora-sim-lock");
   // A game left 40 credits in play: 100 put in, 60 staked.
   IniSettingsStore store(dir);
   store.WriteSettings(

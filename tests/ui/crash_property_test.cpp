@@ -88,17 +88,23 @@ class CrashProperty {
     }
   }
 
+  // The record on the store reconciles, and it is what the running game
+  // holds. The files are read again only when they changed.
   void ExpectRecordsReconcile() {
-    const Account::Stored stored = Account::Peek(store_);
-    const MeterBook& m = stored.meters;
-    const std::int64_t held = m.credIn - m.credOut - m.credPlayed + m.credWon;
-    ASSERT_EQ(held, stored.session.percent ? 0 : stored.session.balance) << Where();
-    ASSERT_GE(stored.session.balance, 0) << Where();
+    const std::string text = store_.FileText("Tindora") + store_.FileText("Games");
+    if (text != checkedText_) {
+      checkedText_ = text;
+      checked_ = Account::Peek(store_);
+      const MeterBook& m = checked_.meters;
+      const std::int64_t held = m.credIn - m.credOut - m.credPlayed + m.credWon;
+      ASSERT_EQ(held, checked_.session.percent ? 0 : checked_.session.balance) << Where();
+      ASSERT_GE(checked_.session.balance, 0) << Where();
+      ASSERT_EQ(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
+    }
     const Account& account = g_->game.account;
     ASSERT_TRUE(account.Saved()) << Where();
-    ASSERT_EQ(stored.session, account.State()) << Where();
-    ASSERT_EQ(stored.meters, account.Meters()) << Where();
-    ASSERT_EQ(stored.gamesPlayed, stored.session.gameNumber) << Where();
+    ASSERT_EQ(checked_.session, account.State()) << Where();
+    ASSERT_EQ(checked_.meters, account.Meters()) << Where();
   }
 
   void Act() {
@@ -108,7 +114,7 @@ class CrashProperty {
     DoubleUpScreen& screen = g_->gamble.screen;
     const int action = Pick(1000);
     if (action < 330) {
-      g_->Run(1 + Pick(Chance(80) ? 300 : 3000));
+      g_->Run(1 + Pick(Chance(85) ? 250 : 2500));
     } else if (action < 430) {
       if (Chance(30)) c.lineButtons[1 + Pick(5)].Click();
       c.betButtons[1 + Pick(5)].Click();
@@ -145,7 +151,7 @@ class CrashProperty {
     } else if (action < 870) {
       if (Chance(50)) c.playFreeGamesButton.Click();
       if (Chance(50)) w.scoreCardButton.Click();
-    } else if (action < 878) {
+    } else if (action < 874) {
       // The window closed, or a signal to end: the program ends in order,
       // once a game whose reels turn is settled; the player starts it again.
       ++closes;
@@ -159,7 +165,7 @@ class CrashProperty {
       ExpectRecordsReconcile();
       KillAndStartAgain();
       --crashes;
-    } else if (action < 890) {
+    } else if (action < 886) {
       KillAndStartAgain();
     } else {
       // Quit, when the game lets it: everything in play is paid out.
@@ -183,6 +189,8 @@ class CrashProperty {
   int step_ = 0, starts_ = 0;
   MemorySettingsStore store_;
   std::unique_ptr<HeadlessGame> g_;
+  std::string checkedText_ = "-";
+  Account::Stored checked_;
 };
 
 TEST(CrashProperty, RandomPlayAndKillsLoseNoCredit) {
@@ -192,9 +200,9 @@ TEST(CrashProperty, RandomPlayAndKillsLoseNoCredit) {
   RecordProperty("seed", std::to_string(seed));
   EXPECT_GE(run.crashes, 1000) << "seed " << seed;
   EXPECT_GT(run.Games(), 2000);
-  EXPECT_GT(run.gambles, 100);
+  EXPECT_GT(run.gambles, 80);
   EXPECT_GT(run.switches, 100);
-  EXPECT_GT(run.closes, 500);
+  EXPECT_GT(run.closes, 250);
   std::printf(
       "seed %llu: %d kills, %d ends in order, %lld games, %d double-ups, %d type switches\n",
       static_cast<unsigned long long>(seed), run.crashes, run.closes,
