@@ -14,7 +14,8 @@ program=${1:?$usage}
 closer=${2:?$usage}
 stack=${3:?$usage}
 
-need_tools "apt-get install xvfb xauth xdotool x11-utils" xvfb-run xdotool xauth xprop
+need_x_tools
+need_tools "apt-get install x11-utils" xprop
 make_work_dir
 
 # Runs the program with the rest of the arguments; sets $status and $said (its output).

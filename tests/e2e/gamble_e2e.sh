@@ -4,14 +4,13 @@
 # over the main window (a screenshot of it is kept), the win is taken and the
 # program quits with its meters balanced.
 # Usage: gamble_e2e.sh path/to/tindora [gamble.png]
-# Exit 77 (skipped) when Xvfb or the X tools are missing, or when the program
-# has no player menu or no gamble screen yet.
+# Exit 77 (skipped) when Xvfb or the X tools are missing.
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 usage="usage: gamble_e2e.sh path/to/tindora [gamble.png]"
 program=${1:?$usage}
 
-need_tools "apt-get install xvfb xauth xdotool imagemagick" xvfb-run xdotool import convert xauth
+need_x_tools
 make_work_dir
 keep=${2:-$work/gamble.png}
 
@@ -22,61 +21,45 @@ program=$1 work=$2 keep=$3
 . "$E2E_LIB"
 use_work_dirs "$work"
 ini="$XDG_CONFIG_HOME/Tindora/Tindora.ini"
-shot="$work/shot.png"
 
 # With this seed the first game at 1 on one line wins: found by replaying
 # seeds on the headless game (start, first paint, one game at bet 1).
 seed=41
 start_tindora "$program" --windowed --seed "$seed"
-sleep 0.5
-
-# Percent of the scene rectangle (x, y, w, h) in the given colour.
-share() {
-  scene_geometry
-  crop=$(awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
-    'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, ox + x * s, oy + y * s }')
-  convert "$shot" -crop "$crop" +repage -fuzz 4% -fill black +opaque "$5" -fill white -opaque "$5" \
-    -colorspace gray -format '%[fx:round(mean*100)]' info:
-}
 meter() { v=$(sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d ' \r'); echo "${v:-0}"; }
-dark_red="rgb(128,0,0)"
 
 # With no credits the first bet opens the player menu.
 click_scene 200 572  # bet 1
 menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || skip "no player menu opened (not built into the program yet)"
+[ -n "$menu" ] || fail "no player menu opened after a bet with no credits"
 click_add_credits "$menu"
 wait_until 20 '[ "$(meter CredIn)" = "1000" ]' || fail "Add Credits did not book 1000 as put in"
 click_menu_exit "$menu"
-sleep 0.5
+wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
 
-# Games at 1 on one line until the double-up is offered.
+# Games at 1 on one line until the double-up is offered; a bet while a game
+# is under way is ignored, so each game has 6 s to end.
 offered=
 for game in $(seq 1 20); do
   click_scene 200 572
-  sleep 4
-  screenshot "$shot"
-  [ "$(share 35 510 100 72 "$dark_red")" -lt 50 ] && { offered=$game; break; }
+  wait_until 60 '[ "$(share_now 35 510 100 72 "$dark_red")" -lt 50 ]' && { offered=$game; break; }
 done
 [ -n "$offered" ] || fail "no double-up offered in 20 games"
 
 click_scene 85 546  # Double Up
-sleep 1
-screenshot "$shot"
 # The gamble screen is black where the main window shows its dark red.
-[ "$(share 20 70 130 30 "rgb(0,0,0)")" -ge 90 ] || skip "no gamble screen appeared (not built into the program yet)"
+wait_until 30 '[ "$(share_now 20 70 130 30 "rgb(0,0,0)")" -ge 90 ]' || fail "no gamble screen appeared after Double Up"
 scene_geometry
-convert "$shot" -crop "$(awk -v s="$S" -v ox="$OX" -v oy="$OY" \
+convert "$work/shot.png" -crop "$(awk -v s="$S" -v ox="$OX" -v oy="$OY" \
   'BEGIN { printf "%dx%d+%d+%d", 800 * s, 600 * s, ox, oy }')" +repage -resize '800x600!' "$keep" ||
   fail "could not keep the screenshot"
 
 click_scene 405 530  # Take Win
-sleep 1.5
-screenshot "$shot"
-[ "$(share 20 70 130 30 "$dark_red")" -ge 90 ] || fail "the main window did not come back after Take Win"
+wait_until 30 '[ "$(share_now 20 70 130 30 "$dark_red")" -ge 90 ]' || fail "the main window did not come back after Take Win"
 
-click_scene 758 584  # Quit
-expect_exit 50 "5 s after Quit"
+# Quit waits for the win to be counted up: ask until the program ends.
+wait_until 50 'click_scene 758 584 2>/dev/null; ! tindora_running' || fail "still running 5 s after the first Quit"
+expect_exit 0 "after Quit"
 balance=$(( $(meter CredIn) - $(meter CredOut) - $(meter CredPlayed) + $(meter CredWon) ))
 [ "$balance" -eq 0 ] || fail "meters do not balance after Quit: $balance"
 echo "PASS: double-up offered after game $offered, gamble screen shown, win taken, meters balanced"

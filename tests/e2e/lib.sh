@@ -22,6 +22,11 @@ need_tools() {
   done
 }
 
+# Exits 77 (skipped) unless the X server and the tools that drive and read it are installed.
+need_x_tools() {
+  need_tools "apt-get install xvfb xauth xdotool imagemagick" Xvfb xauth mcookie xdotool import convert
+}
+
 # Makes the work folder $work, removed when the script ends.
 make_work_dir() {
   work=$(mktemp -d)
@@ -29,14 +34,33 @@ make_work_dir() {
 }
 
 # Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments; returns its status.
+# Xvfb picks a free display number itself (-displayfd), so scripts run side by side.
 run_in_xvfb() {
   _screen=$1
   shift
   { cat >"$work/inside.sh" && chmod +x "$work/inside.sh"; } || exit 1
+  _cookie=$(mcookie) || exit 1
+  xauth -q -f "$work/xvfb.auth" add :0 . "$_cookie" || exit 1
+  Xvfb -displayfd 5 -screen 0 "${_screen}x24" -nolisten tcp -auth "$work/xvfb.auth" \
+    5>"$work/display" >"$work/xvfb.log" 2>&1 &
+  _xvfb=$!
+  trap 'kill "$_xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  _tries=100
+  until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
+    _tries=$((_tries - 1))
+    kill -0 "$_xvfb" 2>/dev/null && [ "$_tries" -gt 0 ] || {
+      cat "$work/xvfb.log"
+      echo "FAIL: Xvfb did not start"
+      exit 1
+    }
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/client.auth"
+  xauth -q add "$DISPLAY" . "$_cookie" || exit 1
   # The real program needs the X server, whatever the test run chose for Qt.
   unset QT_QPA_PLATFORM
   export E2E_LIB
-  xvfb-run -a -s "-screen 0 ${_screen}x24" "$work/inside.sh" "$@"
+  "$work/inside.sh" "$@"
 }
 
 # --- Inside the X server ----------------------------------------------------
@@ -46,13 +70,6 @@ fail() {
   echo "FAIL: $*"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   exit 1
-}
-
-# Says SKIP with the arguments, stops the program if it is still running and exits 77.
-skip() {
-  echo "SKIP: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 77
 }
 
 # Points the program's runtime and settings folders into the work folder $1.
@@ -88,18 +105,20 @@ tindora_running() {
   kill -0 "$pid" 2>/dev/null
 }
 
-# Starts the command line "$@" (output to $work/out.log) as $pid and waits up to 10 s for its window titled Tindora, $win.
+# Starts the command line "$@" (output to $work/out.log) as $pid, waits up to 10 s for its window titled Tindora, $win,
+# and up to 5 s more for the scene drawn in it.
 start_tindora() {
   "$@" >"$work/out.log" 2>&1 &
   pid=$!
   win=
   for _ in $(seq 1 100); do
     win=$(window_titled Tindora)
-    [ -n "$win" ] && return 0
+    [ -n "$win" ] && break
     tindora_running || { cat "$work/out.log"; fail "the program ended before its window showed"; }
     sleep 0.1
   done
-  fail "no window titled Tindora within 10 s"
+  [ -n "$win" ] || fail "no window titled Tindora within 10 s"
+  wait_until 50 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "the scene was not drawn within 5 s"
 }
 
 # Waits up to $1 tenths of a second for the program to end (else fails "still running $2"), then fails unless its status is 0.
@@ -160,4 +179,22 @@ click_menu_exit() {
 # Saves a screenshot of the whole screen to $1, or fails.
 screenshot() {
   import -window root "$1" || fail "no screenshot"
+}
+
+# The main window's background.
+dark_red="rgb(128,0,0)"
+
+# Prints the percent of the scene rectangle $2 $3 $4 $5 (x, y, w, h) in the screenshot $1 that shows the colour $6.
+scene_share() {
+  scene_geometry
+  _crop=$(awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, ox + x * s, oy + y * s }')
+  convert "$1" -crop "$_crop" +repage -fuzz 4% -fill black +opaque "$6" -fill white -opaque "$6" \
+    -colorspace gray -format '%[fx:round(mean*100)]' info:
+}
+
+# Takes a screenshot ($work/shot.png) and prints the percent of the scene rectangle $1 $2 $3 $4 in the colour $5.
+share_now() {
+  screenshot "$work/shot.png"
+  scene_share "$work/shot.png" "$@"
 }

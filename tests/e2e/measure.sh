@@ -6,7 +6,7 @@ set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: measure.sh path/to/tindora [idle seconds]}
 idle=${2:-10}
-need_tools "" xvfb-run
+need_x_tools
 make_work_dir
 
 run_in_xvfb 800x600 "$program" "$work" "$idle" <<'INSIDE'

@@ -4,15 +4,14 @@
 # closes it, the next bet plays a game at 1, and Quit leaves the meters and
 # the game counter in the settings files.
 # Usage: menu_e2e.sh path/to/tindora path/to/close_window
-# Exit 77 (skipped) when Xvfb or the X tools are missing, or when no player
-# menu dialog appears (not wired into the program yet).
+# Exit 77 (skipped) when Xvfb or the X tools are missing.
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 usage="usage: menu_e2e.sh path/to/tindora path/to/close_window"
 program=${1:?$usage}
 closer=${2:?$usage}
 
-need_tools "apt-get install xvfb xauth xdotool" xvfb-run xdotool xauth
+need_x_tools
 make_work_dir
 
 run_in_xvfb 1024x768 "$program" "$closer" "$work" <<'INSIDE'
@@ -26,7 +25,6 @@ games="$XDG_CONFIG_HOME/Tindora/Games.ini"
 
 # At 800 by 600 in --windowed, so scene and window coordinates agree.
 start_tindora "$program" --windowed
-sleep 0.5
 
 value() {  # file key: the stored text, quotes kept
   sed -n "s/^$2=//p" "$1" 2>/dev/null | tr -d '\r'
@@ -35,7 +33,7 @@ value() {  # file key: the stored text, quotes kept
 # No credits yet: the bet opens the player menu instead of playing.
 click_scene 200 572  # bet 1
 menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || skip "no Player Menu dialog appeared (not wired into the program yet)"
+[ -n "$menu" ] || fail "no Player Menu dialog appeared after a bet with no credits"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 [ "$WIDTH" -eq 252 ] && [ "$HEIGHT" -eq 194 ] || fail "the menu is ${WIDTH}x$HEIGHT, not 252x194"
 click_add_credits "$menu"

@@ -10,7 +10,7 @@ usage="usage: smoke.sh path/to/tindora path/to/close_window [screenshot.png]"
 program=${1:?$usage}
 closer=${2:?$usage}
 
-need_tools "apt-get install xvfb xauth xdotool imagemagick" xvfb-run xdotool import xauth
+need_x_tools
 make_work_dir
 shot=${3:-$work/screen.png}
 
@@ -27,11 +27,10 @@ title=$(xdotool getwindowname "$win")
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -ge 800 ] && [ "$HEIGHT" -ge 600 ] || fail "window is ${WIDTH}x$HEIGHT, not at least 800x600"
 
-sleep 0.5  # let the first frame reach the screen
 screenshot "$shot"
 # The main window's dark red background covers much of the window.
-share=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -fill black +opaque "rgb(128,0,0)" \
-  -fill white -opaque "rgb(128,0,0)" -colorspace gray -format '%[fx:round(mean*100)]' info:)
+share=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -fill black +opaque "$dark_red" \
+  -fill white -opaque "$dark_red" -colorspace gray -format '%[fx:round(mean*100)]' info:)
 [ "$share" -ge 20 ] || fail "only $share% of the window shows the scene's background"
 
 # A second copy ends at once, quietly, with no window of its own.
