@@ -80,7 +80,8 @@ class Control {
 
   std::function<void()> onClick;
   // A click as the player makes it: ignored when hidden or disabled (also
-  // through a hidden or disabled container).
+  // through a hidden or disabled container), and while another window holds
+  // the input.
   void Click();
   bool Clickable() const;
   bool ShownOnScreen() const;  // visible, and so is every container

@@ -13,6 +13,16 @@ void ScriptedMessages::ShowMessage(const std::string& prompt, MessageButtons but
     answer = answers_.front();
     answers_.pop_front();
   }
+  if (keepOpen) {
+    open_ = std::move(done);
+    return;
+  }
+  if (done) done(answer);
+}
+
+void ScriptedMessages::AnswerOpenQuestion(MessageAnswer answer) {
+  auto done = std::move(open_);
+  open_ = nullptr;
   if (done) done(answer);
 }
 

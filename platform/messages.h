@@ -19,8 +19,7 @@ class MessageService {
   // answer arrives through `done` (at once headless, when the player answers
   // on screen); the game's timers keep running meanwhile.
   virtual void ShowMessage(const std::string& prompt, MessageButtons buttons,
-                           const std::string& title,
-                           std::function<void(MessageAnswer)> done) = 0;
+                           const std::string& title, std::function<void(MessageAnswer)> done) = 0;
 };
 
 // Headless message boxes: answers come from a script (default Ok / Yes).
@@ -36,8 +35,14 @@ class ScriptedMessages : public MessageService {
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
   std::vector<Shown> shown;
 
+  // While set, a question stays open, as on screen, until it is answered.
+  bool keepOpen = false;
+  bool QuestionOpen() const { return static_cast<bool>(open_); }
+  void AnswerOpenQuestion(MessageAnswer answer);
+
  private:
   std::deque<MessageAnswer> answers_;
+  std::function<void(MessageAnswer)> open_;
 };
 
 // The one orderly way out of the program.

@@ -5,6 +5,10 @@ namespace tindora {
 Window::Window(std::string name, std::string caption, int width, int height)
     : name_(std::move(name)), caption_(std::move(caption)), rect_{0, 0, width, height} {}
 
+Window::~Window() {
+  if (gate_) gate_->HolderGone(*this);
+}
+
 void Window::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   Invalidate({0, 0, rect_.w, rect_.h});
@@ -62,12 +66,14 @@ void Window::Show(bool modal) {
   Load();
   modal_ = modal;
   visible_ = true;
+  if (holdsInput && gate_) gate_->HolderShown(*this);
   if (presenter_) presenter_->WindowShown(*this);
 }
 
 void Window::Hide() {
   if (!visible_) return;
   visible_ = false;
+  if (gate_) gate_->HolderGone(*this);
   if (presenter_) presenter_->WindowHidden(*this);
 }
 
@@ -75,6 +81,7 @@ void Window::Unload() {
   if (!loaded_) return;
   visible_ = false;
   loaded_ = false;
+  if (gate_) gate_->HolderGone(*this);
   if (onUnload) onUnload();
   if (presenter_) presenter_->WindowUnloaded(*this);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/colour.h"
 #include "platform/controls.h"
+#include "platform/input_gate.h"
 
 namespace tindora {
 
@@ -26,7 +27,7 @@ class WindowPresenter {
 class Window {
  public:
   Window(std::string name, std::string caption, int width, int height);
-  virtual ~Window() = default;
+  virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -67,6 +68,13 @@ class Window {
   std::function<void()> onActivate;
   std::function<void()> onDeactivate;
 
+  // The player's input: a window that holds it (design) takes every click
+  // and key while shown; the gate says whether this window may take them.
+  bool holdsInput = false;
+  void SetInputGate(InputGate* gate) { gate_ = gate; }
+  InputGate* Gate() const { return gate_; }
+  bool TakesInput() const { return !gate_ || gate_->Admits(*this); }
+
   void SetPresenter(WindowPresenter* presenter) { presenter_ = presenter; }
   WindowPresenter* Presenter() const { return presenter_; }
   void Invalidate(Rect area);
@@ -77,6 +85,7 @@ class Window {
   std::vector<Control*> controls_;
   bool loaded_ = false, visible_ = false, modal_ = false;
   WindowPresenter* presenter_ = nullptr;
+  InputGate* gate_ = nullptr;
 };
 
 }  // namespace tindora
