@@ -84,7 +84,6 @@ Application::Start Application::StartGame() {
 
 void Application::ApplyPreferences() {
   sound_.SetLevel(ReadSoundLevel(settings_));
-  view_.installEventFilter(&soundKeys_);
 
   rememberedWindow_ = ReadWindowState(settings_);
   QList<QRect> screens;
@@ -108,16 +107,12 @@ void Application::CreateGame() {
   pictures_.Put("paytable", DrawPayTablePicture(pictures_));
   messages_.SetParentWidget(&view_);
 
-  mainWindow_ = std::make_unique<MainWindow>(services_);
-  presenter_.Attach(*mainWindow_);
-  menu_ = std::make_unique<PlayerMenu>(*mainWindow_);
-  menuDialog_ = std::make_unique<MenuDialog>(*menu_, pictures_, &view_);
-  scoreCard_ = std::make_unique<ScoreCardOpener>(*mainWindow_);
-  mainWindow_->closeOtherWindows = [this] { menu_->Unload(); };
+  game_ = std::make_unique<GameAssembly>(services_, &presenter_);
+  menuDialog_ = std::make_unique<MenuDialog>(game_->menu, pictures_, &view_);
   // The score card hides its picture while another program is in front.
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
                    [this](Qt::ApplicationState state) {
-                     ScoreCard* card = scoreCard_->Card();
+                     ScoreCard* card = game_->scoreCard.Card();
                      if (!card || !card->Visible()) return;
                      if (state == Qt::ApplicationActive) {
                        if (card->onActivate) card->onActivate();
@@ -125,33 +120,29 @@ void Application::CreateGame() {
                        card->onDeactivate();
                      }
                    });
-  // Made last: it guards the handlers the screens above have set.
-  gamble_ = std::make_unique<DoubleUpWiring>(*mainWindow_);
 
-  view_.onPlay = [this] { mainWindow_->PlaySelectedBet(); };
-  view_.onToggleAutoPlay = [this] { mainWindow_->game.controls.autoPlayButton.Click(); };
-  soundKeys_.switchMute = [this] { mainWindow_->sound.SwitchMute(); };
-  soundKeys_.louder = [this] { mainWindow_->sound.Louder(); };
-  soundKeys_.softer = [this] { mainWindow_->sound.Softer(); };
+  // Keys go to the game's key map through the window that has the keyboard.
+  view_.onKey = [this](Key key) { return game_->Press(key, game_->mainWindow); };
+  menuDialog_->onKey = [this](Key key) { return game_->Press(key, game_->menu); };
   // The player closing the window ends the program as a signal does, once a
   // game whose reels turn is settled; the window stays until then.
   view_.onClose = [this] {
     RememberWindow();
-    return mainWindow_->CloseBoxClick();
+    return game_->CloseBox();
   };
   endSignals_ = std::make_unique<EndSignals>([this](int) {
     RememberWindow();
-    mainWindow_->EndInOrder();
+    game_->Signal();
   });
-  mainWindow_->Load();  // the start-up: the scene mode, the reels, the first paint
+  game_->Start();  // the start-up: the scene mode, the reels, the first paint
 }
 
 void Application::Finish() {
   // Also an end after an internal failure leaves the main window loaded;
   // unloading books nothing, the records hold everything already.
   RememberWindow();
+  if (game_) game_->Finish();
   endSignals_.reset();
-  if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->Unload();
   storeLock_.Release();
 }
 

@@ -18,7 +18,6 @@
 #include "app/qt_sound.h"
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
-#include "app/sound_keys.h"
 #include "app/window_state.h"
 #include "platform/ini_settings_store.h"
 #include "platform/messages.h"
@@ -27,10 +26,7 @@
 #include "platform/services.h"
 #include "platform/store_lock.h"
 #include "platform/window.h"
-#include "ui/double_up_wiring.h"
-#include "ui/main_window.h"
-#include "ui/player_menu.h"
-#include "ui/score_card.h"
+#include "ui/game_assembly.h"
 
 namespace tindora {
 
@@ -67,7 +63,8 @@ class Application {
   SceneView& View() { return view_; }
   QtPresenter& Presenter() { return presenter_; }
   QtProgramControl& Program() { return program_; }
-  MainWindow* MainScreen() { return mainWindow_.get(); }
+  MainWindow* MainScreen() { return game_ ? &game_->mainWindow : nullptr; }
+  GameAssembly* Assembly() { return game_.get(); }
 
  private:
   void CreateGame();
@@ -95,16 +92,12 @@ class Application {
   QtProgramControl program_;
   QtDisplay display_;
   Services services_;
-  SoundKeys soundKeys_;
   WindowState rememberedWindow_;
   bool windowRemembered_ = false;
 
-  // The game: the main window and the gamble screen over it.
-  std::unique_ptr<MainWindow> mainWindow_;
-  std::unique_ptr<PlayerMenu> menu_;
+  // The game, assembled once the pictures are in; the menu as a dialog.
+  std::unique_ptr<GameAssembly> game_;
   std::unique_ptr<MenuDialog> menuDialog_;
-  std::unique_ptr<ScoreCardOpener> scoreCard_;
-  std::unique_ptr<DoubleUpWiring> gamble_;
   std::unique_ptr<EndSignals> endSignals_;
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QStyleOption>
 
 #include "app/canvas_image.h"
+#include "app/key_translation.h"
 #include "app/scene_renderer.h"
 
 namespace tindora {
@@ -187,9 +189,22 @@ void MenuDialog::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MenuDialog::keyPressEvent(QKeyEvent* event) {
+  const std::optional<Key> key = GameKeyFor(event->key(), event->modifiers());
+  if (key && onKey) {
+    if (event->isAutoRepeat()) return;
+    if (onKey(*key) != KeyOutcome::Ignored) {
+      Follow();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void MenuDialog::reject() {
-  // Escape leaves the menu as "Exit" does, keeping its state.
-  menu_.ExitClick();
+  // Leaves the menu as "Exit" does, keeping its state.
+  menu_.exitButton.Click();
+  Follow();
 }
 
 }  // namespace tindora

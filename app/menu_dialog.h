@@ -3,10 +3,12 @@
 // controls. Clicks go to the record's handlers; the widgets follow the
 // record (captions, enabled, selected) through its presenter.
 #include <QDialog>
+#include <functional>
 #include <map>
 
 #include "platform/pictures.h"
 #include "platform/window.h"
+#include "ui/key_map.h"
 #include "ui/player_menu.h"
 
 class QAbstractButton;
@@ -24,6 +26,10 @@ class MenuDialog : public QDialog, public WindowPresenter {
   // The widget that stands for a control of the record.
   QWidget* WidgetFor(const Control& control) const;
 
+  // A key pressed in the dialog, in the game's codes. Keys the game does not
+  // take work as in any dialog (Tab, Space on the focused button).
+  std::function<KeyOutcome(Key)> onKey;
+
   // WindowPresenter
   void WindowShown(Window& window) override;
   void WindowHidden(Window& window) override;
@@ -33,7 +39,8 @@ class MenuDialog : public QDialog, public WindowPresenter {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;  // Escape
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;  // the dialog's own Escape
 
  private:
   void Build(const PictureStore& pictures);

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/canvas_image.h"
+#include "app/key_translation.h"
 
 namespace tindora {
 
@@ -238,27 +239,37 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
 }
 
 void SceneView::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (!event->isAutoRepeat() && onPlay) onPlay();
-      return;
-    case Qt::Key_A:
-      if (!event->isAutoRepeat() && onToggleAutoPlay) onToggleAutoPlay();
-      return;
-    case Qt::Key_F11:
-      if (isFullScreen())
-        showNormal();
-      else
-        showFullScreen();
-      return;
-    case Qt::Key_Escape:
-      if (isFullScreen()) showNormal();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
+  const std::optional<Key> key = GameKeyFor(event->key(), event->modifiers());
+  if (!key || !onKey) {
+    QWidget::keyPressEvent(event);
+    return;
   }
+  // A key held down acts once.
+  if (event->isAutoRepeat()) return;
+  switch (onKey(*key)) {
+    case KeyOutcome::Ignored:
+      QWidget::keyPressEvent(event);
+      return;
+    case KeyOutcome::Taken:
+      return;
+    case KeyOutcome::ToggleFullScreen:
+      ToggleFullScreen();
+      return;
+    case KeyOutcome::LeaveFullScreen:
+      LeaveFullScreen();
+      return;
+  }
+}
+
+void SceneView::ToggleFullScreen() {
+  if (isFullScreen())
+    showNormal();
+  else
+    showFullScreen();
+}
+
+void SceneView::LeaveFullScreen() {
+  if (isFullScreen()) showNormal();
 }
 
 void SceneView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,7 @@
 #include "app/scene_geometry.h"
 #include "app/scene_renderer.h"
 #include "platform/window.h"
+#include "ui/key_map.h"
 
 namespace tindora {
 
@@ -56,13 +57,16 @@ class SceneView : public QWidget {
   // widget of size `widget`, the bars black; `region` of it is painted.
   void PaintScene(QPainter& painter, const QRegion& region, QSize widget);
 
+  // Full screen on and off (F11), and off (Escape with nothing on top).
+  void ToggleFullScreen();
+  void LeaveFullScreen();
+
   // Hooks the game wires up.
-  std::function<void()> onPlay;            // Space or Enter: play at the selected bet
-  std::function<void()> onToggleAutoPlay;  // A
+  std::function<KeyOutcome(Key)> onKey;  // a key pressed, in the game's codes
   // The player closed the window; false keeps it open (the program ends a
   // little later by itself).
   std::function<bool()> onClose;
-  std::function<void()> onFirstFrame;  // the first paint is done (start-up timing)
+  std::function<void()> onFirstFrame;    // the first paint is done (start-up timing)
 
   // What the last paint did, for tests: the widget region painted and the
   // scene area drawn anew (empty when only the scaling was repainted).

@@ -1,7 +1,10 @@
 #include "gamble/double_up_screen.h"
 
+#include <vector>
+
 #include "gamble/cards.h"
 #include "platform/conversions.h"
+#include "platform/layout.h"
 #include "platform/picture_catalogue.h"
 
 namespace tindora {
@@ -31,11 +34,8 @@ DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& r
   // shows around it.
   Move(-11, -5, 815, 607);
   backColour = kBlackBackground;
+  holdsInput = true;  // it has the win: nothing behind it may act
 
-  auto place = [this](Control& control, int left, int top, int width, int height) {
-    control.Move(left, top, width, height);
-    Add(control);
-  };
   // Bold captions: yellow for what the player acts on and the amounts, large
   // for the amounts; white for the headings.
   struct Caption {
@@ -44,65 +44,80 @@ DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& r
     double points;
     Rgb colour;
     Align alignment;
-    Rect place;
   };
-  auto caption = [&place](const Caption& c) {
+  const Caption captions[] = {
+      {instructionLabel, "Choose a SUIT, RED/BLACK or TAKE WIN", 11.25, kYellow, Align::Centre},
+      {previousCardsLabel, "Previous Cards", 12, kWhite, Align::Left},
+      {gambleHeadingLabel, "Gamble Amount", 12, kWhite, Align::Centre},
+      {amountLabel, "0", 18, kYellow, Align::Centre},
+      {toWinHeadingLabel, "Gamble to Win", 12, kWhite, Align::Centre},
+      {suitLabel, "Suit", 12, kYellow, Align::Centre},
+      {redBlackLabel, "Red/Black", 12, kYellow, Align::Centre},
+      {toWinLabel, "10", 18, kYellow, Align::Centre},
+      {youWinLabel, "YOU WIN!!!", 18, kYellow, Align::Centre},
+  };
+  for (const Caption& c : captions) {
     c.label.font = {c.points, true};
     c.label.foreColour = c.colour;
     c.label.alignment = c.alignment;
     c.label.SetCaption(c.text);
-    place(c.label, c.place.x, c.place.y, c.place.w, c.place.h);
-  };
-  caption({instructionLabel,
-           "Choose a SUIT, RED/BLACK or TAKE WIN",
-           11.25,
-           kYellow,
-           Align::Centre,
-           {205, 26, 417, 25}});
-  cardsStripImage.SetPicture("cards-strip");
-  place(cardsStripImage, 30, 113, 758, 24);
-  caption({previousCardsLabel, "Previous Cards", 12, kWhite, Align::Left, {164, 113, 153, 25}});
-  for (int i = 0; i < 10; ++i) {
-    previousCards[i].stretch = true;
-    previousCards[i].SetVisible(false);
-    place(previousCards[i], kIconLeft[i], 113, 29, 29);
   }
-  caption({gambleHeadingLabel, "Gamble Amount", 12, kWhite, Align::Centre, {90, 263, 153, 25}});
-  caption({amountLabel, "0", 18, kYellow, Align::Centre, {98, 320, 129, 33}});
-  caption({toWinHeadingLabel, "Gamble to Win", 12, kWhite, Align::Centre, {601, 264, 145, 25}});
-  caption({suitLabel, "Suit", 12, kYellow, Align::Centre, {605, 289, 129, 25}});
-  caption({redBlackLabel, "Red/Black", 12, kYellow, Align::Centre, {598, 288, 145, 25}});
-  caption({toWinLabel, "10", 18, kYellow, Align::Centre, {604, 320, 129, 33}});
+  youWinLabel.transparent = false;
+  youWinLabel.backColour = kWinRed;
+  youWinLabel.SetVisible(false);
 
+  cardsStripImage.SetPicture("cards-strip");
+  for (Image& card : previousCards) {
+    card.stretch = true;
+    card.SetVisible(false);
+  }
   cardBackImage.SetPicture("card-back");
   cardBackImage.stretch = true;
-  place(cardBackImage, 344, 195, 141, 200);
   for (int card = kSpades; card <= kDiamonds; ++card) {
     Image& face = CardFace(card);
     face.SetPicture(CardPicture(card));
     face.stretch = true;
     face.SetVisible(false);
-    place(face, 344, 195, 141, 200);
   }
-  caption({youWinLabel, "YOU WIN!!!", 18, kYellow, Align::Centre, {320, 275, 185, 41}});
-  youWinLabel.transparent = false;
-  youWinLabel.backColour = kWinRed;
-  youWinLabel.SetVisible(false);
-
   redButton.SetPicture("gamble-red");
-  place(redButton, 92, 456, 142, 35);
   blackButton.SetPicture("gamble-black");
-  place(blackButton, 600, 456, 142, 33);
   heartButton.SetPicture("gamble-heart");
-  place(heartButton, 92, 520, 63, 33);
   diamondButton.SetPicture("gamble-diamond");
-  place(diamondButton, 174, 520, 63, 33);
   spadeButton.SetPicture("gamble-spade");
-  place(spadeButton, 600, 520, 63, 33);
   clubButton.SetPicture("gamble-club");
-  place(clubButton, 677, 520, 63, 33);
   takeWinButton.SetPicture("gamble-take");
-  place(takeWinButton, 324, 515, 185, 41);
+
+  // Where each control stands, in drawing order.
+  std::vector<Place> places = {
+      {instructionLabel, nullptr, {205, 26, 417, 25}},
+      {cardsStripImage, nullptr, {30, 113, 758, 24}},  // behind the previous cards
+      {previousCardsLabel, nullptr, {164, 113, 153, 25}},
+  };
+  for (int i = 0; i < 10; ++i)
+    places.push_back({previousCards[i], nullptr, {kIconLeft[i], 113, 29, 29}});
+  const Place rest[] = {
+      {gambleHeadingLabel, nullptr, {90, 263, 153, 25}},
+      {amountLabel, nullptr, {98, 320, 129, 33}},
+      {toWinHeadingLabel, nullptr, {601, 264, 145, 25}},
+      {suitLabel, nullptr, {605, 289, 129, 25}},
+      {redBlackLabel, nullptr, {598, 288, 145, 25}},
+      {toWinLabel, nullptr, {604, 320, 129, 33}},
+      {cardBackImage, nullptr, {344, 195, 141, 200}},
+      {spadeCardImage, nullptr, {344, 195, 141, 200}},
+      {clubCardImage, nullptr, {344, 195, 141, 200}},
+      {heartCardImage, nullptr, {344, 195, 141, 200}},
+      {diamondCardImage, nullptr, {344, 195, 141, 200}},
+      {youWinLabel, nullptr, {320, 275, 185, 41}},
+      {redButton, nullptr, {92, 456, 142, 35}},
+      {blackButton, nullptr, {600, 456, 142, 33}},
+      {heartButton, nullptr, {92, 520, 63, 33}},
+      {diamondButton, nullptr, {174, 520, 63, 33}},
+      {spadeButton, nullptr, {600, 520, 63, 33}},
+      {clubButton, nullptr, {677, 520, 63, 33}},
+      {takeWinButton, nullptr, {324, 515, 185, 41}},
+  };
+  for (const Place& p : rest) places.push_back(p);
+  AddControls(*this, places);
 
   for (int card = kSpades; card <= kDiamonds; ++card)
     suitPictures.pictures[SuitKey(card)] = SuitPicture(card);

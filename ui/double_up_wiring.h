@@ -1,7 +1,6 @@
 #pragma once
-// The gamble screen on the main window: the double-up button opens it, and
-// while it is shown it has the win, so the main window takes no input and
-// starts no game.
+// The gamble screen over the main window: what it needs of the main window.
+// While it is shown it has the win, so no game starts (GambleOpen).
 #include "gamble/double_up_screen.h"
 #include "gamble/gamble_host.h"
 #include "ui/main_window.h"
@@ -10,7 +9,6 @@ namespace tindora {
 
 class DoubleUpWiring : public GambleHost {
  public:
-  // Made after the main window, once the handlers of its controls are set.
   explicit DoubleUpWiring(MainWindow& mainWindow);
   DoubleUpWiring(const DoubleUpWiring&) = delete;
   DoubleUpWiring& operator=(const DoubleUpWiring&) = delete;

@@ -1,5 +1,7 @@
 #include "ui/headless_game.h"
 
+#include <stdexcept>
+
 #include "engine/strips.h"
 
 namespace tindora {
@@ -25,12 +27,14 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     : random(MakeRandom(loop, options.seed)),
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
-      services{loop,    loop,    *random,
-               store,   sound,   messages,
-               program, display, Filled(pictures, options.drawReels)},
-      mainWindow(services),
-      game(mainWindow.game) {
-  mainWindow.SetPresenter(&presenter);
+      services{loop, loop, *random, store, sound, messages, program, display, Filled(pictures, options.drawReels)},
+      assembly(services, &presenter),
+      mainWindow(assembly.mainWindow),
+      game(mainWindow.game),
+      menu(assembly.menu),
+      scoreCard(assembly.scoreCard),
+      gamble(assembly.gamble) {
+  menu.SetPresenter(&menuPresenter);
   if (!options.drawReels) {
     PixelCanvas& target = *game.controls.reelWindow.Surface();
     auto onChanged = std::move(target.onChanged);
@@ -40,7 +44,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
 }
 
 void HeadlessGame::Start() {
-  mainWindow.Load();
+  assembly.Start();
 }
 
 bool HeadlessGame::Idle() const {
@@ -48,7 +52,10 @@ bool HeadlessGame::Idle() const {
 }
 
 ScriptedRandom& HeadlessGame::Script() {
-  return static_cast<ScriptedRandom&>(*random);
+  auto* scripted = dynamic_cast<ScriptedRandom*>(random.get());
+  if (!scripted)
+    throw std::logic_error("HeadlessGame::Script(): a game with a seed has no scripted draws");
+  return *scripted;
 }
 
 void HeadlessGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops) {

@@ -1,7 +1,8 @@
 #pragma once
-// The whole game without a screen: the main window record and its services on
-// the virtual clock. Tests drive it by clicking controls and running the
-// clock; the simulator's auto play runs whole sessions on it.
+// The whole game without a screen: the game as the Qt program assembles it,
+// on headless services and the virtual clock. Tests drive it by clicking
+// controls, pressing keys and running the clock; the simulator's auto play
+// runs whole sessions on it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,10 +15,8 @@
 #include "platform/settings_store.h"
 #include "platform/sound.h"
 #include "platform/virtual_event_loop.h"
-#include "ui/double_up_wiring.h"
-#include "ui/main_window.h"
-#include "ui/player_menu.h"
-#include "ui/score_card.h"
+#include "ui/game_assembly.h"
+#include "ui/key_map.h"
 
 namespace tindora {
 
@@ -51,7 +50,13 @@ class HeadlessGame {
     return loop.RunUntil([this] { return Idle(); }, limitMs);
   }
 
-  // Scripted draws (only without a seed).
+  // A key pressed in the main window (or in `focus`), as the Qt program
+  // hands it on.
+  KeyOutcome Press(Key key) { return assembly.Press(key, mainWindow); }
+  KeyOutcome Press(Key key, const Window& focus) { return assembly.Press(key, focus); }
+
+  // Scripted draws. Only a game made without a seed has them; asking one
+  // with a seed is a fault in the test and throws std::logic_error.
   ScriptedRandom& Script();
   // Scripts the next paid or free game: row order and, for every reel not
   // held, the start stop it will rest at after its spin.
@@ -67,12 +72,14 @@ class HeadlessGame {
   FakeDisplay display;
   PictureStore pictures;
   Services services;
-  HeadlessPresenter presenter;
-  MainWindow mainWindow;
+  HeadlessPresenter presenter;      // the main window and the screens over it
+  HeadlessPresenter menuPresenter;  // the player menu, a window of its own
+  GameAssembly assembly;
+  MainWindow& mainWindow;
   Game& game;
-  PlayerMenu menu{mainWindow};
-  ScoreCardOpener scoreCard{mainWindow};
-  DoubleUpWiring gamble{mainWindow};
+  PlayerMenu& menu;
+  ScoreCardOpener& scoreCard;
+  DoubleUpWiring& gamble;
 };
 
 }  // namespace tindora

@@ -6,7 +6,7 @@
 #include "display/reel_drawing.h"
 #include "engine/reel_building.h"
 #include "engine/scoring.h"
-#include "platform/conversions.h"
+#include "platform/layout.h"
 #include "platform/picture_catalogue.h"
 
 namespace tindora {
@@ -42,10 +42,7 @@ MainWindow::MainWindow(Services& s)
   onLoad = [this] { StartUp(); };
   onPaint = [this] { mainLoop.Paint(); };
   // Unloading books nothing: every credit is in the records already.
-  onUnload = [this] {
-    endWaitTimer.SetEnabled(false);
-    if (closeOtherWindows) closeOtherWindows();
-  };
+  onUnload = [this] { endWaitTimer.SetEnabled(false); };
   endWaitTimer.onTick = [this] {
     if (!GameInFlight()) EndInOrder();
   };
@@ -58,34 +55,65 @@ Image& MainWindow::NewImage(const char* name, int index) {
   return *images_.back();
 }
 
-// The design of the window: every control with its container, styling and
-// pictures, in drawing order. Places that the layout step computes are set
-// there.
+// Where each control stands, in drawing order (later ones on top): the game
+// area centred on the screen, with the reel window, the counters and the two
+// button rows in it; the three buttons at the screen's right edge.
+std::vector<Place> MainWindow::Places() {
+  GameControls& c = game.controls;
+  Control* area = &gameArea;
+  std::vector<Place> places = {
+      {gameArea, nullptr, {0, 0, kSceneWidth, kSceneHeight}, Anchor::Centre},
+      {c.reelWindow, area, {36, 108, 728, 384}},
+      {signImage, area, {1, 0, 150, 50}},
+      {menuButtonBox, area, {632, 7, 75, 64}},
+      {menuButton, &menuButtonBox, {0, 41, 73, 19}},
+      {c.betValueLabel, area, {256, 16, 15, 29}},  // right-aligned, ending just left of "Bet"
+      {betCaptionLabel, area, {278, 16, 65, 24}},
+      {c.wonValueLabel, area, {256, 48, 15, 29}},
+      {wonCaptionLabel, area, {278, 48, 65, 24}},
+      {c.playedCaptionLabel, area, {449, 10, 80, 22}},
+      {c.playedMeterLabel, area, {536, 10, 80, 22}},
+      {c.returnCaptionLabel, area, {449, 35, 80, 22}},
+      {c.scoredMeterLabel, area, {536, 35, 80, 22}},
+      {c.percentCaptionLabel, area, {449, 59, 80, 22}},
+      {c.returnPercentLabel, area, {536, 59, 62, 24}},
+      {c.percentSignLabel, area, {600, 59, 20, 22}},
+      {c.freeGamesInfoLabel, area, {8, 77, 553, 27}},
+      {c.creditValueLabel, area, {0, 0, 0, 0}},  // never shown
+      {c.lineButtons[1], area, {160, 495, 80, 50}},
+      {c.lineButtons[2], area, {260, 495, 80, 50}},
+      {c.lineButtons[3], area, {360, 495, 80, 50}},
+      {c.lineButtons[4], area, {460, 495, 80, 50}},
+      {c.lineButtons[5], area, {560, 495, 80, 50}},
+      {c.betButtons[1], area, {160, 547, 80, 50}},
+      {c.betButtons[2], area, {260, 547, 80, 50}},
+      {c.betButtons[3], area, {360, 547, 80, 50}},
+      {c.betButtons[4], area, {460, 547, 80, 50}},
+      {c.betButtons[5], area, {560, 547, 80, 50}},
+      {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
+      {c.doubleUpButton, area, {35, 510, 100, 72}},
+      {c.recordsFaultLabel, area, {100, 250, 600, 76}},
+  };
+  // The marker column left of the reels; the markers' own places come from
+  // the pay-line markers.
+  for (int i = 1; i <= 20; ++i) places.push_back({*markerImages[i], area, {0, 108, 35, 42}});
+  places.push_back({c.autoPlayButton, nullptr, {-82, 0, 80, 33}, Anchor::TopRight});
+  places.push_back({scoreCardButton, nullptr, {-82, -58, 80, 28}, Anchor::BottomRight});
+  places.push_back({quitButton, nullptr, {-82, -30, 80, 28}, Anchor::BottomRight});
+  places.push_back({sound.button, nullptr, {-82, -88, 80, 28}, Anchor::BottomRight});
+  return places;
+}
+
+// The design of the window: the controls' styling, pictures and handlers,
+// then every control in its place.
 void MainWindow::PlaceControls() {
   GameControls& c = game.controls;
-  gameArea.Move(0, 0, kSceneWidth, kSceneHeight);
   gameArea.backColour = kBackground;
   gameArea.transparent = false;
-  Add(gameArea);
-
-  auto inArea = [this](Control& control, int left, int top, int width, int height) {
-    control.SetContainer(&gameArea);
-    control.Move(left, top, width, height);
-    Add(control);
-  };
-
-  c.reelWindow.SetContainer(&gameArea);
-  Add(c.reelWindow);
-
   signImage.SetPicture("sign");
-  inArea(signImage, 1, 0, 150, 50);
   menuButtonBox.backColour = kBackground;
   menuButtonBox.transparent = false;
-  inArea(menuButtonBox, 632, 7, 75, 64);
   menuButton.SetPicture("menu");
-  menuButton.SetContainer(&menuButtonBox);
-  menuButton.Move(0, 41, 73, 19);
-  Add(menuButton);
 
   // The stake and the last win, right-aligned just left of their words.
   for (Label* value : {&c.betValueLabel, &c.wonValueLabel}) {
@@ -93,15 +121,10 @@ void MainWindow::PlaceControls() {
     value->alignment = Align::Right;
     value->autoSize = true;
   }
-  inArea(c.betValueLabel, 256, 16, 15, 29);
   StyleLabel(betCaptionLabel, 18, true, kYellow);
   betCaptionLabel.SetCaption("Bet");
-  inArea(betCaptionLabel, 278, 16, 65, 24);
-  inArea(c.wonValueLabel, 256, 48, 15, 29);
   StyleLabel(wonCaptionLabel, 18, true, kYellow);
   wonCaptionLabel.SetCaption("Won");
-  inArea(wonCaptionLabel, 278, 48, 65, 24);
-
   for (Label* l :
        {&c.playedCaptionLabel, &c.playedMeterLabel, &c.returnCaptionLabel, &c.scoredMeterLabel,
         &c.percentCaptionLabel, &c.returnPercentLabel, &c.percentSignLabel}) {
@@ -109,19 +132,8 @@ void MainWindow::PlaceControls() {
     l->autoSize = true;
   }
   c.returnPercentLabel.autoSize = false;
-  inArea(c.playedCaptionLabel, 449, 10, 80, 22);
-  inArea(c.playedMeterLabel, 536, 10, 80, 22);
-  inArea(c.returnCaptionLabel, 449, 35, 80, 22);
-  inArea(c.scoredMeterLabel, 536, 35, 80, 22);
-  inArea(c.percentCaptionLabel, 449, 59, 80, 22);
-  inArea(c.returnPercentLabel, 536, 59, 62, 24);
-  inArea(c.percentSignLabel, 600, 59, 20, 22);
-
   StyleLabel(c.freeGamesInfoLabel, 13.5, false, Rgb{255, 128, 255});
   c.freeGamesInfoLabel.alignment = Align::Centre;
-  inArea(c.freeGamesInfoLabel, 8, 77, 553, 27);
-  c.creditValueLabel.SetContainer(&gameArea);
-  Add(c.creditValueLabel);
 
   for (int i = 1; i <= 5; ++i) {
     Image& bet = NewImage("betImages", i);
@@ -135,22 +147,14 @@ void MainWindow::PlaceControls() {
 
     c.betButtons[i].SetPicture(BetPicture(i, false));
     c.betButtons[i].onClick = [this, i] { BetClick(i); };
-    c.betButtons[i].SetContainer(&gameArea);
-    Add(c.betButtons[i]);
     // A line button shows its selected picture while disabled.
     c.lineButtons[i].SetPicture(LinesPicture(i, false));
     c.lineButtons[i].SetDisabledPicture(LinesPicture(i, true));
     c.lineButtons[i].SetEnabled(i != 1);
     c.lineButtons[i].onClick = [this, i] { LinesClick(i); };
-    c.lineButtons[i].SetContainer(&gameArea);
-    Add(c.lineButtons[i]);
   }
   c.playFreeGamesButton.SetPicture("playfree");
-  c.playFreeGamesButton.SetContainer(&gameArea);
-  Add(c.playFreeGamesButton);
   c.doubleUpButton.SetPicture("doubleup");
-  c.doubleUpButton.SetContainer(&gameArea);
-  Add(c.doubleUpButton);
 
   // Over the middle of the reels, in the counters' yellow on the game's red,
   // while the records cannot be saved.
@@ -158,15 +162,13 @@ void MainWindow::PlaceControls() {
   c.recordsFaultLabel.transparent = false;
   c.recordsFaultLabel.backColour = kBackground;
   c.recordsFaultLabel.alignment = Align::Centre;
-  inArea(c.recordsFaultLabel, 100, 250, 600, 76);
 
-  // Twenty marker images in a column left of the reels; nine of them show
-  // the lines' markers, the others stay hidden.
+  // Twenty marker images; nine of them show the lines' markers, the others
+  // stay hidden.
   for (int i = 1; i <= 20; ++i) {
     Image& img = NewImage("markerImages", i);
     img.SetVisible(false);
     img.onClick = [] {};  // a marker click does nothing
-    inArea(img, 0, 108, 35, 42);
     markerImages[i] = &img;
     Image& on = NewImage("markerOnImages", i);
     Image& off = NewImage("markerOffImages", i);
@@ -183,16 +185,14 @@ void MainWindow::PlaceControls() {
   c.autoPlayImage.SetPicture("autoplay");
   c.autoPlayStopImage.SetPicture("autoplay-stop");
   c.autoPlayButton.SetPicture("autoplay");
-  Add(c.autoPlayButton);
   scoreCardButton.SetPicture("scorecard");
-  Add(scoreCardButton);
   quitButton.SetPicture("quit");
-  Add(quitButton);
-  Add(sound.button);
 
   menuButton.onClick = [this] { MenuClick(); };
   scoreCardButton.onClick = [this] { ScoreCardClick(); };
   quitButton.onClick = [this] { QuitClick(); };
+
+  AddControls(*this, Places());
 }
 
 void MainWindow::StartUp() {
@@ -232,29 +232,13 @@ void MainWindow::GameInit() {
   Layout();
 }
 
+// The layout step, once the screen has its size: the window fills it and
+// every control goes to its place.
 void MainWindow::Layout() {
-  GameControls& c = game.controls;
-  gameArea.Move(gameArea.Left(), gameArea.Top(), 800, 600);
-  c.reelWindow.Move(c.reelWindow.Left(), c.reelWindow.Top(), 728, 384);
   const Size screen = services.display.ScreenSize();
   Move(0, 0, screen.width, screen.height);
-  const int areaWidth = gameArea.Width();
-  for (int i = 1; i <= 5; ++i) {
-    const int left = (areaWidth - 480) / 2 + 100 * (i - 1);
-    c.betButtons[i].Move(left, 547, 80, 50);
-    c.lineButtons[i].Move(left, 495, 80, 50);
-  }
-  c.playFreeGamesButton.SetVisible(false);
-  c.playFreeGamesButton.Move((areaWidth - 480) / 2, 495, 480, 102);
-  gameArea.Move(static_cast<int>(IntegerPart(screen.width / 2.0 - areaWidth / 2.0)),
-                static_cast<int>(IntegerPart(screen.height / 2.0 - gameArea.Height() / 2.0)));
-  c.reelWindow.Move(static_cast<int>(IntegerPart(800 / 2.0 - 728 / 2.0)),
-                    static_cast<int>(IntegerPart(600 / 2.0 - 384 / 2.0)));
-  c.autoPlayButton.Move(screen.width - 82, 0, 80, 33);
-  scoreCardButton.Move(screen.width - 82, screen.height - 58, 80, 28);
-  quitButton.Move(screen.width - 82, screen.height - 30, 80, 28);
-  sound.Place(screen.width, screen.height);
-  c.doubleUpButton.Move(35, 510, 100, 72);
+  MoveToPlaces(*this, Places());
+  game.controls.playFreeGamesButton.SetVisible(false);
   game.state.linesPlayed = 1;
   game.state.betPerLine = 1;
 }
@@ -277,8 +261,13 @@ void MainWindow::LinesClick(int index) {
 }
 
 void MainWindow::PlaySelectedBet() {
+  GameControls& c = game.controls;
+  if (c.playFreeGamesButton.Visible()) {
+    c.playFreeGamesButton.Click();
+    return;
+  }
   for (int i = 1; i <= 5; ++i)
-    if (kBetValues[i] == game.state.betPerLine) game.controls.betButtons[i].Click();
+    if (kBetValues[i] == game.state.betPerLine) c.betButtons[i].Click();
 }
 
 void MainWindow::DrawReelAtRest(int reel, std::int16_t rowOrder) {
@@ -290,11 +279,14 @@ void MainWindow::FrameHeldScatters() {
 }
 
 void MainWindow::ShowPlayerMenu() {
+  // Credits are short. A menu already open stays as it is: a free game
+  // refused again and again must not take the focus each time.
+  if (playerMenu && playerMenu->Visible()) return;
   if (showPlayerMenu) showPlayerMenu();
 }
 
 void MainWindow::MenuClick() {
-  if (game.state.gameReady) ShowPlayerMenu();
+  if (game.state.gameReady && showPlayerMenu) showPlayerMenu();
 }
 
 void MainWindow::ScoreCardClick() {
@@ -310,10 +302,7 @@ void MainWindow::QuitClick() {
     return;
   }
   game.ShowAccount();
-  screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());
-  game.state.pollRunning = false;
-  Unload();
-  services.program.EndProgram(0);
+  CloseProgram(0);
 }
 
 void MainWindow::RestoreAccount() {
@@ -345,10 +334,18 @@ void MainWindow::EndInOrder() {
   if (!saved)
     std::fprintf(stderr, "tindora: ending with the records not saved: %s\n",
                  game.account.SaveError().c_str());
+  CloseProgram(saved ? 0 : 1);
+}
+
+void MainWindow::CloseProgram(int status) {
   screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());
   game.state.pollRunning = false;
+  if (endProgram) {
+    endProgram(status);
+    return;
+  }
   Unload();
-  services.program.EndProgram(saved ? 0 : 1);
+  services.program.EndProgram(status);
 }
 
 }  // namespace tindora

@@ -11,6 +11,7 @@
 #include "display/win_lines.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
+#include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/pay_line_markers.h"
@@ -34,7 +35,8 @@ class MainWindow : public Window, public GameHost {
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
-  // A game at the selected bet, as a click on that bet button (the keyboard).
+  // The keyboard's play: a click on the selected bet's button, or on the
+  // free-games button while it covers the bet buttons.
   void PlaySelectedBet();
 
   // The window's own close box: the program ends as by EndInOrder, once a
@@ -57,13 +59,16 @@ class MainWindow : public Window, public GameHost {
   void ShowPlayerMenu() override;
   bool GambleOpen() const override { return gambleOpen ? gambleOpen() : false; }
 
-  // Hooks the screens above this one fill in.
+  // Hooks the assembly fills in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
   std::function<bool()> gambleOpen;
-  std::function<void()> closeOtherWindows;
   // Shows a gamble the last run left open (at start-up).
   std::function<void()> resumeGamble;
+  // The program's orderly end with its exit status (Quit, EndInOrder).
+  std::function<void(int status)> endProgram;
+  // The menu as the game finds it open or not when credits are short.
+  const Window* playerMenu = nullptr;
 
   Services& services;
   ScreenMode screenMode;  // was modRes
@@ -97,6 +102,9 @@ class MainWindow : public Window, public GameHost {
   void GameInit();
   void Layout();
   void PlaceControls();
+  std::vector<Place> Places();
+  // The desktop size back, the loop stopped, every window closed.
+  void CloseProgram(int status);
 
   bool startedUp_ = false;
   std::vector<std::unique_ptr<Image>> images_;

@@ -27,12 +27,9 @@ PlayerMenu::PlayerMenu(MainWindow& mainWindow)
   backColour = kFace;
   PlaceControls();
   onLoad = [this] { ResetChoices(); };
-  mainWindow_.showPlayerMenu = [this] { Open(); };
 }
 
-PlayerMenu::~PlayerMenu() {
-  mainWindow_.showPlayerMenu = nullptr;
-}
+PlayerMenu::~PlayerMenu() = default;
 
 void PlayerMenu::PlaceControls() {
   auto place = [this](Control& c, Control* container, int left, int top, int width, int height,

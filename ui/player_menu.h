@@ -15,7 +15,6 @@ class MainWindow;
 
 class PlayerMenu : public Window {
  public:
-  // Fills in the main window's hook that opens the menu.
   explicit PlayerMenu(MainWindow& mainWindow);
   ~PlayerMenu() override;
 

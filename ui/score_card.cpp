@@ -8,6 +8,7 @@ namespace tindora {
 ScoreCard::ScoreCard(Display& display)
     : Window("ScoreCard", "Scorecard", kPictureWidth, kPictureHeight), display_(display) {
   backColour = {0, 0, 0};
+  holdsInput = true;  // modal: the main window waits until it closes
   payTablePicture.SetPicture("paytable");
   payTablePicture.backColour = {0, 0, 0};
   payTablePicture.transparent = false;
@@ -50,12 +51,13 @@ void ScoreCard::ExitClick() {
   Unload();
 }
 
-ScoreCardOpener::ScoreCardOpener(MainWindow& mainWindow) : mainWindow_(mainWindow) {
-  mainWindow_.showScoreCard = [this] { Open(); };
-}
+ScoreCardOpener::ScoreCardOpener(MainWindow& mainWindow) : mainWindow_(mainWindow) {}
 
 ScoreCardOpener::~ScoreCardOpener() {
-  mainWindow_.showScoreCard = nullptr;
+  Close();
+}
+
+void ScoreCardOpener::Close() {
   if (card_) card_->Unload();
 }
 
@@ -63,6 +65,7 @@ void ScoreCardOpener::Open() {
   if (card_ && card_->Loaded()) return;  // modal: only one at a time
   card_ = std::make_unique<ScoreCard>(mainWindow_.services.display);
   card_->SetPresenter(mainWindow_.Presenter());
+  card_->SetInputGate(mainWindow_.Gate());
   card_->Show(true);
   card_->onActivate();
 }

@@ -36,8 +36,8 @@ class ScoreCard : public Window {
   Display& display_;
 };
 
-// Fills in the main window's hook: a fresh score card, shown modal over it
-// through the main window's presenter.
+// A fresh score card at each opening, shown modal over the main window
+// through its presenter and behind its input gate.
 class ScoreCardOpener {
  public:
   explicit ScoreCardOpener(MainWindow& mainWindow);
@@ -46,6 +46,8 @@ class ScoreCardOpener {
   ScoreCardOpener& operator=(const ScoreCardOpener&) = delete;
 
   void Open();
+  // Unloads the card if one is open.
+  void Close();
   // The card open now, or the last one (already unloaded); null before the
   // first opening.
   ScoreCard* Card() const { return card_.get(); }

@@ -26,10 +26,6 @@ void SoundControl::SwitchMute() {
   Apply(MuteSwitched(services_.sound.Level()));
 }
 
-void SoundControl::Place(int screenWidth, int screenHeight) {
-  button.Move(screenWidth - 82, screenHeight - 88, 80, 28);
-}
-
 void SoundControl::Apply(SoundLevel level) {
   if (level == services_.sound.Level()) return;
   ChangeSoundLevel(services_.settings, services_.sound, level);

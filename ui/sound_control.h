@@ -1,5 +1,6 @@
 #pragma once
 // The sound control of the main window: a button above Scorecard and Quit
+// (its place is in the main window's layout)
 // whose speaker shows how loud the game plays. A click steps it loud,
 // medium, soft, silent and loud again; the keys reach the finer steps. Each
 // change is heard at once and kept in the preferences. It is the game's own
@@ -19,9 +20,6 @@ class SoundControl {
   void Louder();      // +
   void Softer();      // -
   void SwitchMute();  // M
-
-  // Places the button for a screen of that size, beside the right edge.
-  void Place(int screenWidth, int screenHeight);
 
  private:
   void Apply(SoundLevel level);

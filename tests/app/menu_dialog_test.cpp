@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +17,7 @@
 #include "app/qt_messages.h"
 #include "platform/virtual_event_loop.h"
 #include "tests/app/offscreen_app.h"
-#include "ui/main_window.h"
+#include "ui/game_assembly.h"
 
 namespace tindora {
 namespace {
@@ -25,7 +26,8 @@ class MenuDialogTest : public ::testing::Test {
  protected:
   MenuDialogTest() {
     EXPECT_EQ(LoadPictures(pictures, QString()).error, "");
-    mainWindow.Load();
+    dialog.onKey = [this](Key key) { return game.Press(key, menu); };
+    game.Start();
   }
   ~MenuDialogTest() override {
     if (QMessageBox* box = messages.OpenBox()) box->close();
@@ -51,8 +53,9 @@ class MenuDialogTest : public ::testing::Test {
   FakeDisplay display{{800, 600}};
   PictureStore pictures;
   Services services{loop, loop, random, store, sound, messages, program, display, pictures};
-  MainWindow mainWindow{services};
-  PlayerMenu menu{mainWindow};
+  GameAssembly game{services, nullptr};
+  MainWindow& mainWindow = game.mainWindow;
+  PlayerMenu& menu = game.menu;
   MenuDialog dialog{menu, pictures};
 };
 
@@ -191,6 +194,44 @@ TEST_F(MenuDialogTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
   mainWindow.menuButton.Click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Amount(), "1000");
+}
+
+TEST_F(MenuDialogTest, KeysInTheDialogUseTheMenusKeysAndLeaveTheRestToTheDialog) {
+  mainWindow.menuButton.Click();
+  auto press = [&](int qtKey) {
+    QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(press(Qt::Key_Up));
+  EXPECT_EQ(Amount(), "2000");
+  EXPECT_TRUE(press(Qt::Key_I));  // the other increment
+  EXPECT_TRUE(Widget<QRadioButton>(menu.incrementOptions[1])->isChecked());
+  EXPECT_TRUE(press(Qt::Key_Down));
+  EXPECT_EQ(Amount(), "1900");
+  EXPECT_TRUE(press(Qt::Key_A));  // Add Credits
+  EXPECT_EQ(Meter("CredIn"), "1900");
+  EXPECT_TRUE(press(Qt::Key_Escape));  // as Exit: hidden, state kept
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(menu.Loaded());
+}
+
+TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {
+  mainWindow.menuButton.Click();
+  ASSERT_TRUE(mainWindow.game.account.PutIn(200));
+  Click(menu.takeOutButton);
+  QMessageBox* box = messages.OpenBox();
+  ASSERT_NE(box, nullptr);
+  Click(menu.increaseArrow);
+  Click(menu.addCreditsButton);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &up);
+  EXPECT_EQ(Amount(), "1000");
+  EXPECT_EQ(Meter("CredIn"), "200");
+  box->button(QMessageBox::No)->click();
+  ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+  Click(menu.increaseArrow);
+  EXPECT_EQ(Amount(), "2000");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_P(BadPicture, StopsTheStartNamingThePicture) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadPicture,
                          ::testing::Values(BadCase{"WrongSize", true, "120 by 120"},
                                            BadCase{"Undecodable", false, "could not be loaded"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PictureConversion, KeepsEveryPixelOpaque) {
   QImage image(3, 2, QImage::Format_ARGB32);

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAnchor,
                                            LabelCase{"RightFixed", Align::Right, false},
                                            LabelCase{"LeftAutoSize", Align::Left, true},
                                            LabelCase{"CentreFixed", Align::Centre, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RendererTest, OpaqueLabelFillsItsBoxAndTransparentOneDoesNot) {
   Label opaque("a"), clear("b");
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(States, PictureButton,
                                            ButtonCase{
                                                "DisabledWithPicture", false, true, {0, 0, 255}},
                                            ButtonCase{"DisabledGreyed", false, false, {1, 1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RendererTest, PlainButtonIsRaisedWithItsCaption) {
   Button button("plainButton");
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenControl,
                          ::testing::Values(HiddenCase{"Shown", false, false},
                                            HiddenCase{"Hidden", true, false},
                                            HiddenCase{"ContainerHidden", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RendererTest, ControlIsClippedToItsContainer) {
   PictureBox container("gameArea");

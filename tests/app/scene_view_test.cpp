@@ -92,9 +92,8 @@ class ViewTest : public ::testing::Test {
     ASSERT_TRUE(test::RunUntil([&] { return paints > 0 && !view.LastPaintRegion().isEmpty(); }));
     test::RunFor(50);
   }
-  void Press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(QEvent::MouseButtonPress, at, view.mapToGlobal(at), button, button,
-                  Qt::NoModifier);
+  void Press(QPointF at, Qt::MouseButton which = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonPress, at, view.mapToGlobal(at), which, which, Qt::NoModifier);
     QApplication::sendEvent(&view, &e);
   }
 
@@ -249,17 +248,41 @@ TEST_F(ViewTest, TopmostRecordTakesClicksAndUncoveringRepaintsTheOneBelow) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ViewTest, KeysCallTheGamesHooks) {
+TEST_F(ViewTest, KeysReachTheGameInItsCodesAndTheViewDoesTheFrontEndsPart) {
   ShowAt({800, 600});
-  int plays = 0, autos = 0;
-  view.onPlay = [&] { ++plays; };
-  view.onToggleAutoPlay = [&] { ++autos; };
-  for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_A)}) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+  std::vector<Key> got;
+  KeyOutcome answer = KeyOutcome::Taken;
+  view.onKey = [&](Key key) {
+    got.push_back(key);
+    return answer;
+  };
+  auto press = [&](int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   bool repeat = false) {
+    QKeyEvent e(QEvent::KeyPress, qtKey, modifiers, QString(), repeat);
     QApplication::sendEvent(&view, &e);
-  }
-  EXPECT_EQ(plays, 3);
-  EXPECT_EQ(autos, 1);
+  };
+  press(Qt::Key_Space);
+  press(Qt::Key_Return);
+  press(Qt::Key_Enter, Qt::KeypadModifier);
+  press(Qt::Key_A);
+  press(Qt::Key_7, Qt::KeypadModifier);
+  press(Qt::Key_F4);
+  press(Qt::Key_A, Qt::NoModifier, /*repeat=*/true);  // held down: once
+  press(Qt::Key_Q, Qt::ControlModifier);              // the desktop's
+  press(Qt::Key_Percent);                             // no code of the game's
+  EXPECT_EQ(got,
+            (std::vector<Key>{Key::Space, Key::Enter, Key::Enter, Key::A, Key::Digit7, Key::F4}));
+
+  EXPECT_FALSE(view.isFullScreen());
+  answer = KeyOutcome::ToggleFullScreen;
+  press(Qt::Key_F11);
+  EXPECT_TRUE(view.isFullScreen());
+  answer = KeyOutcome::Taken;  // a screen on top takes Escape
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(view.isFullScreen());
+  answer = KeyOutcome::LeaveFullScreen;
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(view.isFullScreen());
 }
 
 TEST_F(ViewTest, SavedSceneIsThePictureOfTheRecords) {

@@ -1,0 +1,118 @@
+#include "ui/game_assembly.h"
+
+#include <optional>
+
+namespace tindora {
+
+GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
+    : questions_(s.messages, gate),
+      services{s.loop,     s.clock,   s.random,  s.settings, s.sound,
+               questions_, s.program, s.display, s.pictures},
+      mainWindow(services),
+      menu(mainWindow),
+      scoreCard(mainWindow),
+      gamble(mainWindow) {
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen})
+    w->SetInputGate(&gate);
+  mainWindow.SetPresenter(presenter);
+  gamble.screen.SetPresenter(presenter);
+
+  mainWindow.showPlayerMenu = [this] { menu.Open(); };
+  mainWindow.playerMenu = &menu;
+  mainWindow.showScoreCard = [this] { scoreCard.Open(); };
+  mainWindow.gambleOpen = [this] { return gamble.screen.Visible(); };
+  mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
+  mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
+  mainWindow.endProgram = [this](int status) { End(status); };
+}
+
+GameAssembly::~GameAssembly() = default;
+
+void GameAssembly::Start() {
+  mainWindow.Load();
+}
+
+bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
+  if (&window == &mainWindow) {
+    screen = Screen::MainWindow;
+  } else if (&window == &menu) {
+    screen = Screen::PlayerMenu;
+  } else if (&window == &gamble.screen) {
+    screen = Screen::Gamble;
+  } else if (&window == scoreCard.Card()) {
+    screen = Screen::ScoreCard;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
+  // A question answers its own keys on screen; nothing else takes any.
+  if (gate.QuestionOpen()) return KeyOutcome::Taken;
+  const Window* holder = gate.Holder();
+  const Window* target = holder ? holder : &focus;
+  if (!holder && key == Key::Escape && &focus == &mainWindow && menu.Visible()) target = &menu;
+  // A screen that holds the input swallows every key, bound or not.
+  const KeyOutcome unbound = holder ? KeyOutcome::Taken : KeyOutcome::Ignored;
+  Screen screen;
+  if (!ScreenOf(*target, screen)) return unbound;
+  const KeyBinding* binding = FindKey(screen, key);
+  if (!binding) return unbound;
+  switch (binding->action) {
+    case KeyAction::Click:
+      if (Control* c = target->Find(binding->control, binding->index)) c->Click();
+      break;
+    case KeyAction::OtherOption:
+      for (Control* c : target->Controls())
+        if (c->Name() == binding->control && !c->Value()) {
+          c->Click();
+          break;
+        }
+      break;
+    case KeyAction::PlaySelectedBet:
+      mainWindow.PlaySelectedBet();
+      break;
+    case KeyAction::SwitchMute:
+      mainWindow.sound.SwitchMute();
+      break;
+    case KeyAction::Louder:
+      mainWindow.sound.Louder();
+      break;
+    case KeyAction::Softer:
+      mainWindow.sound.Softer();
+      break;
+    case KeyAction::ToggleFullScreen:
+      return KeyOutcome::ToggleFullScreen;
+    case KeyAction::LeaveFullScreen:
+      return KeyOutcome::LeaveFullScreen;
+  }
+  return KeyOutcome::Taken;
+}
+
+bool GameAssembly::CloseBox() {
+  if (ended_) return true;
+  return mainWindow.CloseBoxClick();
+}
+
+void GameAssembly::Signal() {
+  if (!ended_) mainWindow.EndInOrder();
+}
+
+void GameAssembly::Finish() {
+  End(std::nullopt);
+}
+
+void GameAssembly::End(std::optional<int> status) {
+  if (ended_) return;
+  ended_ = true;
+  // Nothing is booked here: what is in play, an open gamble included, is in
+  // the records already and comes back at the next start.
+  menu.Unload();
+  scoreCard.Close();
+  gamble.screen.Unload();
+  mainWindow.Unload();
+  if (status) services.program.EndProgram(*status);
+}
+
+}  // namespace tindora

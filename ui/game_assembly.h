@@ -1,0 +1,70 @@
+#pragma once
+// The game put together from its services: the main window, the player menu,
+// the score card and the gamble screen, wired to each other and behind one
+// input gate. The Qt program and the headless game are both built by it, and
+// the ends of the program run here, once.
+#include <optional>
+
+#include "platform/input_gate.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "ui/double_up_wiring.h"
+#include "ui/key_map.h"
+#include "ui/main_window.h"
+#include "ui/player_menu.h"
+#include "ui/score_card.h"
+
+namespace tindora {
+
+class GameAssembly {
+ public:
+  // `presenter` shows the main window and the screens drawn over it (the
+  // score card and the gamble); the menu is shown by the front end's own
+  // presenter, set on it afterwards, or by none.
+  GameAssembly(Services& services, WindowPresenter* presenter);
+  ~GameAssembly();
+  GameAssembly(const GameAssembly&) = delete;
+  GameAssembly& operator=(const GameAssembly&) = delete;
+
+  // The start-up: loads and shows the main window.
+  void Start();
+
+  // A key pressed while `focus` (the main window or the menu) had the
+  // keyboard. It goes to the screen that holds the input, else to `focus`;
+  // Escape closes the screen on top, the menu before full screen.
+  KeyOutcome Press(Key key, const Window& focus);
+
+  // The ends of the program. Each runs once, whichever comes first; none
+  // but Quit pays out: what is in play stays in the records for the next
+  // start, every window closes and the program ends.
+  // The player closed the main window: true when the program ends at once,
+  // false while a game in flight is settled first.
+  bool CloseBox();
+  void Signal();  // the system asked the program to end
+  // After the event loop has stopped without one of the ends above (an
+  // internal failure): the same, without ending the program again.
+  void Finish();
+  bool Ended() const { return ended_; }
+
+  // The screen a window is, for the key map; false for another window.
+  bool ScreenOf(const Window& window, Screen& screen) const;
+
+  InputGate gate;
+
+ private:
+  GatedMessages questions_;
+
+ public:
+  Services services;  // as given, but questions hold the input
+  MainWindow mainWindow;
+  PlayerMenu menu;
+  ScoreCardOpener scoreCard;
+  DoubleUpWiring gamble;
+
+ private:
+  void End(std::optional<int> status);  // no status: the loop has stopped already
+
+  bool ended_ = false;
+};
+
+}  // namespace tindora

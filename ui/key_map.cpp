@@ -1,0 +1,82 @@
+#include "ui/key_map.h"
+
+namespace tindora {
+
+namespace {
+
+using enum Key;
+using enum KeyAction;
+using enum Screen;
+
+// Letters are the first letter of what the control says, where that is free.
+// clang-format off
+constexpr KeyBinding kKeyMap[] = {
+    // The main window.
+    {MainWindow, Space,  PlaySelectedBet},
+    {MainWindow, Enter,  PlaySelectedBet},
+    {MainWindow, Digit1, Click, "lineButtons", 1},   // 1 LINE
+    {MainWindow, Digit3, Click, "lineButtons", 2},   // 3 LINES
+    {MainWindow, Digit5, Click, "lineButtons", 3},
+    {MainWindow, Digit7, Click, "lineButtons", 4},
+    {MainWindow, Digit9, Click, "lineButtons", 5},
+    {MainWindow, F1,     Click, "betButtons", 1},    // BET 1, plays
+    {MainWindow, F2,     Click, "betButtons", 2},    // BET 2
+    {MainWindow, F3,     Click, "betButtons", 3},    // BET 5
+    {MainWindow, F4,     Click, "betButtons", 4},    // BET 10
+    {MainWindow, F5,     Click, "betButtons", 5},    // BET 20
+    {MainWindow, A,      Click, "autoPlayButton"},
+    {MainWindow, U,      Click, "doubleUpButton"},   // double Up: D bets diamonds in the gamble
+    {MainWindow, P,      Click, "menuButton"},       // the Player Menu
+    {MainWindow, S,      Click, "scoreCardButton"},
+    {MainWindow, Q,      Click, "quitButton"},
+    {MainWindow, F11,    ToggleFullScreen},
+    {MainWindow, Escape, LeaveFullScreen},
+
+    // The player menu.
+    {PlayerMenu, Up,     Click, "increaseArrow"},
+    {PlayerMenu, Down,   Click, "decreaseArrow"},
+    {PlayerMenu, A,      Click, "addCreditsButton"},
+    {PlayerMenu, T,      Click, "takeOutButton"},
+    {PlayerMenu, G,      OtherOption, "gameTypeOptions"},
+    {PlayerMenu, I,      OtherOption, "incrementOptions"},
+    {PlayerMenu, E,      Click, "exitButton"},
+    {PlayerMenu, Escape, Click, "exitButton"},
+
+    // The score card.
+    {ScoreCard, E,      Click, "exitButton"},
+    {ScoreCard, Escape, Click, "exitButton"},
+    {ScoreCard, Enter,  Click, "exitButton"},
+    {ScoreCard, Space,  Click, "exitButton"},
+    {ScoreCard, S,      Click, "exitButton"},        // S opens it and closes it
+
+    // The gamble.
+    {Gamble, R,      Click, "redButton"},
+    {Gamble, B,      Click, "blackButton"},
+    {Gamble, H,      Click, "heartButton"},
+    {Gamble, D,      Click, "diamondButton"},
+    {Gamble, S,      Click, "spadeButton"},
+    {Gamble, C,      Click, "clubButton"},
+    {Gamble, T,      Click, "takeWinButton"},
+    {Gamble, Escape, Click, "takeWinButton"},
+
+    // On every screen: the sound, which changes nothing in the game.
+    {Any, M,     SwitchMute, "soundButton"},
+    {Any, Plus,  Louder,     "soundButton"},
+    {Any, Minus, Softer,     "soundButton"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const KeyBinding> KeyMap() {
+  return kKeyMap;
+}
+
+const KeyBinding* FindKey(Screen screen, Key key) {
+  for (const Screen s : {screen, Screen::Any})
+    for (const KeyBinding& b : kKeyMap)
+      if (b.screen == s && b.key == key) return &b;
+  return nullptr;
+}
+
+}  // namespace tindora
