@@ -1,6 +1,6 @@
 # Warnings for every target of the project; errors in CI (TINDORA_WERROR).
 add_library(tindora_options INTERFACE)
-target_compile_options(tindora_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(tindora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 # GCC 12 reports false -Wrestrict overlaps inside std::string when optimising.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(tindora_options INTERFACE -Wno-restrict)

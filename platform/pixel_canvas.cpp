@@ -141,12 +141,12 @@ void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
       }
     }
     if (!hit) continue;
-    const int x0 = ClampToInt(std::ceil(left), 0, width_);
-    const int x1 = ClampToInt(std::ceil(right), 0, width_);
-    if (x0 >= x1) continue;
-    FillSpan(y, x0, x1, argb);
-    changedX0 = std::min(changedX0, x0);
-    changedX1 = std::max(changedX1, x1);
+    const int spanX0 = ClampToInt(std::ceil(left), 0, width_);
+    const int spanX1 = ClampToInt(std::ceil(right), 0, width_);
+    if (spanX0 >= spanX1) continue;
+    FillSpan(y, spanX0, spanX1, argb);
+    changedX0 = std::min(changedX0, spanX0);
+    changedX1 = std::max(changedX1, spanX1);
     changedY0 = std::min(changedY0, y);
     changedY1 = std::max(changedY1, y + 1);
   }

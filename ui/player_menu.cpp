@@ -162,10 +162,10 @@ void PlayerMenu::TakeOutClick() {
         // The game went on while the question was open: the account pays out
         // what it holds now, and nothing once the game counts percent or
         // gambles the win.
-        Game& game = mainWindow_.game;
-        if (game.state.percentMode || mainWindow_.GambleOpen()) return;
-        game.account.TakeOut();
-        game.ShowAccount();
+        Game& now = mainWindow_.game;
+        if (now.state.percentMode || mainWindow_.GambleOpen()) return;
+        now.account.TakeOut();
+        now.ShowAccount();
       });
 }
 

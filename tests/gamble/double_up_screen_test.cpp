@@ -353,25 +353,25 @@ TEST_F(DoubleUpTest, AGambleTheLastRunLeftOpenGoesOnAsItWas) {
       {"the fifth bet was won", "320", "5", "", "", false, "320", {320}},
   };
   for (const Case& c : cases) {
-    RecordingHost host;
-    DoubleUpScreen screen{loop, loop, random, sound, host};
-    host.store.WriteSettings("Tindora", {{"session", "Gamble", c.amount},
+    RecordingHost lastRunHost;
+    DoubleUpScreen resumed{loop, loop, random, sound, lastRunHost};
+    lastRunHost.store.WriteSettings("Tindora", {{"session", "Gamble", c.amount},
                                          {"session", "Gambles", c.gambles},
                                          {"session", "Card", c.card},
                                          {"session", "Bet", c.bet}});
-    host.account.Load();
-    screen.Resume();
-    EXPECT_EQ(screen.amountLabel.Caption(), c.shows) << c.name;
+    lastRunHost.account.Load();
+    resumed.Resume();
+    EXPECT_EQ(resumed.amountLabel.Caption(), c.shows) << c.name;
     if (*c.card) {
-      EXPECT_FALSE(screen.cardBackImage.Visible()) << c.name;  // the card drawn shows
-      EXPECT_EQ(screen.previousCards[0].Visible(), true) << c.name;
+      EXPECT_FALSE(resumed.cardBackImage.Visible()) << c.name;  // the card drawn shows
+      EXPECT_EQ(resumed.previousCards[0].Visible(), true) << c.name;
       loop.RunFor(2000);
     }
-    EXPECT_EQ(screen.Visible() && screen.takeWinButton.Visible(), c.waits) << c.name;
-    EXPECT_EQ(host.countUps, c.handedBack) << c.name;
-    EXPECT_FALSE(host.account.State().card) << c.name;
+    EXPECT_EQ(resumed.Visible() && resumed.takeWinButton.Visible(), c.waits) << c.name;
+    EXPECT_EQ(lastRunHost.countUps, c.handedBack) << c.name;
+    EXPECT_FALSE(lastRunHost.account.State().card) << c.name;
     if (!c.waits) {
-      EXPECT_EQ(screen.GambleCount(), 0) << c.name;
+      EXPECT_EQ(resumed.GambleCount(), 0) << c.name;
     }
   }
 }

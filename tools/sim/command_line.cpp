@@ -58,7 +58,7 @@ constexpr const char* kUsage =
 
 class BadArguments {
  public:
-  explicit BadArguments(std::string message) : message(std::move(message)) {}
+  explicit BadArguments(std::string text) : message(std::move(text)) {}
   std::string message;
 };
 

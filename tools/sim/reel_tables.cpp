@@ -97,9 +97,9 @@ std::unique_ptr<ReelTables> Build() {
   t->lineWalk = BuildLineWalk(t->lineWin);
   const std::vector<std::uint16_t>& w = t->lineWalk;
   t->lineWalkWin.resize(w.size());
-  for (std::size_t s = 0; s < w.size(); ++s)
-    if (s % kWalkStride < kSymbols)  // a symbol's slot, not a win
-      t->lineWalkWin[s] = static_cast<std::int16_t>(w[w[s] + kSymbols]);
+  for (std::size_t slot = 0; slot < w.size(); ++slot)
+    if (slot % kWalkStride < kSymbols)  // a symbol's slot, not a win
+      t->lineWalkWin[slot] = static_cast<std::int16_t>(w[w[slot] + kSymbols]);
   t->pairWalk.resize(std::size_t{6} * kStripCapacity * kStripCapacity * kLines);
   for (int order = 1; order <= 6; ++order)
     for (int stop1 = 1; stop1 <= kStripLengths[1]; ++stop1)
