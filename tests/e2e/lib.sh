@@ -198,3 +198,22 @@ share_now() {
   screenshot "$work/shot.png"
   scene_share "$work/shot.png" "$@"
 }
+
+# Prints the lines whose marker does not show as it should with $1 lines played (a coloured tile for lines 1 to $1,
+# a grey one for the rest), from a screenshot saved to $2. The markers from the top: lines 2, 4, 6, 9, 1, 8, 7, 5, 3.
+wrong_markers() {
+  screenshot "$2"
+  scene_geometry
+  _n=0
+  for _line in 2 4 6 9 1 8 7 5 3; do
+    set -- "$1" "$2" $(scene_point 8 $((108 + 43 * _n + 21)))
+    _rgb=$(convert "$2" -format "%[fx:round(255*p{$3,$4}.r)] %[fx:round(255*p{$3,$4}.g)] %[fx:round(255*p{$3,$4}.b)]" info:)
+    _spread=$(echo "$_rgb" | awk '{max=$1; min=$1; for(i=2;i<=3;i++){if($i>max)max=$i; if($i<min)min=$i}; print max-min}')
+    if [ "$_line" -le "$1" ]; then
+      [ "$_spread" -ge 60 ] || printf 'marker %s is not coloured (rgb %s); ' "$_line" "$_rgb"
+    else
+      [ "$_spread" -le 20 ] || printf 'marker %s is not grey (rgb %s); ' "$_line" "$_rgb"
+    fi
+    _n=$((_n + 1))
+  done
+}

@@ -20,27 +20,8 @@ use_work_dirs "$work"
 
 start_tindora "$program" --windowed
 
-# Each marker's tile beside its number, from the top: lines 2, 4, 6, 9, 1, 8, 7, 5, 3.
-# Prints the lines whose marker is not as it should be with seven lines played.
-wrong_markers() {
-  screenshot "$shot"
-  scene_geometry
-  n=0
-  for line in 2 4 6 9 1 8 7 5 3; do
-    set -- $(scene_point 8 $((108 + 43 * n + 21)))
-    rgb=$(convert "$shot" -format "%[fx:round(255*p{$1,$2}.r)] %[fx:round(255*p{$1,$2}.g)] %[fx:round(255*p{$1,$2}.b)]" info:)
-    spread=$(echo "$rgb" | awk '{max=$1; min=$1; for(i=2;i<=3;i++){if($i>max)max=$i; if($i<min)min=$i}; print max-min}')
-    if [ "$line" -le 7 ]; then
-      [ "$spread" -ge 60 ] || printf 'marker %s is not coloured (rgb %s); ' "$line" "$rgb"
-    else
-      [ "$spread" -le 20 ] || printf 'marker %s is not grey (rgb %s); ' "$line" "$rgb"
-    fi
-    n=$((n + 1))
-  done
-}
-
 click_scene 500 520  # line button 4, 7 lines
-wait_until 30 '[ -z "$(wrong_markers)" ]' || fail "$(wrong_markers)"
+wait_until 30 '[ -z "$(wrong_markers 7 "$shot")" ]' || fail "$(wrong_markers 7 "$shot")"
 
 click_scene 758 584  # Quit
 expect_exit 50 "5 s after Quit"
