@@ -189,7 +189,9 @@ scene_share() {
   scene_geometry
   _crop=$(awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
     'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, ox + x * s, oy + y * s }')
-  convert "$1" -crop "$_crop" +repage -fuzz 4% -fill black +opaque "$6" -fill white -opaque "$6" \
+  # Pixels near the colour become an exact stand-in first, so that black or white is measured as well.
+  convert "$1" -crop "$_crop" +repage -fuzz 4% -fill "rgb(1,2,3)" -opaque "$6" -fuzz 0 \
+    -fill black +opaque "rgb(1,2,3)" -fill white -opaque "rgb(1,2,3)" \
     -colorspace gray -format '%[fx:round(mean*100)]' info:
 }
 
