@@ -1,4 +1,6 @@
 // A paid game from the click to the settlement on the virtual clock.
+#include <stdexcept>
+
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {
@@ -165,6 +167,16 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
   EXPECT_EQ(State().doubUpStake, 0);
   EXPECT_EQ(GamesPlayed(), " 1");  // no game yet: the count-up runs
+}
+
+TEST(HeadlessGameTest, OnlyAGameWithoutASeedHasScriptedDraws) {
+  HeadlessOptions seeded;
+  seeded.seed = 7;
+  HeadlessGame withSeed(seeded);
+  EXPECT_THROW(withSeed.Script(), std::logic_error);
+  HeadlessGame scripted;
+  scripted.Script().Script(0.5);
+  EXPECT_EQ(scripted.Script().Pending(), 1u);
 }
 
 }  // namespace
