@@ -49,6 +49,8 @@ kill "$pid"
 wait "$pid"
 pid=
 [ "$(cat "$settings/Tindora.ini")" = "$(printf '[meters]\nCredIn=500')" ] || fail "the refused reset changed the meters"
+# The game ended in order on the signal and kept its window; the reset keeps that too.
+prefs=$(cat "$settings/Preferences.ini")
 run "$program" --reset-meters
 [ "$status" -eq 0 ] || fail "the reset gave $status: $said"
 set -- "$settings"/Tindora.ini.reset-* "$settings"/Games.ini.reset-*
@@ -56,7 +58,8 @@ set -- "$settings"/Tindora.ini.reset-* "$settings"/Games.ini.reset-*
   fail "the meter files were not moved aside: $(ls "$settings")"
 echo "$said" | grep -qF "moved $settings/Tindora.ini to $1" || fail "the reset did not say what it moved: $said"
 grep -q "CredIn=500" "$1" || fail "the moved file lost its meters"
-[ "$(cat "$settings/Preferences.ini")" = "$(printf '[sound]\nVolume=40')" ] || fail "the reset touched the preferences"
+[ "$(cat "$settings/Preferences.ini")" = "$prefs" ] || fail "the reset touched the preferences"
+grep -q "^Volume=40" "$settings/Preferences.ini" || fail "the preferences lost the volume"
 
 run_in_xvfb 1024x768 "$program" "$closer" "$stack" "$work" <<'INSIDE'
 #!/bin/sh
