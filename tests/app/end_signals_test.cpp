@@ -1,5 +1,5 @@
 // A termination signal reaches the game as one call from the event loop.
-#include "app/signal_watch.h"
+#include "app/end_signals.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,20 @@
 namespace tindora {
 namespace {
 
-TEST(SignalWatchTest, EachSignalBecomesACallFromTheEventLoopNotFromTheHandler) {
+TEST(EndSignalsTest, EachSignalBecomesACallFromTheEventLoopNotFromTheHandler) {
   test::OffscreenApp();
   int calls = 0;
-  SignalWatch watch([&] { ++calls; });
+  int last = 0;
+  EndSignals watch([&](int signal) {
+    ++calls;
+    last = signal;
+  });
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const int before = calls;
     std::raise(signal);
     EXPECT_EQ(calls, before);
     ASSERT_TRUE(test::RunUntil([&] { return calls == before + 1; })) << signal;
+    EXPECT_EQ(last, signal);
   }
 }
 
