@@ -16,7 +16,7 @@ program=${1:?$usage}
 kills=${2:-4}
 seed=${3:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
 
-need_tools "apt-get install xvfb xauth xdotool" xvfb-run xdotool xauth
+need_x_tools
 make_work_dir
 
 run_in_xvfb 1024x768 "$program" "$work" "$kills" "$seed" <<'INSIDE'
