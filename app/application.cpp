@@ -56,7 +56,8 @@ Application::Start Application::StartGame() {
     return Start::Failed;
   }
   // Only the store's own temporaries, left by a write that was killed.
-  for (const std::string& name : settings_.RemoveStaleTemporaries({"Tindora", "Games"}))
+  for (const std::string& name :
+       settings_.RemoveStaleTemporaries({"Tindora", "Games", kPreferences}))
     std::fprintf(stderr, "tindora: removed %s, left by an interrupted write\n", name.c_str());
   frontRequests_.onRequest = [this] { view_.BringToFront(); };
   if (!frontRequests_.Listen())

@@ -85,7 +85,7 @@ class MainWindow : public Window, public GameHost {
   Label betCaptionLabel{"betCaptionLabel"};
   Label wonCaptionLabel{"wonCaptionLabel"};
   Button scoreCardButton{"scoreCardButton"};
-  Button quitButton{"quitButton"};            // was QuitCommand
+  Button quitButton{"quitButton"};  // was QuitCommand
   SoundControl sound;
   std::array<Image*, 21> markerImages{};      // 1..20, was imgPay
   std::array<Image*, 21> markerOnImages{};    // 1..20, hidden

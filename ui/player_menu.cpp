@@ -156,17 +156,19 @@ void PlayerMenu::TakeOutClick() {
   if (__builtin_add_overflow(game.LastWin(), game.PlayedMeter(), &total)) total = INT64_MAX;
   const std::string prompt = "taking out Credits to the amount of " + PlainForm(total);
   std::weak_ptr<bool> alive = alive_;
-  mainWindow_.services.messages.ShowMessage(
-      prompt, MessageButtons::YesNo, kProgramTitle, [this, alive](MessageAnswer answer) {
-        if (answer != MessageAnswer::Yes || alive.expired()) return;
-        // The game went on while the question was open: the account pays out
-        // what it holds now, and nothing once the game counts percent or
-        // gambles the win.
-        Game& now = mainWindow_.game;
-        if (now.state.percentMode || mainWindow_.GambleOpen()) return;
-        now.account.TakeOut();
-        now.ShowAccount();
-      });
+  mainWindow_.services.messages.ShowMessage(prompt, MessageButtons::YesNo, kProgramTitle,
+                                            [this, alive](MessageAnswer answer) {
+                                              if (answer != MessageAnswer::Yes || alive.expired())
+                                                return;
+                                              // The game went on while the question was open: the
+                                              // account pays out what it holds now, and nothing
+                                              // once the game counts percent or gambles the win.
+                                              Game& now = mainWindow_.game;
+                                              if (now.state.percentMode || mainWindow_.GambleOpen())
+                                                return;
+                                              now.account.TakeOut();
+                                              now.ShowAccount();
+                                            });
 }
 
 void PlayerMenu::ExitClick() {

@@ -356,9 +356,9 @@ TEST_F(DoubleUpTest, AGambleTheLastRunLeftOpenGoesOnAsItWas) {
     RecordingHost lastRunHost;
     DoubleUpScreen resumed{loop, loop, random, sound, lastRunHost};
     lastRunHost.store.WriteSettings("Tindora", {{"session", "Gamble", c.amount},
-                                         {"session", "Gambles", c.gambles},
-                                         {"session", "Card", c.card},
-                                         {"session", "Bet", c.bet}});
+                                                {"session", "Gambles", c.gambles},
+                                                {"session", "Card", c.card},
+                                                {"session", "Bet", c.bet}});
     lastRunHost.account.Load();
     resumed.Resume();
     EXPECT_EQ(resumed.amountLabel.Caption(), c.shows) << c.name;

@@ -100,19 +100,15 @@ TEST_P(ProgramEndTest, QuitPaysOutOtherEndsKeepWhatIsInPlayAndEveryEndClosesEver
   EXPECT_EQ(g.memoryStore.FileText("Tindora"), ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndTest,
-                         ::testing::Values(EndCase{End::QuitButton, When::AtRest, 0},
-                                           EndCase{End::QuitKey, When::AtRest, 0},
-                                           EndCase{End::CloseBox, When::AtRest, 0},
-                                           EndCase{End::Signal, When::AtRest, 0},
-                                           EndCase{End::Failure, When::AtRest, 1},
-                                           EndCase{End::CloseBox, When::Gambling, 0},
-                                           EndCase{End::Signal, When::Gambling, 0},
-                                           EndCase{End::Failure, When::Gambling, 1},
-                                           EndCase{End::CloseBox, When::Won, 0},
-                                           EndCase{End::Failure, When::Won, 1},
-                                           EndCase{End::CloseBox, When::CardShowing, 0},
-                                           EndCase{End::Signal, When::CardShowing, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramEndTest,
+    ::testing::Values(
+        EndCase{End::QuitButton, When::AtRest, 0}, EndCase{End::QuitKey, When::AtRest, 0},
+        EndCase{End::CloseBox, When::AtRest, 0}, EndCase{End::Signal, When::AtRest, 0},
+        EndCase{End::Failure, When::AtRest, 1}, EndCase{End::CloseBox, When::Gambling, 0},
+        EndCase{End::Signal, When::Gambling, 0}, EndCase{End::Failure, When::Gambling, 1},
+        EndCase{End::CloseBox, When::Won, 0}, EndCase{End::Failure, When::Won, 1},
+        EndCase{End::CloseBox, When::CardShowing, 0}, EndCase{End::Signal, When::CardShowing, 0}));
 
 TEST_F(ProgramEndTest, QuitWaitsWhileTheGambleHoldsTheInput) {
   PutIn(100);
