@@ -41,7 +41,10 @@ run_in_xvfb() {
   { cat >"$work/inside.sh" && chmod +x "$work/inside.sh"; } || exit 1
   _cookie=$(mcookie) || exit 1
   xauth -q -f "$work/xvfb.auth" add :0 . "$_cookie" || exit 1
-  Xvfb -displayfd 5 -screen 0 "${_screen}x24" -nolisten tcp -auth "$work/xvfb.auth" \
+  # -noreset: without it the server resets when its last client goes (a
+  # program killed or ended), and a program started during the reset finds
+  # no server.
+  Xvfb -displayfd 5 -screen 0 "${_screen}x24" -nolisten tcp -noreset -auth "$work/xvfb.auth" \
     5>"$work/display" >"$work/xvfb.log" 2>&1 &
   _xvfb=$!
   trap 'kill "$_xvfb" 2>/dev/null; rm -rf "$work"' EXIT
