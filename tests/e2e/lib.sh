@@ -71,7 +71,8 @@ run_in_xvfb() {
 # Says FAIL with the arguments, stops the program if it is still running and exits 1.
 fail() {
   echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  # Waited for, so that it writes nothing while the work folder goes.
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   exit 1
 }
 
