@@ -3,10 +3,19 @@
 #include <system_error>
 
 #include "platform/ini_settings_store.h"
+#include "platform/store_lock.h"
 
 namespace tindora {
 
 ResetReport ResetMeters(const std::filesystem::path& folder) {
+  // A folder whose records a running game or tindora-sim keeps is left
+  // alone: it would write its meters straight back. A folder never locked
+  // gets no lock file from the reset.
+  StoreLock lock;
+  std::error_code lockMissing;
+  if (std::filesystem::exists(folder / StoreLock::kFileName, lockMissing) &&
+      lock.Acquire(folder) == StoreLock::State::Busy)
+    return {false, lock.Error() + "; nothing was moved\n"};
   ResetReport report;
   bool moved = false;
   for (const char* name : kMeterFiles) {

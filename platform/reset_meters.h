@@ -16,7 +16,8 @@ struct ResetReport {
 };
 
 // Moves each of kMeterFiles in `folder` that exists to
-// "<file>.reset-<UTC time stamp>".
+// "<file>.reset-<UTC time stamp>"; moves nothing while another program
+// holds the folder's lock.
 ResetReport ResetMeters(const std::filesystem::path& folder);
 
 }  // namespace tindora

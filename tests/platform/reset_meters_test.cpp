@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/ini_settings_store.h"
+#include "platform/store_lock.h"
 
 namespace tindora {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(ResetMetersTest, NothingToResetSaysSo) {
   EXPECT_TRUE(report.ok);
   EXPECT_EQ(report.text, "nothing to reset: no meters in " + folder.string() + "\n");
   EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(ResetMetersTest, MovesNothingWhileAnotherProgramKeepsItsRecordsThere) {
+  IniSettingsStore store(folder);
+  store.WriteSetting("Tindora", "meters", "CredIn", "1000");
+  StoreLock running;  // the game, or tindora-sim autoplay, on this folder
+  ASSERT_EQ(running.Acquire(folder), StoreLock::State::Held);
+  const std::set<std::string> before = Files();
+
+  const ResetReport report = ResetMeters(folder);
+  EXPECT_FALSE(report.ok);
+  EXPECT_NE(report.text.find("in use"), std::string::npos) << report.text;
+  EXPECT_EQ(Files(), before);
+
+  running.Release();
+  EXPECT_TRUE(ResetMeters(folder).ok);
+  EXPECT_FALSE(Files().count("Tindora.ini"));
 }
 
 }  // namespace
