@@ -10,7 +10,10 @@ namespace tindora {
 
 class PictureStore {
  public:
-  void Put(const std::string& key, PixelCanvas picture) { pictures_[key] = std::move(picture); }
+  void Put(const std::string& key, PixelCanvas picture) {
+    picture.SetOrigin(key);
+    pictures_[key] = std::move(picture);
+  }
   bool Has(const std::string& key) const { return pictures_.count(key) != 0; }
   // An unknown key gives an empty canvas.
   const PixelCanvas& Get(const std::string& key) const;

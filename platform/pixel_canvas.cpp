@@ -25,23 +25,64 @@ struct Point {
 PixelCanvas::PixelCanvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.Argb());
+  pixels_ = std::make_shared<std::vector<std::uint32_t>>(
+      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.Argb());
+}
+
+PixelCanvas::PixelCanvas(const PixelCanvas& other)
+    : onChanged(other.onChanged),
+      width_(other.width_),
+      height_(other.height_),
+      penWidth_(other.penWidth_),
+      pixels_(other.pixels_),
+      origin_(other.origin_) {}
+
+PixelCanvas& PixelCanvas::operator=(const PixelCanvas& other) {
+  if (this == &other) return *this;
+  onChanged = other.onChanged;
+  width_ = other.width_;
+  height_ = other.height_;
+  penWidth_ = other.penWidth_;
+  pixels_ = other.pixels_;
+  origin_ = other.origin_;
+  mirror_.reset();  // it repeated the drawing of pixels that are gone
+  return *this;
+}
+
+PixelCanvas::~PixelCanvas() = default;
+
+std::uint32_t* PixelCanvas::Bits() {
+  if (!pixels_) return nullptr;
+  if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
+  return pixels_->data();
+}
+
+bool operator==(const PixelCanvas& a, const PixelCanvas& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  if (a.pixels_ == b.pixels_ || a.Null()) return true;
+  return *a.pixels_ == *b.pixels_;
 }
 
 Rgb PixelCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  return Rgb::FromArgb(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  return Rgb::FromArgb((*pixels_)[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 void PixelCanvas::SetPixel(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = colour.Argb();
+  Bits()[static_cast<std::size_t>(y) * width_ + x] = colour.Argb();
+  Drawn();
+  if (mirror_) mirror_->PixelSet(x, y, colour);
   Changed({x, y, 1, 1});
 }
 
 void PixelCanvas::Fill(Rgb colour) {
-  std::fill(pixels_.begin(), pixels_.end(), colour.Argb());
-  if (!Null()) Changed({0, 0, width_, height_});
+  if (Null()) return;
+  std::uint32_t* bits = Bits();
+  std::fill(bits, bits + static_cast<std::size_t>(width_) * height_, colour.Argb());
+  Drawn();
+  if (mirror_) mirror_->Filled(colour);
+  Changed({0, 0, width_, height_});
 }
 
 void PixelCanvas::FillSpan(int y, int x0, int x1, std::uint32_t argb) {
@@ -49,7 +90,7 @@ void PixelCanvas::FillSpan(int y, int x0, int x1, std::uint32_t argb) {
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width_);
   if (x0 >= x1) return;
-  std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+  std::uint32_t* row = Bits() + static_cast<std::size_t>(y) * width_;
   std::fill(row + x0, row + x1, argb);
 }
 
@@ -69,34 +110,44 @@ void PixelCanvas::CopyFrom(const PixelCanvas& src, Rect from, int dx, int dy) {
   clip(dx, w, from.x, width_);
   clip(dy, h, from.y, height_);
   if (w <= 0 || h <= 0) return;
-
-  const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
-  auto srcRow = [&](int r) {
-    return src.pixels_.data() + static_cast<std::size_t>(from.y + r) * src.width_ + from.x;
-  };
-  auto dstRow = [&](int r) {
-    return pixels_.data() + static_cast<std::size_t>(dy + r) * width_ + dx;
-  };
-  // Within one canvas, walk the rows away from the overlap (a move); memmove
-  // takes care of overlap inside a row.
-  if (&src == this && dy > from.y) {
-    for (int r = h - 1; r >= 0; --r) std::memmove(dstRow(r), srcRow(r), rowBytes);
+  const bool within = &src == this;
+  if (!within && from.x == 0 && from.y == 0 && dx == 0 && dy == 0 && w == width_ && h == height_ &&
+      src.width_ == width_ && src.height_ == height_) {
+    // The whole picture onto a canvas of its size: the canvas becomes that
+    // picture, sharing its pixels.
+    pixels_ = src.pixels_;
+    origin_ = src.origin_;
   } else {
-    for (int r = 0; r < h; ++r) std::memmove(dstRow(r), srcRow(r), rowBytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    std::uint32_t* bits = Bits();
+    const std::uint32_t* source = within ? bits : src.Bits();
+    auto srcRow = [&](int r) {
+      return source + static_cast<std::size_t>(from.y + r) * src.width_ + from.x;
+    };
+    auto dstRow = [&](int r) { return bits + static_cast<std::size_t>(dy + r) * width_ + dx; };
+    // Within one canvas, walk the rows away from the overlap (a move); memmove
+    // takes care of overlap inside a row.
+    if (within && dy > from.y) {
+      for (int r = h - 1; r >= 0; --r) std::memmove(dstRow(r), srcRow(r), rowBytes);
+    } else {
+      for (int r = 0; r < h; ++r) std::memmove(dstRow(r), srcRow(r), rowBytes);
+    }
+    Drawn();
   }
+  if (mirror_) mirror_->Copied(src, within, {from.x, from.y, w, h}, dx, dy);
   Changed({dx, dy, w, h});
 }
 
 // The line is the rectangle of the segment widened by half the pen on each
-// side and lengthened by half the pen at each end (square caps). A pixel is
-// covered when its centre, the integer point (x, y), lies in that shape,
-// edges half-open. The set depends on the geometry alone, so drawing the
-// same line in the background colour erases it without a fringe.
-void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
-  if (Null()) return;
+// side and lengthened by half the pen at each end (square caps). The set
+// depends on the geometry alone, so drawing the same line in the background
+// colour erases it without a fringe.
+void LineSpans(double x1, double y1, double x2, double y2, double width, Rect clip,
+               const std::function<void(int row, int from, int to)>& span) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  const double half = penWidth_ / 2.0;
-  double ux = static_cast<double>(x2) - x1, uy = static_cast<double>(y2) - y1;
+  if (clip.Empty()) return;
+  const double half = width / 2.0;
+  double ux = x2 - x1, uy = y2 - y1;
   double len = std::hypot(ux, uy);
   if (len > 0) {
     ux /= len;
@@ -118,10 +169,9 @@ void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  const int rowFirst = ClampToInt(std::ceil(minY), 0, height_);
-  const int rowEnd = ClampToInt(std::ceil(maxY), 0, height_);
-  const std::uint32_t argb = colour.Argb();
-  int changedX0 = width_, changedX1 = 0, changedY0 = height_, changedY1 = 0;
+  const int clipRight = clip.x + clip.w, clipBottom = clip.y + clip.h;
+  const int rowFirst = ClampToInt(std::ceil(minY), clip.y, clipBottom);
+  const int rowEnd = ClampToInt(std::ceil(maxY), clip.y, clipBottom);
   for (int y = rowFirst; y < rowEnd; ++y) {
     double left = 0, right = 0;
     bool hit = false;
@@ -141,49 +191,84 @@ void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
       }
     }
     if (!hit) continue;
-    const int spanX0 = ClampToInt(std::ceil(left), 0, width_);
-    const int spanX1 = ClampToInt(std::ceil(right), 0, width_);
-    if (spanX0 >= spanX1) continue;
+    const int spanX0 = ClampToInt(std::ceil(left), clip.x, clipRight);
+    const int spanX1 = ClampToInt(std::ceil(right), clip.x, clipRight);
+    if (spanX0 < spanX1) span(y, spanX0, spanX1);
+  }
+}
+
+void PixelCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
+  if (Null()) return;
+  const std::uint32_t argb = colour.Argb();
+  int changedX0 = width_, changedX1 = 0, changedY0 = height_, changedY1 = 0;
+  LineSpans(x1, y1, x2, y2, penWidth_, {0, 0, width_, height_}, [&](int y, int spanX0, int spanX1) {
     FillSpan(y, spanX0, spanX1, argb);
     changedX0 = std::min(changedX0, spanX0);
     changedX1 = std::max(changedX1, spanX1);
     changedY0 = std::min(changedY0, y);
     changedY1 = std::max(changedY1, y + 1);
+  });
+  if (changedX0 >= changedX1) return;
+  Drawn();
+  if (mirror_) mirror_->LineDrawn(x1, y1, x2, y2, penWidth_, colour);
+  Changed({changedX0, changedY0, changedX1 - changedX0, changedY1 - changedY0});
+}
+
+OutlineBand OutlineOf(int x1, int y1, int x2, int y2, int penWidth) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int outer = penWidth / 2;        // ceil(x - w/2) = x - floor(w/2)
+  const int inner = (penWidth + 1) / 2;  // ceil(x + w/2) = x + ceil(w/2)
+  // Far-off geometry must not overflow.
+  auto at = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -(1LL << 30), 1LL << 30));
+  };
+  auto span = [&](int lo, int hi, int grow, int shrink) {
+    return std::pair{at(static_cast<long long>(lo) - grow),
+                     at(static_cast<long long>(hi) + shrink)};
+  };
+  const auto [ox0, ox1] = span(x1, x2, outer, inner);
+  const auto [oy0, oy1] = span(y1, y2, outer, inner);
+  const auto [ix0, ix1] = span(x1, x2, -inner, -outer);
+  const auto [iy0, iy1] = span(y1, y2, -inner, -outer);
+  OutlineBand band{{ox0, oy0, ox1 - ox0, oy1 - oy0}, {}};
+  if (ix0 < ix1 && iy0 < iy1) band.inner = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+  return band;
+}
+
+void FillBand(const OutlineBand& band, Rect clip,
+              const std::function<void(int row, int from, int to)>& span) {
+  const int cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
+  auto clampX = [&](int v) { return std::clamp(v, clip.x, cx1); };
+  auto clampY = [&](int v) { return std::clamp(v, clip.y, cy1); };
+  const Rect& o = band.outer;
+  const Rect& i = band.inner;
+  for (int y = clampY(o.y); y < clampY(o.y + o.h); ++y) {
+    if (!i.Empty() && y >= i.y && y < i.y + i.h) {
+      if (clampX(o.x) < clampX(i.x)) span(y, clampX(o.x), clampX(i.x));
+      if (clampX(i.x + i.w) < clampX(o.x + o.w)) span(y, clampX(i.x + i.w), clampX(o.x + o.w));
+    } else if (clampX(o.x) < clampX(o.x + o.w)) {
+      span(y, clampX(o.x), clampX(o.x + o.w));
+    }
   }
-  if (changedX0 < changedX1)
-    Changed({changedX0, changedY0, changedX1 - changedX0, changedY1 - changedY0});
 }
 
 // The pen is centred on the rectangle's edges: the outline is the band of
 // pixels within half a pen of them, the pen's width thick, corners full.
 void PixelCanvas::DrawRectOutline(int x1, int y1, int x2, int y2, Rgb colour) {
   if (Null()) return;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  const int outer = penWidth_ / 2;        // ceil(x - w/2) = x - floor(w/2)
-  const int inner = (penWidth_ + 1) / 2;  // ceil(x + w/2) = x + ceil(w/2)
-  const long long ox0 = static_cast<long long>(x1) - outer;
-  const long long ox1 = static_cast<long long>(x2) + inner;  // exclusive
-  const long long oy0 = static_cast<long long>(y1) - outer;
-  const long long oy1 = static_cast<long long>(y2) + inner;
-  const long long ix0 = static_cast<long long>(x1) + inner;
-  const long long ix1 = static_cast<long long>(x2) - outer;  // exclusive
-  const long long iy0 = static_cast<long long>(y1) + inner;
-  const long long iy1 = static_cast<long long>(y2) - outer;
-  auto clampX = [&](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, width_)); };
-  auto clampY = [&](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, height_)); };
+  const OutlineBand band = OutlineOf(x1, y1, x2, y2, penWidth_);
   const std::uint32_t argb = colour.Argb();
-  const bool hole = ix0 < ix1 && iy0 < iy1;
-  for (int y = clampY(oy0); y < clampY(oy1); ++y) {
-    if (hole && y >= iy0 && y < iy1) {
-      FillSpan(y, clampX(ox0), clampX(ix0), argb);
-      FillSpan(y, clampX(ix1), clampX(ox1), argb);
-    } else {
-      FillSpan(y, clampX(ox0), clampX(ox1), argb);
-    }
-  }
-  Rect area{clampX(ox0), clampY(oy0), clampX(ox1) - clampX(ox0), clampY(oy1) - clampY(oy0)};
-  if (!area.Empty()) Changed(area);
+  FillBand(band, {0, 0, width_, height_},
+           [&](int row, int from, int to) { FillSpan(row, from, to, argb); });
+  const int l = std::clamp(band.outer.x, 0, width_), t = std::clamp(band.outer.y, 0, height_);
+  const int r = std::clamp(band.outer.x + band.outer.w, 0, width_);
+  const int b = std::clamp(band.outer.y + band.outer.h, 0, height_);
+  Rect area{l, t, r - l, b - t};
+  if (area.Empty()) return;
+  Drawn();
+  if (mirror_) mirror_->OutlineDrawn(x1, y1, x2, y2, penWidth_, colour);
+  Changed(area);
 }
 
 }  // namespace tindora
