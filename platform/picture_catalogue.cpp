@@ -20,15 +20,15 @@ std::vector<CataloguedPicture> MakeCatalogue() {
     c.push_back({MarkerPicture(line, false), 35, 42});
   }
   // Main window.
-  c.push_back({"sign", 150, 50});            // $1 = 20 Credits
-  c.push_back({"menu", 73, 19});             // Menu
-  c.push_back({"autoplay", 80, 33});         // Auto-Play
-  c.push_back({"autoplay-stop", 80, 33});    // Stop
-  c.push_back({"scorecard", 80, 28});        // Scorecard
-  c.push_back({"quit", 80, 28});             // Quit
+  c.push_back({"sign", 150, 50});          // $1 = 20 Credits
+  c.push_back({"menu", 73, 19});           // Menu
+  c.push_back({"autoplay", 80, 33});       // Auto-Play
+  c.push_back({"autoplay-stop", 80, 33});  // Stop
+  c.push_back({"scorecard", 80, 28});      // Scorecard
+  c.push_back({"quit", 80, 28});           // Quit
   for (int waves = 0; waves <= 3; ++waves) c.push_back({SoundPicture(waves), 80, 28});
-  c.push_back({"doubleup", 100, 72});        // Double Up
-  c.push_back({"playfree", 480, 102});       // Click Here To Play Free Games
+  c.push_back({"doubleup", 100, 72});   // Double Up
+  c.push_back({"playfree", 480, 102});  // Click Here To Play Free Games
   // Player menu arrows.
   c.push_back({"arrow-up", 27, 15});
   c.push_back({"arrow-down", 27, 15});
@@ -56,8 +56,16 @@ const std::vector<CataloguedPicture>& PictureCatalogue() {
   return catalogue;
 }
 
-std::string SymbolPicture(int symbol) { return "symbol-" + std::to_string(symbol); }
-std::string SoundPicture(int waves) { return "sound-" + std::to_string(waves); }
+std::string PictureFile(const std::string& key, int scale) {
+  return key + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".png";
+}
+
+std::string SymbolPicture(int symbol) {
+  return "symbol-" + std::to_string(symbol);
+}
+std::string SoundPicture(int waves) {
+  return "sound-" + std::to_string(waves);
+}
 std::string BetPicture(int index, bool selected) {
   return "bet-" + std::to_string(index) + (selected ? "-sel" : "");
 }
@@ -67,9 +75,15 @@ std::string LinesPicture(int index, bool selected) {
 std::string MarkerPicture(int line, bool played) {
   return "marker-" + std::to_string(line) + (played ? "" : "-off");
 }
-const char* SuitKey(int card) { return kSuits[card & 3]; }
-std::string CardPicture(int card) { return std::string("card-") + SuitKey(card); }
-std::string SuitPicture(int card) { return std::string("suit-") + SuitKey(card); }
+const char* SuitKey(int card) {
+  return kSuits[card & 3];
+}
+std::string CardPicture(int card) {
+  return std::string("card-") + SuitKey(card);
+}
+std::string SuitPicture(int card) {
+  return std::string("suit-") + SuitKey(card);
+}
 
 const std::vector<std::string>& SoundCatalogue() {
   static const std::vector<std::string> sounds = {kWinSound, kReelStopSound, kGambleWinSound,

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -28,37 +29,62 @@ QString AssetPath(const QString& relative) {
   return SourceDir().filePath("assets/" + relative);
 }
 
-QImage Picture(const std::string& key) {
-  return QImage(AssetPath("pictures/" + QString::fromStdString(key) + ".png"));
+QImage Picture(const std::string& key, int scale = 1) {
+  return QImage(AssetPath("pictures/" + QString::fromStdString(tindora::PictureFile(key, scale))));
 }
 
-TEST(AssetPictures, EveryCataloguedPictureExistsAtItsSize) {
+TEST(AssetPictures, EveryCataloguedPictureExistsAtItsSizeAtEveryScale) {
   for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
-    SCOPED_TRACE(entry.key);
-    const QImage image = Picture(entry.key);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), entry.width);
-    EXPECT_EQ(image.height(), entry.height);
+    for (const int scale : tindora::kPictureScales) {
+      SCOPED_TRACE(entry.key + " at " + std::to_string(scale));
+      const QImage image = Picture(entry.key, scale);
+      ASSERT_FALSE(image.isNull());
+      EXPECT_EQ(image.width(), entry.width * scale);
+      EXPECT_EQ(image.height(), entry.height * scale);
+    }
   }
 }
 
 TEST(AssetPictures, EveryPictureIsOpaque) {
   // The game copies pictures without blending, so no pixel may be see-through.
   for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
-    SCOPED_TRACE(entry.key);
-    const QImage image = Picture(entry.key).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(image.isNull());
-    bool opaque = true;
-    for (int y = 0; y < image.height() && opaque; ++y)
-      for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(image.pixel(x, y)) == 255;
-    EXPECT_TRUE(opaque);
+    for (const int scale : tindora::kPictureScales) {
+      SCOPED_TRACE(entry.key + " at " + std::to_string(scale));
+      const QImage image = Picture(entry.key, scale).convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(image.isNull());
+      bool opaque = true;
+      for (int y = 0; y < image.height() && opaque; ++y)
+        for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(image.pixel(x, y)) == 255;
+      EXPECT_TRUE(opaque);
+    }
+  }
+}
+
+// A larger picture is the same drawing in more pixels: brought down to the
+// game's size it is close to the picture made at that size.
+TEST(AssetPictures, LargerScalesAreTheSameDrawingInFinerGrain) {
+  auto grey = [](const QImage& image) { return image.convertToFormat(QImage::Format_Grayscale8); };
+  for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
+    const QImage base = grey(Picture(entry.key));
+    for (const int scale : {2, 3}) {
+      SCOPED_TRACE(entry.key + " at " + std::to_string(scale));
+      const QImage large = grey(Picture(entry.key, scale));
+      const QImage down =
+          large.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      double difference = 0;
+      for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x)
+          difference += std::abs(int(base.constScanLine(y)[x]) - int(down.constScanLine(y)[x]));
+      EXPECT_LT(difference / (base.width() * base.height()), 12.0);
+    }
   }
 }
 
 TEST(AssetPictures, NoPictureOutsideTheCatalogue) {
   std::set<QString> known;
   for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue())
-    known.insert(QString::fromStdString(entry.key) + ".png");
+    for (const int scale : tindora::kPictureScales)
+      known.insert(QString::fromStdString(tindora::PictureFile(entry.key, scale)));
   const QStringList files = QDir(AssetPath("pictures")).entryList(QDir::Files);
   for (const QString& file : files) EXPECT_TRUE(known.count(file)) << file.toStdString();
 }

@@ -20,7 +20,8 @@ QImage ContactSheet(const std::vector<std::pair<std::string, QImage>>& pictures)
   int x = kMargin, y = kMargin, rowHeight = 0;
   for (const auto& [key, image] : pictures) {
     const QFontMetrics metrics(font);
-    const int cell = std::max(image.width(), metrics.horizontalAdvance(QString::fromStdString(key)));
+    const int cell =
+        std::max(image.width(), metrics.horizontalAdvance(QString::fromStdString(key)));
     if (x + cell > kWidth - kMargin && x > kMargin) {
       x = kMargin;
       y += rowHeight + kLabel + kGap;

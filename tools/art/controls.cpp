@@ -101,10 +101,14 @@ QImage Marker(int line, bool played) {
   p.setRenderHint(QPainter::Antialiasing);
   QColor colour(170, 170, 170);
   if (played) {
-    if (line <= 3) colour = QColor(251, 64, 183);
-    else if (line <= 5) colour = QColor(62, 210, 7);
-    else if (line <= 7) colour = QColor(0, 247, 204);
-    else colour = QColor(247, 246, 89);
+    if (line <= 3)
+      colour = QColor(251, 64, 183);
+    else if (line <= 5)
+      colour = QColor(62, 210, 7);
+    else if (line <= 7)
+      colour = QColor(0, 247, 204);
+    else
+      colour = QColor(247, 246, 89);
   }
   const QRectF tile(1, 4, 33, 33);
   ButtonLook b;
@@ -115,11 +119,14 @@ QImage Marker(int line, bool played) {
   b.radius = 5;
   b.rimWidth = 2;
   b.gloss = 0.3;
-  DropShadow(p, [&] {
-    QPainterPath path;
-    path.addRoundedRect(tile, 5, 5);
-    return path;
-  }(), {1, 2}, 1, 0.5);
+  DropShadow(
+      p,
+      [&] {
+        QPainterPath path;
+        path.addRoundedRect(tile, 5, 5);
+        return path;
+      }(),
+      {1, 2}, 1, 0.5);
   PaintButtonFace(p, tile, b);
   Look digit;
   digit.top = QColor(40, 40, 40);
@@ -163,7 +170,8 @@ QImage TextButton(int width, int height, const QString& text, QColor light, QCol
   QPainter p(&image);
   PaintButtonFace(p, QRectF(0.5, 0.5, width - 1, height - 1),
                   Glossy(light, dark, std::min(8.0, height / 2.6)));
-  PaintText(p, text, MakeFont(LoadFonts().sans), textBox, LabelText({255, 255, 255}, {225, 230, 240}, outline));
+  PaintText(p, text, MakeFont(LoadFonts().sans), textBox,
+            LabelText({255, 255, 255}, {225, 230, 240}, outline));
   return image;
 }
 
@@ -262,8 +270,12 @@ QImage PlayFree() {
   gold.shadowOffset = {2, 3};
   gold.shadowBlur = 2;
   PaintText(p, "Free Games", bold, QRectF(70, 44, 340, 46), gold);
-  for (const auto& [x, y, s] : {std::tuple{32.0, 30.0, 13.0}, {58.0, 70.0, 9.0}, {26.0, 78.0, 6.0},
-                                {448.0, 30.0, 13.0}, {422.0, 72.0, 9.0}, {454.0, 78.0, 6.0}}) {
+  for (const auto& [x, y, s] : {std::tuple{32.0, 30.0, 13.0},
+                                {58.0, 70.0, 9.0},
+                                {26.0, 78.0, 6.0},
+                                {448.0, 30.0, 13.0},
+                                {422.0, 72.0, 9.0},
+                                {454.0, 78.0, 6.0}}) {
     Sparkle(p, QPointF(x, y), s, QColor(255, 250, 200));
   }
   return image;

@@ -15,7 +15,9 @@ const QColor kBlack(0, 0, 0);  // the gamble screen behind every picture here
 const char* const kSuitKeys[] = {"spades", "clubs", "hearts", "diamonds"};
 const char* const kPips[] = {"\u2660", "\u2663", "\u2665", "\u2666"};
 
-bool IsRed(int suit) { return suit >= 2; }
+bool IsRed(int suit) {
+  return suit >= 2;
+}
 
 QPainterPath Pip(int suit, const QRectF& box) {
   return FitPath(TextPath(QString::fromUtf8(kPips[suit]), MakeFont(LoadFonts().sans, false)), box);

@@ -32,25 +32,31 @@ int main(int argc, char** argv) {
     art::LoadFonts();
     std::vector<std::pair<std::string, QImage>> drawn;
     std::set<QString> wanted;
-    for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
-      QImage image = art::DrawSymbol(entry.key, entry.width, entry.height);
-      if (image.isNull()) image = art::DrawControl(entry.key, entry.width, entry.height);
-      if (image.isNull()) image = art::DrawGamble(entry.key, entry.width, entry.height);
-      if (image.isNull() || image.width() != entry.width || image.height() != entry.height) {
-        std::fprintf(stderr, "no drawing of %s at %dx%d\n", entry.key.c_str(), entry.width,
-                     entry.height);
-        ++failures;
-        continue;
+    for (const int scale : tindora::kPictureScales) {
+      art::SetPictureScale(scale);
+      for (const tindora::CataloguedPicture& entry : tindora::PictureCatalogue()) {
+        QImage image = art::DrawSymbol(entry.key, entry.width, entry.height);
+        if (image.isNull()) image = art::DrawControl(entry.key, entry.width, entry.height);
+        if (image.isNull()) image = art::DrawGamble(entry.key, entry.width, entry.height);
+        if (image.isNull() || image.width() != entry.width * scale ||
+            image.height() != entry.height * scale) {
+          std::fprintf(stderr, "no drawing of %s at %dx%d, scale %d\n", entry.key.c_str(),
+                       entry.width, entry.height, scale);
+          ++failures;
+          continue;
+        }
+        image = image.convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        const QString name = QString::fromStdString(tindora::PictureFile(entry.key, scale));
+        wanted.insert(name);
+        if (!image.save(QDir(pictures).filePath(name), "PNG", 9)) {
+          std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+          ++failures;
+        }
+        if (scale == 1) drawn.emplace_back(entry.key, image);
       }
-      image = image.convertToFormat(QImage::Format_RGB32);
-      const QString name = QString::fromStdString(entry.key) + ".png";
-      wanted.insert(name);
-      if (!image.save(QDir(pictures).filePath(name), "PNG", 9)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-        ++failures;
-      }
-      drawn.emplace_back(entry.key, image);
     }
+    art::SetPictureScale(1);
     // Pictures no longer in the catalogue go.
     for (const QString& old : QDir(pictures).entryList({"*.png"}, QDir::Files)) {
       if (!wanted.count(old)) QFile::remove(QDir(pictures).filePath(old));

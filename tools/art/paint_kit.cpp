@@ -24,7 +24,23 @@ QString AddFont(const char* path, const char* package) {
   return families.front();
 }
 
+int pictureScale = 1;
+
+QImage ImageAt(int width, int height, qreal ratio, QColor fill) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+  if (ratio != 1) image.setDevicePixelRatio(ratio);
+  image.fill(fill);
+  return image;
+}
+
 }  // namespace
+
+void SetPictureScale(int scale) {
+  pictureScale = scale;
+}
+int PictureScale() {
+  return pictureScale;
+}
 
 const Fonts& LoadFonts() {
   static const Fonts fonts = [] {
@@ -33,9 +49,10 @@ const Fonts& LoadFonts() {
     AddFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core");
     f.serif = AddFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", "fonts-dejavu-core");
     AddFont("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra");
-    f.emoji = AddFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji");
-    f.script = AddFont("/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf",
-                       "fonts-urw-base35");
+    f.emoji =
+        AddFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji");
+    f.script =
+        AddFont("/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf", "fonts-urw-base35");
     return f;
   }();
   return fonts;
@@ -52,9 +69,7 @@ QFont MakeFont(const QString& family, bool bold, bool italic) {
 }
 
 QImage NewImage(int width, int height, QColor fill) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(fill);
-  return image;
+  return ImageAt(width, height, pictureScale, fill);
 }
 
 QPainterPath TextPath(const QString& text, const QFont& font) {
@@ -78,6 +93,8 @@ QPainterPath FitPath(const QPainterPath& path, const QRectF& box, bool keepAspec
 
 QImage Blur(const QImage& source, int radius) {
   QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(source.devicePixelRatio());
+  radius = qRound(radius * source.devicePixelRatio());
   if (radius <= 0) return image;
   const int w = image.width(), h = image.height();
   std::vector<int> line(static_cast<size_t>(std::max(w, h)) * 4);
@@ -121,7 +138,9 @@ QImage Blur(const QImage& source, int radius) {
 
 void DropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, double alpha) {
   if (alpha <= 0) return;
-  QImage shadow = NewImage(p.device()->width(), p.device()->height());
+  const qreal ratio = p.device()->devicePixelRatio();
+  QImage shadow = ImageAt(qRound(p.device()->width() / ratio), qRound(p.device()->height() / ratio),
+                          ratio, Qt::transparent);
   {
     QPainter s(&shadow);
     s.setRenderHint(QPainter::Antialiasing);
@@ -177,8 +196,8 @@ void PaintShape(QPainter& p, const QPainterPath& path, const Look& look) {
 
 QImage Emoji(const QString& text) {
   QFont font(LoadFonts().emoji);
-  font.setPixelSize(109);  // the native size of the colour bitmaps
-  QImage canvas = NewImage(260, 220);
+  font.setPixelSize(109);                                 // the native size of the colour bitmaps
+  QImage canvas = ImageAt(260, 220, 1, Qt::transparent);  // raw material, at its own pixels
   {
     QPainter p(&canvas);
     p.setFont(font);
@@ -207,7 +226,8 @@ void DrawFit(QPainter& p, const QImage& image, const QRectF& box) {
                       size.width(), size.height());
   // Scale in steps of at most a half for a smooth result.
   QImage scaled = image;
-  while (scaled.width() > target.width() * 2) {
+  const qreal ratio = p.device()->devicePixelRatio();
+  while (scaled.width() > target.width() * ratio * 2) {
     scaled = scaled.scaled(scaled.width() / 2, scaled.height() / 2, Qt::IgnoreAspectRatio,
                            Qt::SmoothTransformation);
   }
@@ -244,6 +264,7 @@ QColor WithAlpha(QColor c, int alpha) {
 
 QImage Opaque(const QImage& image, QColor background) {
   QImage out(image.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(image.devicePixelRatio());
   out.fill(background);
   QPainter p(&out);
   p.drawImage(0, 0, image);
@@ -272,9 +293,9 @@ void PaintButtonFace(QPainter& p, const QRectF& r, const ButtonLook& look) {
   if (look.gloss > 0) {
     p.setClipPath(face);
     QPainterPath shine;
-    shine.addRoundedRect(QRectF(inner.left() + 1, inner.top() + 1, inner.width() - 2,
-                                inner.height() * 0.48),
-                         ir, ir);
+    shine.addRoundedRect(
+        QRectF(inner.left() + 1, inner.top() + 1, inner.width() - 2, inner.height() * 0.48), ir,
+        ir);
     QLinearGradient s(inner.topLeft(), QPointF(inner.left(), inner.top() + inner.height() * 0.5));
     s.setColorAt(0, QColor(255, 255, 255, static_cast<int>(255 * look.gloss)));
     s.setColorAt(1, QColor(255, 255, 255, static_cast<int>(255 * look.gloss * 0.2)));

@@ -23,7 +23,14 @@ const Fonts& LoadFonts();
 
 QFont MakeFont(const QString& family, bool bold = true, bool italic = false);
 
-// A fresh image with premultiplied alpha, filled with a colour.
+// Pictures are drawn in the coordinates of their size in the game; the
+// picture scale (1, 2 or 3) makes them that many times larger in pixels,
+// the same drawing at a finer grain for large screens.
+void SetPictureScale(int scale);
+int PictureScale();
+
+// A fresh image with premultiplied alpha, filled with a colour, at the
+// picture scale (its device pixel ratio).
 QImage NewImage(int width, int height, QColor fill = Qt::transparent);
 
 // The outline of a text at a nominal size.
@@ -31,7 +38,8 @@ QPainterPath TextPath(const QString& text, const QFont& font);
 // A path moved and scaled to fill a box, centred; keeps its aspect unless told.
 QPainterPath FitPath(const QPainterPath& path, const QRectF& box, bool keepAspect = true);
 
-// Soft box blur of every channel (three passes approximate a Gaussian).
+// Soft box blur of every channel (three passes approximate a Gaussian);
+// the radius is in the picture's own coordinates.
 QImage Blur(const QImage& image, int radius);
 
 // A soft shadow of a path under the painter's transform.
@@ -43,10 +51,10 @@ struct Look {
   QColor bottom;
   QColor outline;
   double outlineWidth = 5;
-  double gloss = 0.45;          // opacity of the white gloss on the upper half
+  double gloss = 0.45;  // opacity of the white gloss on the upper half
   QPointF shadowOffset{3, 4};
   int shadowBlur = 4;
-  double shadowAlpha = 0.5;     // 0 for no shadow
+  double shadowAlpha = 0.5;                 // 0 for no shadow
   QColor rim = QColor(255, 255, 255, 110);  // thin light line inside the outline
 };
 void PaintShape(QPainter& p, const QPainterPath& path, const Look& look);

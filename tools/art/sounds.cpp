@@ -21,7 +21,9 @@ constexpr double kTailSeconds = 0.25;
 
 using Samples = std::vector<double>;
 
-Samples Silence(double seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0); }
+Samples Silence(double seconds) {
+  return Samples(static_cast<size_t>(seconds * kRate), 0.0);
+}
 
 // A struck tone: partials at given ratios, each dying away on its own.
 struct Partial {
@@ -82,8 +84,7 @@ Samples WinJingle() {
   for (int k = 0; k < 5; ++k) Strike(s, 0.07 * k, notes[k], 0.5, kChime);
   // A closing chord.
   for (double f : {783.99, 1046.5, 1318.5, 1567.98}) {
-    Strike(s, 0.40, f, 0.3,
-           {{1.0, 1.0, 0.22}, {2.0, 0.4, 0.12}, {3.0, 0.18, 0.07}});
+    Strike(s, 0.40, f, 0.3, {{1.0, 1.0, 0.22}, {2.0, 0.4, 0.12}, {3.0, 0.18, 0.07}});
   }
   return Finish(s, 0.72, 0.06);
 }

@@ -3,8 +3,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "tools/art/art.h"
@@ -80,8 +80,8 @@ void Figure(QPainter& p, const QString& text, const QRectF& box, const Look& loo
 
 // A letter wearing a crown, tilted the given way.
 void CrownedLetter(QPainter& p, const QString& letter, const Look& look, double tilt) {
-  const QPainterPath glyph = FitPath(TextPath(letter, MakeFont(LoadFonts().serif)),
-                                     QRectF(20, 42, 88, 80));
+  const QPainterPath glyph =
+      FitPath(TextPath(letter, MakeFont(LoadFonts().serif)), QRectF(20, 42, 88, 80));
   PaintShape(p, glyph, look);
   const QImage crown = Emoji(QString::fromUtf8("\U0001F451"));
   QImage layer = NewImage(kSize, kSize);
@@ -379,8 +379,7 @@ QImage DrawSymbol(const std::string& key, int width, int height) {
       break;
     case 1:
       CrownedLetter(p, "K",
-                    GlyphLook(QColor(255, 215, 120), QColor(235, 105, 0), QColor(95, 35, 0)),
-                    -10);
+                    GlyphLook(QColor(255, 215, 120), QColor(235, 105, 0), QColor(95, 35, 0)), -10);
       break;
     case 2:
       Cocktails(p);
