@@ -9,21 +9,19 @@ SceneGeometry::SceneGeometry(QSize widget) {
   const int w = std::max(widget.width(), 1), h = std::max(widget.height(), 1);
   scale_ = std::min(double(w) / kSceneWidth, double(h) / kSceneHeight);
   const double sw = kSceneWidth * scale_, sh = kSceneHeight * scale_;
-  target_ = QRectF((w - sw) / 2, (h - sh) / 2, sw, sh);
+  // The scene starts on a whole pixel, so its places round the same way
+  // wherever the bars fall.
+  target_ = QRectF(std::floor((w - sw) / 2), std::floor((h - sh) / 2), sw, sh);
 }
 
 QRect SceneGeometry::ToWidget(const QRect& scene) const {
+  // Every pixel the scene area reaches, however its edges round.
   const double x0 = target_.x() + scene.x() * scale_;
   const double y0 = target_.y() + scene.y() * scale_;
   const double x1 = target_.x() + (scene.x() + scene.width()) * scale_;
   const double y1 = target_.y() + (scene.y() + scene.height()) * scale_;
-  // One pixel more on each side: smooth scaling blends neighbouring scene
-  // pixels into the edge of the area. Unscaled on whole pixels, nothing blends.
-  const bool exact = scale_ == 1.0 && target_.x() == std::floor(target_.x()) &&
-                     target_.y() == std::floor(target_.y());
-  const int pad = exact ? 0 : 1;
-  const int l = int(std::floor(x0)) - pad, t = int(std::floor(y0)) - pad;
-  const int r = int(std::ceil(x1)) + pad, b = int(std::ceil(y1)) + pad;
+  const int l = int(std::floor(x0 + 1e-9)), t = int(std::floor(y0 + 1e-9));
+  const int r = int(std::ceil(x1 - 1e-9)), b = int(std::ceil(y1 - 1e-9));
   return QRect(l, t, r - l, b - t);
 }
 
@@ -32,8 +30,8 @@ QRect SceneGeometry::ToScene(const QRect& widget) const {
   const double y0 = (widget.y() - target_.y()) / scale_;
   const double x1 = (widget.x() + widget.width() - target_.x()) / scale_;
   const double y1 = (widget.y() + widget.height() - target_.y()) / scale_;
-  const int l = int(std::floor(x0)), t = int(std::floor(y0));
-  const int r = int(std::ceil(x1)), b = int(std::ceil(y1));
+  const int l = int(std::floor(x0 + 1e-9)), t = int(std::floor(y0 + 1e-9));
+  const int r = int(std::ceil(x1 - 1e-9)), b = int(std::ceil(y1 - 1e-9));
   return QRect(l, t, r - l, b - t).intersected(QRect(0, 0, kSceneWidth, kSceneHeight));
 }
 

@@ -20,7 +20,8 @@ class SceneGeometry {
   double Scale() const { return scale_; }
   // The scene's place in the widget, in widget pixels.
   QRectF Target() const { return target_; }
-  // A scene rectangle in widget pixels, grown to whole pixels.
+  // A scene rectangle in widget pixels, grown to whole pixels: every pixel
+  // its controls draw at the scale.
   QRect ToWidget(const QRect& scene) const;
   // The scene rectangle a widget rectangle shows, grown to whole pixels and
   // clipped to the scene.

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
 #include <string>
 
 #include "app/canvas_image.h"
+#include "platform/scaled_canvas.h"
 
 namespace tindora {
 
@@ -76,17 +78,94 @@ void DrawBevel(QPainter& p, const QRect& r, bool raised) {
   }
 }
 
+// A bevel of lines `t` device pixels thick.
+void DrawThickBevel(QPainter& p, const QRect& r, int t) {
+  const QColor grey(128, 128, 128);
+  p.fillRect(QRect(r.left(), r.top(), r.width() - t, t), Qt::white);
+  p.fillRect(QRect(r.left(), r.top(), t, r.height() - t), Qt::white);
+  p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), Qt::black);
+  p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), Qt::black);
+  p.fillRect(QRect(r.left() + t, r.bottom() - 2 * t + 1, r.width() - 3 * t, t), grey);
+  p.fillRect(QRect(r.right() - 2 * t + 1, r.top() + t, t, r.height() - 3 * t), grey);
+}
+
 // Grey text with a white shadow, as disabled captions look.
-void DrawEtchedText(QPainter& p, const QRect& r, int flags, const QString& text) {
+void DrawEtchedText(QPainter& p, const QRect& r, int flags, const QString& text, int shadow = 1) {
   p.setPen(Qt::white);
-  p.drawText(r.translated(1, 1), flags, text);
+  p.drawText(r.translated(shadow, shadow), flags, text);
   p.setPen(QColor(128, 128, 128));
   p.drawText(r, flags, text);
 }
 
+QImage Grey(const QImage& source) {
+  QImage grey(source.size(), QImage::Format_RGB32);
+  for (int y = 0; y < grey.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      // Washed-out grey: the shapes stay readable, the colour is gone.
+      const int v = 96 + qGray(in[x]) * 128 / 255;
+      out[x] = qRgb(v, v, v);
+    }
+  }
+  return grey;
+}
+
+// The image of 32-bit pixels a painter writes to, when its pixels can be
+// written directly at a whole-pixel offset; null otherwise.
+QImage* DirectTarget(QPainter& p, QPoint& offset) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  QImage& image = *static_cast<QImage*>(device);
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()))
+    return nullptr;
+  const QImage::Format f = image.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+      f != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  offset = QPoint(int(t.dx()), int(t.dy()));
+  return &image;
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(const PictureStore& pictures) : pictures_(pictures) {}
+int SceneScale::X(int x) const {
+  return origin.x() + int(std::floor(x * scale + 0.5));
+}
+int SceneScale::Y(int y) const {
+  return origin.y() + int(std::floor(y * scale + 0.5));
+}
+QRect SceneScale::Map(const QRect& r) const {
+  const int l = X(r.x()), t = Y(r.y());
+  return QRect(l, t, X(r.x() + r.width()) - l, Y(r.y() + r.height()) - t);
+}
+
+// Where one window's controls go on the device.
+struct SceneRenderer::Placing {
+  SceneScale at;
+  QPoint window;  // the window's place in the scene
+  QRegion clip;   // device pixels this control may draw
+  QRect Device(const QRect& inWindow) const { return at.Map(inWindow.translated(window)); }
+  int Thick(int pixels) const { return std::max(1, int(std::lround(pixels * at.scale))); }
+  bool Unscaled() const { return at.scale == 1.0; }
+};
+
+SceneRenderer::SceneRenderer(const PictureStore& pictures, QString besideProgram)
+    : pictures_(pictures),
+      scaled_(std::make_shared<ScaledPictures>(pictures, std::move(besideProgram))) {}
+
+void SceneRenderer::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  textSizes_.clear();
+  scaled_->Clear();
+  greyed_.clear();
+}
+
+int SceneRenderer::DeviceSliceRows(double scale) {
+  return std::max(1, int(std::floor(32 * scale + 1e-9)));
+}
 
 void SceneRenderer::LoadBundledFonts() {
   static bool loaded = false;
@@ -97,11 +176,11 @@ void SceneRenderer::LoadBundledFonts() {
     QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
-QFont SceneRenderer::FontFor(const Font& font) {
+QFont SceneRenderer::FontFor(const Font& font, double scale) {
   // The layout's fonts are given in points at 96 dots per inch; pixel sizes
   // keep the scene the same on every screen.
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(std::max(1, int(std::lround(font.points * 96.0 / 72.0))));
+  f.setPixelSize(std::max(1, int(std::lround(font.points * 96.0 / 72.0 * scale))));
   f.setBold(font.bold);
   f.setStyleStrategy(QFont::PreferAntialias);
   return f;
@@ -120,20 +199,19 @@ const QImage* SceneRenderer::Greyed(const std::string& key) {
   const QImage* source = Picture(key);
   if (!source) return nullptr;
   auto it = greyed_.find(key);
-  if (it == greyed_.end()) {
-    QImage grey(source->size(), QImage::Format_RGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-      const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(y));
-      QRgb* out = reinterpret_cast<QRgb*>(grey.scanLine(y));
-      for (int x = 0; x < grey.width(); ++x) {
-        // Washed-out grey: the shapes stay readable, the colour is gone.
-        const int v = 96 + qGray(in[x]) * 128 / 255;
-        out[x] = qRgb(v, v, v);
-      }
-    }
-    it = greyed_.emplace(key, std::move(grey)).first;
-  }
+  if (it == greyed_.end()) it = greyed_.emplace(key, Grey(*source)).first;
   return &it->second;
+}
+
+QImage SceneRenderer::PictureFor(const std::string& key, const QRect& device, bool greyed) {
+  const auto made = scaled_->Get(key, device.width(), device.height());
+  if (!made) return {};
+  if (!greyed) return ImageOf(*made);
+  const std::string name =
+      key + "#" + std::to_string(device.width()) + "x" + std::to_string(device.height());
+  auto it = greyed_.find(name);
+  if (it == greyed_.end()) it = greyed_.emplace(name, Grey(ImageOf(*made))).first;
+  return it->second;
 }
 
 bool SceneRenderer::ReachesPastRecord(const Control& c) const {
@@ -164,12 +242,17 @@ QSize SceneRenderer::TextSize(const Control& c) {
   if (it != textSizes_.end()) return it->second;
   // Counters change caption on every step of a count-up: keep the cache small.
   if (textSizes_.size() > 4096) textSizes_.clear();
-  const QFontMetrics fm(FontFor(c.font));
-  const QSize size = c.Caption().empty()
-                         ? QSize(0, fm.height())
-                         : fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop,
-                                           QString::fromStdString(c.Caption()))
-                               .size();
+  const QFontMetrics fm(FontFor(c.font, scale_));
+  QSize size = c.Caption().empty()
+                   ? QSize(0, fm.height())
+                   : fm.boundingRect(QRect(0, 0, 40000, 40000), Qt::AlignLeft | Qt::AlignTop,
+                                     QString::fromStdString(c.Caption()))
+                         .size();
+  if (scale_ != 1.0) {
+    // In scene pixels, with one to spare for the rounding of places.
+    size = QSize(int(std::ceil(size.width() / scale_)) + (size.width() > 0 ? 1 : 0),
+                 int(std::ceil(size.height() / scale_)) + 1);
+  }
   return textSizes_.emplace(std::move(key), size).first->second;
 }
 
@@ -215,25 +298,51 @@ void SceneRenderer::Render(const std::vector<const Window*>& windows, QImage& sc
                            const QRect& area) {
   QPainter p(&scene);
   p.setClipRect(area);
+  Render(windows, p, area, SceneScale{});
+}
+
+void SceneRenderer::Render(const std::vector<const Window*>& windows, QPainter& p,
+                           const QRect& area, const SceneScale& at) {
+  const QRegion outer = p.hasClipping() ? p.clipRegion() : QRegion(at.Map(area));
+  const QRegion device = outer & at.Map(area);
+  if (device.isEmpty()) return;
+  p.save();
+  p.setClipRegion(device);
   // Black where no window lies; each window fills its own place.
   QRegion bare(area);
   for (const Window* w : windows) bare -= PlaceOf(*w);
-  for (const QRect& r : bare) p.fillRect(r, Qt::black);
+  for (const QRect& r : bare) p.fillRect(at.Map(r), Qt::black);
+  p.restore();
   for (const Window* w : windows) {
     const QRect place = PlaceOf(*w);
     const QRect part = area & place;
     if (part.isEmpty()) continue;
     p.save();
-    p.translate(place.topLeft());
-    RenderWindow(*w, p, part.translated(-place.topLeft()));
+    p.setClipRegion(device);
+    // Places inside the window map from the scene's own grid, so windows at
+    // odd places round the same way the scene does.
+    RenderPlaced(*w, p, part.translated(-place.topLeft()), at, place.topLeft(), device);
     p.restore();
   }
 }
 
-void SceneRenderer::RenderWindow(const Window& window, QPainter& p, const QRect& area) {
+void SceneRenderer::RenderWindow(const Window& window, QPainter& p, const QRect& area,
+                                 const SceneScale& at) {
+  const QRegion device = (p.hasClipping() ? p.clipRegion() : QRegion(at.Map(area))) & at.Map(area);
+  RenderPlaced(window, p, area, at, QPoint(0, 0), device);
+}
+
+void SceneRenderer::RenderPlaced(const Window& window, QPainter& p, const QRect& area,
+                                 const SceneScale& at, QPoint place, const QRegion& device) {
   const QRect whole(0, 0, window.Width(), window.Height());
   const QRect visible = area & whole;
-  if (visible.isEmpty()) return;
+  if (visible.isEmpty() || device.isEmpty()) return;
+  Placing placing{at, place, {}};
+  auto mapped = [&](const QRegion& r) {
+    QRegion out;
+    for (const QRect& rect : r) out |= placing.Device(rect);
+    return out & device;
+  };
   // What each control may draw: its containers' clip, less the places of
   // controls above it that paint every pixel of their own (the reel window,
   // repainted on every step of a spin, hides the game area's fill).
@@ -248,37 +357,40 @@ void SceneRenderer::RenderWindow(const Window& window, QPainter& p, const QRect&
     if (CoversItsPlace(c)) covered |= clip & ToQRect(c.WindowRect());
   }
   p.save();
-  p.setClipRect(visible);
-  for (const QRect& r : QRegion(visible) - covered) p.fillRect(r, ToColor(window.backColour));
+  p.setClipRegion(mapped(QRegion(visible)));
+  for (const QRect& r : QRegion(visible) - covered)
+    p.fillRect(placing.Device(r), ToColor(window.backColour));
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control* c = controls[i];
     if (!c->ShownOnScreen()) continue;
     const QRect extent = Extent(*c);
     if (ReachesPastRecord(*c)) drawn_[c] = extent;
     if (!open[i].intersects(extent)) continue;
+    placing.clip = mapped(open[i]);
+    if (placing.clip.isEmpty()) continue;
     p.save();
-    if (open[i].rectCount() == 1)
-      p.setClipRect(open[i].boundingRect());
+    if (placing.clip.rectCount() == 1)
+      p.setClipRect(placing.clip.boundingRect());
     else
-      p.setClipRegion(open[i]);
+      p.setClipRegion(placing.clip);
     switch (c->Kind()) {
       case ControlKind::Label:
-        DrawLabel(*c, p);
+        DrawLabel(*c, p, placing);
         break;
       case ControlKind::Button:
-        DrawButton(*c, p);
+        DrawButton(*c, p, placing);
         break;
       case ControlKind::Image:
-        DrawImage(*c, p);
+        DrawImage(*c, p, placing);
         break;
       case ControlKind::PictureBox:
-        DrawPictureBox(*c, p);
+        DrawPictureBox(*c, p, placing);
         break;
       case ControlKind::Frame:
-        DrawFrame(*c, p);
+        DrawFrame(*c, p, placing);
         break;
       case ControlKind::OptionButton:
-        DrawOptionButton(*c, p);
+        DrawOptionButton(*c, p, placing);
         break;
     }
     p.restore();
@@ -286,126 +398,202 @@ void SceneRenderer::RenderWindow(const Window& window, QPainter& p, const QRect&
   p.restore();
 }
 
-void SceneRenderer::DrawLabel(const Control& c, QPainter& p) {
-  const QRect r = Extent(c);
+void SceneRenderer::DrawLabel(const Control& c, QPainter& p, const Placing& at) {
+  const QRect r = at.Device(Extent(c));
   if (!c.transparent) p.fillRect(r, ToColor(c.backColour));
   if (c.Caption().empty()) return;
-  p.setFont(FontFor(c.font));
-  // A fixed-size label wraps its words inside its box; a sized one is one run.
-  const int flags =
-      int(ToAlignment(c.alignment)) | Qt::AlignTop | (c.autoSize ? 0 : int(Qt::TextWordWrap));
+  p.setFont(FontFor(c.font, at.at.scale));
+  // One line, clipped at the box's edge: a number never wraps.
+  p.setClipRect(r, Qt::IntersectClip);
+  const int flags = int(ToAlignment(c.alignment)) | Qt::AlignTop;
   const QString text = QString::fromStdString(c.Caption());
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(r, flags, text);
   } else {
-    DrawEtchedText(p, r, flags, text);
+    DrawEtchedText(p, r, flags, text, at.Thick(1));
   }
 }
 
-void SceneRenderer::DrawButton(const Control& c, QPainter& p) {
-  const QRect r = ToQRect(c.WindowRect());
+void SceneRenderer::DrawButton(const Control& c, QPainter& p, const Placing& at) {
+  const QRect box = ToQRect(c.WindowRect());
+  const QRect r = at.Device(box);
   p.setClipRect(r, Qt::IntersectClip);
-  const QImage* pic = c.Enabled() ? Picture(c.Picture()) : Picture(c.DisabledPicture());
-  if (!pic && !c.Enabled()) pic = Greyed(c.Picture());
+  const std::string& key = c.Enabled() ? c.Picture() : c.DisabledPicture();
+  const QImage* pic = Picture(key);
+  const bool greyed = !pic && !c.Enabled() && Picture(c.Picture());
+  if (greyed) pic = Picture(c.Picture());
   if (pic) {
     // A picture button shows its picture centred; its words are in the picture.
     p.fillRect(r, ToColor(c.backColour));
-    p.drawImage(r.x() + (r.width() - pic->width()) / 2, r.y() + (r.height() - pic->height()) / 2,
-                *pic);
+    const QRect place(box.x() + (box.width() - pic->width()) / 2,
+                      box.y() + (box.height() - pic->height()) / 2, pic->width(), pic->height());
+    if (at.Unscaled()) {
+      p.drawImage(at.Device(place).topLeft(), greyed ? *Greyed(c.Picture()) : *pic);
+    } else {
+      const QRect device = at.Device(place);
+      p.drawImage(device.topLeft(), PictureFor(greyed ? c.Picture() : key, device, greyed));
+    }
     return;
   }
   p.fillRect(r, ToColor(c.backColour));
-  DrawBevel(p, r, true);
+  const int t = at.Thick(1);
+  if (t == 1)
+    DrawBevel(p, r, true);
+  else
+    DrawThickBevel(p, r, t);
   if (c.Caption().empty()) return;
-  p.setFont(FontFor(c.font));
+  p.setFont(FontFor(c.font, at.at.scale));
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  const QRect inside = r.adjusted(3, 3, -3, -3);
+  const QRect inside = r.adjusted(3 * t, 3 * t, -3 * t, -3 * t);
   const QString text = QString::fromStdString(c.Caption());
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(inside, flags, text);
   } else {
-    DrawEtchedText(p, inside, flags, text);
+    DrawEtchedText(p, inside, flags, text, t);
   }
 }
 
-void SceneRenderer::DrawImage(const Control& c, QPainter& p) {
+void SceneRenderer::DrawImage(const Control& c, QPainter& p, const Placing& at) {
   const QImage* pic = Picture(c.Picture());
   if (!pic) return;
   const QRect r = ToQRect(c.WindowRect());
-  if (c.stretch) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(r, *pic);
-  } else {
-    p.drawImage(r.topLeft(), *pic);
+  if (at.Unscaled()) {
+    if (c.stretch) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(at.Device(r), *pic);
+    } else {
+      p.drawImage(at.Device(r).topLeft(), *pic);
+    }
+    return;
   }
+  const QRect device = at.Device(c.stretch ? r : QRect(r.topLeft(), pic->size()));
+  p.drawImage(device.topLeft(), PictureFor(c.Picture(), device, false));
 }
 
-void SceneRenderer::DrawPictureBox(const Control& c, QPainter& p) {
-  const QRect r = ToQRect(c.WindowRect());
+void SceneRenderer::DrawPictureBox(const Control& c, QPainter& p, const Placing& at) {
+  const QRect box = ToQRect(c.WindowRect());
+  const QRect r = at.Device(box);
   p.setClipRect(r, Qt::IntersectClip);
+  const PixelCanvas* surface = c.Surface();
   if (!CoversItsPlace(c)) p.fillRect(r, ToColor(c.backColour));
-  if (const PixelCanvas* surface = c.Surface(); surface && !surface->Null()) {
-    // The reel window's pixels, drawn in place without a copy.
-    p.drawImage(r.topLeft(), ImageOf(*surface));
+  if (surface && !surface->Null()) {
+    const auto* scaled = dynamic_cast<const ScaledCanvas*>(surface->Mirror());
+    if (at.Unscaled() && !scaled) {
+      // The reel window's pixels, drawn in place without a copy.
+      p.drawImage(r.topLeft(), ImageOf(*surface));
+    } else if (scaled && scaled->Scale() <= at.at.scale + 1e-9 &&
+               DeviceSliceRows(at.at.scale) * 1.0 / 32 == scaled->Scale()) {
+      // Whole device rows a slice: a little smaller than the place at some
+      // scales, centred in it on the window's background.
+      const QRect place(r.x() + (r.width() - scaled->Width()) / 2,
+                        r.y() + (r.height() - scaled->Height()) / 2, scaled->Width(),
+                        scaled->Height());
+      for (const QRect& margin : QRegion(r) - place) p.fillRect(margin, ToColor(c.backColour));
+      PaintCanvas(p, *scaled, place, at.clip & r);
+    } else {
+      // Not yet drawn again at this scale: the canvas enlarged meanwhile.
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(r, ImageOf(*surface));
+    }
   } else if (const QImage* pic = Picture(c.Picture())) {
-    p.drawImage(r.topLeft(), *pic);
+    const QRect device = at.Device(QRect(box.topLeft(), pic->size()));
+    if (at.Unscaled())
+      p.drawImage(device.topLeft(), *pic);
+    else
+      p.drawImage(device.topLeft(), PictureFor(c.Picture(), device, false));
   }
 }
 
-void SceneRenderer::DrawFrame(const Control& c, QPainter& p) {
-  const QRect r = ToQRect(c.WindowRect());
+void SceneRenderer::PaintCanvas(QPainter& p, const ScaledCanvas& canvas, const QRect& place,
+                                const QRegion& clip) {
+  QPoint offset;
+  QImage* target = DirectTarget(p, offset);
+  for (const QRect& r : clip& place) {
+    const Rect inCanvas{r.x() - place.x(), r.y() - place.y(), r.width(), r.height()};
+    const QRect onImage = r.translated(offset);
+    if (target && target->rect().contains(onImage) && target->isDetached()) {
+      // Straight into the window's pixels: one copy a step.
+      const std::ptrdiff_t stride = target->bytesPerLine() / 4;
+      auto* first =
+          reinterpret_cast<std::uint32_t*>(target->bits()) + onImage.y() * stride + onImage.x();
+      canvas.Paint(inCanvas, first, stride);
+    } else {
+      QImage part(r.size(), QImage::Format_RGB32);
+      canvas.Paint(inCanvas, reinterpret_cast<std::uint32_t*>(part.bits()),
+                   part.bytesPerLine() / 4);
+      p.drawImage(r.topLeft(), part);
+    }
+  }
+}
+
+void SceneRenderer::DrawFrame(const Control& c, QPainter& p, const Placing& at) {
+  const QRect r = at.Device(ToQRect(c.WindowRect()));
   p.setClipRect(r, Qt::IntersectClip);
   p.fillRect(r, ToColor(c.backColour));
-  const QFont font = FontFor(c.font);
+  const QFont font = FontFor(c.font, at.at.scale);
   const QFontMetrics fm(font);
   const QString text = QString::fromStdString(c.Caption());
-  const QRect box = r.adjusted(0, fm.height() / 2, -1, -1);
+  const int t = at.Thick(1);
+  const QRect box = r.adjusted(0, fm.height() / 2, -t, -t);
   // Etched group outline.
-  p.setPen(QColor(128, 128, 128));
-  p.drawRect(box.adjusted(0, 0, -1, -1));
-  p.setPen(Qt::white);
-  p.drawRect(box.adjusted(1, 1, 0, 0));
+  auto outline = [&](const QRect& o, const QColor& colour) {
+    if (t == 1) {
+      p.setPen(colour);
+      p.drawRect(o.adjusted(0, 0, -1, -1));
+      return;
+    }
+    for (const QRect& side : QRegion(o) - o.adjusted(t, t, -t, -t)) p.fillRect(side, colour);
+  };
+  if (t == 1) {
+    outline(box, QColor(128, 128, 128));
+    p.setPen(Qt::white);
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+  } else {
+    outline(box.adjusted(t, t, t, t), Qt::white);
+    outline(box, QColor(128, 128, 128));
+  }
   if (text.isEmpty()) return;
-  const QRect caption(r.x() + 8, r.y(), fm.horizontalAdvance(text) + 4, fm.height());
+  const QRect caption(r.x() + 8 * t, r.y(), fm.horizontalAdvance(text) + 4 * t, fm.height());
   p.fillRect(caption, ToColor(c.backColour));
   p.setFont(font);
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(caption, Qt::AlignCenter, text);
   } else {
-    DrawEtchedText(p, caption, Qt::AlignCenter, text);
+    DrawEtchedText(p, caption, Qt::AlignCenter, text, t);
   }
 }
 
-void SceneRenderer::DrawOptionButton(const Control& c, QPainter& p) {
-  const QRect r = ToQRect(c.WindowRect());
+void SceneRenderer::DrawOptionButton(const Control& c, QPainter& p, const Placing& at) {
+  const QRect r = at.Device(ToQRect(c.WindowRect()));
   p.setClipRect(r, Qt::IntersectClip);
   p.fillRect(r, ToColor(c.backColour));
-  constexpr int kDot = 12;
-  const QRect circle(r.x() + 1, r.y() + (r.height() - kDot) / 2, kDot, kDot);
+  const double s = at.at.scale;
+  const int dot = int(std::lround(12 * s));
+  const QRect circle(r.x() + at.Thick(1), r.y() + (r.height() - dot) / 2, dot, dot);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(128, 128, 128));
+  p.setPen(QPen(QColor(128, 128, 128), s));
   p.setBrush(c.Enabled() ? Qt::white : QColor(192, 192, 192));
-  p.drawEllipse(QRectF(circle).adjusted(0.5, 0.5, -0.5, -0.5));
+  p.drawEllipse(QRectF(circle).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s));
   if (c.Value()) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.Enabled() ? Qt::black : QColor(128, 128, 128));
-    p.drawEllipse(QRectF(circle).adjusted(3.5, 3.5, -3.5, -3.5));
+    p.drawEllipse(QRectF(circle).adjusted(3.5 * s, 3.5 * s, -3.5 * s, -3.5 * s));
   }
   p.restore();
   if (c.Caption().empty()) return;
-  p.setFont(FontFor(c.font));
-  const QRect text = r.adjusted(kDot + 6, 0, 0, 0);
+  p.setFont(FontFor(c.font, s));
+  const QRect text = r.adjusted(dot + at.Thick(6), 0, 0, 0);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter;
   const QString caption = QString::fromStdString(c.Caption());
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(text, flags, caption);
   } else {
-    DrawEtchedText(p, text, flags, caption);
+    DrawEtchedText(p, text, flags, caption, at.Thick(1));
   }
 }
 

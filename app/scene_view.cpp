@@ -14,6 +14,8 @@
 
 #include "app/canvas_image.h"
 #include "app/key_translation.h"
+#include "app/picture_loader.h"
+#include "platform/scaled_canvas.h"
 
 namespace tindora {
 
@@ -77,8 +79,30 @@ bool SceneView::Holds(const Window& window) const {
   return std::find(stack_.begin(), stack_.end(), &window) != stack_.end();
 }
 
+SceneGeometry SceneView::Geometry() const {
+  return SceneGeometry((QSizeF(size()) * devicePixelRatioF()).toSize());
+}
+
+QRect SceneView::WidgetArea(const QRect& sceneArea, bool canvas) const {
+  const SceneGeometry g = Geometry();
+  QRect device = g.ToWidget(sceneArea);
+  if (canvas && g.Scale() != 1.0) {
+    // The reel window's slices round to whole device rows, a little inside
+    // its place: its changes may lie that much beside their scaled place.
+    const double inside = g.Scale() - SceneRenderer::DeviceSliceRows(g.Scale()) / 32.0;
+    const int pad = int(std::ceil(inside * kSceneWidth / 2)) + 1;
+    device.adjust(-pad, -pad, pad, pad);
+  }
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == 1) return device;
+  return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                device.height() / ratio)
+      .toAlignedRect();
+}
+
 void SceneView::ShowWindow(Window& window) {
   if (!Holds(window)) stack_.push_back(&window);
+  DrawCanvasesAt(window);
   InvalidateScene(Place(window));
   UpdateTitle();
   if (isVisible()) RaisePaint({&window});
@@ -101,21 +125,26 @@ void SceneView::HideWindow(Window& window) {
 void SceneView::WindowChanged(Window& window, Rect area) {
   if (!Holds(window)) return;
   const QRect reach = renderer_.Reach(window, QRect(area.x, area.y, area.w, area.h));
-  InvalidateScene(reach.translated(window.Left(), window.Top()) & Place(window));
+  bool canvas = false;
+  for (const Control* c : window.Controls()) {
+    const Rect r = c->WindowRect();
+    canvas = canvas || (c->Surface() && QRect(r.x, r.y, r.w, r.h).intersects(reach));
+  }
+  InvalidateScene(reach.translated(window.Left(), window.Top()) & Place(window), canvas);
   if (&window == stack_.front()) UpdateTitle();
 }
 
 void SceneView::RepaintNow(Window& window) {
   if (!Holds(window)) return;
   InvalidateScene(Place(window));
-  if (isVisible()) repaint(Geometry().ToWidget(Place(window)) & rect());
+  if (isVisible()) repaint(WidgetArea(Place(window), true) & rect());
 }
 
-void SceneView::InvalidateScene(const QRect& sceneArea) {
+void SceneView::InvalidateScene(const QRect& sceneArea, bool canvas) {
   const QRect area = sceneArea & kSceneRect;
   if (area.isEmpty()) return;
   dirtyScene_ |= area;
-  changed_ |= Geometry().ToWidget(area) & rect();
+  changed_ |= WidgetArea(area, canvas) & rect();
   UpdateAtNextRefresh();
 }
 
@@ -140,7 +169,6 @@ void SceneView::RenderDirty(const QRegion& within) {
     renderer_.Render(windows, scene_, r);
     lastRendered_ |= r;
   }
-  staleFrame_ |= area;
   dirtyScene_ -= area;
 }
 
@@ -157,54 +185,82 @@ void SceneView::paintEvent(QPaintEvent* event) {
   lastPaintRegion_ = event->region();
   sincePaint_.start();
   QPainter p(this);
-  PaintScene(p, event->region(), size());
+  PaintScene(p, event->region(), size(), devicePixelRatioF());
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) onFirstFrame();
   }
 }
 
-void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget) {
+void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget, qreal ratio) {
   lastRendered_ = QRect();
-  if (widget == scene_.size()) {
+  if (widget == scene_.size() && ratio == 1) {
     PaintUnscaled(p, region);
     return;
   }
-  RenderPending();
-  const SceneGeometry g(widget);
-  if (frame_.size() != widget) {
-    frame_ = QImage(widget, QImage::Format_RGB32);
-    frame_.fill(Qt::black);  // the bars
-    staleFrame_ = kSceneRect;
-  }
-  if (!staleFrame_.isEmpty()) {
-    // Scaling is the costly part of a paint: each changed scene area is
-    // scaled once into the retained frame, and exposes only copy from it.
-    QPainter fp(&frame_);
-    fp.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF target = g.Target();
-    const double s = g.Scale();
-    for (const QRect& changed : staleFrame_) {
-      const QRect area = g.ToWidget(changed) & target.toAlignedRect();
-      // Two scene pixels more on every side, so the smoothing at the edge of
-      // the area blends the same neighbours as a whole-scene scaling does.
-      const QRect source = g.ToScene(area).adjusted(-2, -2, 2, 2) & kSceneRect;
-      if (source.isEmpty()) continue;
-      const QRectF dest(target.x() + source.x() * s, target.y() + source.y() * s,
-                        source.width() * s, source.height() * s);
-      fp.setClipRect(area);
-      fp.drawImage(dest, scene_, QRectF(source));
-    }
-    staleFrame_ = QRegion();
-  }
+  PaintScaled(p, region, widget, ratio);
+}
+
+void SceneView::PaintScaled(QPainter& p, const QRegion& region, QSize widget, qreal ratio) {
+  // Straight from the records into the device's pixels at the scale: no
+  // scene to scale, captions set at their scaled size, pictures made for it.
+  const SceneGeometry g((QSizeF(widget) * ratio).toSize());
+  UseScale(g.Scale());
+  const SceneScale at{g.Scale(), g.Target().topLeft().toPoint()};
+  const QRect scene = at.Map(kSceneRect);
+  QRegion device;
   for (const QRect& r : region)
-    if (!CopyToDevice(p, frame_, r, r.topLeft())) p.drawImage(r.topLeft(), frame_, r);
+    device |=
+        QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+  p.save();
+  p.scale(1 / ratio, 1 / ratio);  // painter coordinates are device pixels
+  for (const QRect& bar : device - scene) p.fillRect(bar, Qt::black);
+  const std::vector<const Window*> windows(stack_.begin(), stack_.end());
+  for (const QRect& r : device& scene) {
+    const QRect area = g.ToScene(r);
+    p.setClipRect(r);
+    renderer_.Render(windows, p, area, at);
+    lastRendered_ |= area;
+  }
+  p.restore();
+}
+
+void SceneView::UseScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  renderer_.SetScale(scale);
+  for (Window* w : stack_) DrawCanvasesAt(*w);
+}
+
+void SceneView::DrawCanvasesAt(Window& window) {
+  bool redraw = false;
+  for (Control* c : window.Controls()) {
+    PixelCanvas* canvas = c->Surface();
+    if (!canvas || canvas->Null()) continue;
+    const auto* mirror = dynamic_cast<const ScaledCanvas*>(canvas->Mirror());
+    if (canvas->Mirror() && !mirror) continue;  // repeated elsewhere already
+    if (scale_ == 1.0) {
+      if (mirror) canvas->SetMirror(nullptr);
+      continue;
+    }
+    const int rows = SceneRenderer::DeviceSliceRows(scale_);
+    if (mirror && mirror->Scale() == rows / 32.0) continue;
+    // The canvas enlarged smoothly stands in until its record draws it
+    // again at the new scale.
+    const double s = rows / 32.0;
+    const QImage start = ImageOf(*canvas).scaled(int(std::lround(canvas->Width() * s)),
+                                                 int(std::lround(canvas->Height() * s)),
+                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PixelCanvas initial = ToCanvas(start);
+    canvas->SetMirror(std::make_unique<ScaledCanvas>(
+        *canvas, 32, rows, ScaledPictures::Source(renderer_.SharedPictures()), &initial));
+    redraw = true;
+  }
+  if (redraw && isVisible()) RaisePaint({&window});
 }
 
 void SceneView::PaintUnscaled(QPainter& p, const QRegion& region) {
-  // Nothing to scale, so no frame: it is drawn anew if the size changes.
-  frame_ = QImage();
-  staleFrame_ = QRegion();
+  UseScale(1);
   // Where the reel window alone shows, its canvas goes to the screen as it
   // is. The scene is drawn anew only where it is shown; the rest waits
   // until someone reads it or shows it.
@@ -263,13 +319,9 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
 
 void SceneView::ToggleFullScreen() {
   if (isFullScreen())
-    showNormal();
+    LeaveFullScreen();
   else
-    showFullScreen();
-}
-
-void SceneView::LeaveFullScreen() {
-  if (isFullScreen()) showNormal();
+    EnterFullScreen();
 }
 
 void SceneView::resizeEvent(QResizeEvent* event) {
@@ -318,16 +370,16 @@ void SceneView::DeliverPaint() {
 void SceneView::SetFullScreenWanted(bool on) {
   fullScreenWanted_ = on;
   if (!isVisible()) return;
-  if (on && !isFullScreen()) showFullScreen();
-  if (!on && isFullScreen()) showNormal();
+  if (on && !isFullScreen()) EnterFullScreen();
+  if (!on && isFullScreen()) LeaveFullScreen();
 }
 
 void SceneView::ShowScene() {
   if (fullScreenWanted_) {
-    if (!isVisible() || !isFullScreen()) showFullScreen();
+    if (!isVisible() || !isFullScreen()) EnterFullScreen();
     return;
   }
-  if (!testAttribute(Qt::WA_Resized)) resize(kSceneWidth, kSceneHeight);
+  if (!testAttribute(Qt::WA_Resized)) resize(NormalSize());
   if (!isVisible()) showNormal();
 }
 
@@ -336,6 +388,45 @@ void SceneView::BringToFront() {
   if (!isVisible()) ShowScene();
   raise();
   activateWindow();
+}
+
+QSize SceneView::NormalSize() const {
+  QSize size(kSceneWidth, kSceneHeight);
+  const QScreen* s = screen();
+  if (!s) return size;
+  const QSize room = s->availableGeometry().size();
+  if (room.width() < size.width() || room.height() < size.height())
+    size.scale(room, Qt::KeepAspectRatio);
+  return size;
+}
+
+void SceneView::EnterFullScreen() {
+  if (isVisible() && !isFullScreen()) {
+    normalGeometry_ = geometry();
+    normalMaximised_ = isMaximized();
+  }
+  // Without a window manager nobody acts on the full-screen request: the
+  // window takes the whole screen itself.
+  if (const QScreen* s = screen()) setGeometry(s->geometry());
+  showFullScreen();
+}
+
+void SceneView::LeaveFullScreen() {
+  if (!isFullScreen()) return;
+  if (normalMaximised_) {
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    show();
+    return;
+  }
+  showNormal();
+  if (normalGeometry_.isValid()) {
+    setGeometry(normalGeometry_);
+    return;
+  }
+  // A full-screen start: an ordinary window of the scene's size, centred.
+  QRect place(QPoint(0, 0), NormalSize());
+  if (const QScreen* s = screen()) place.moveCenter(s->availableGeometry().center());
+  setGeometry(place);
 }
 
 void SceneView::CloseFromProgram() {

@@ -46,20 +46,30 @@ class SceneView : public QWidget {
   // Shows the window above the others with the keyboard (a second start
   // asked for the game), restoring it if it was minimised.
   void BringToFront();
+  // Full screen covers the whole screen, with or without a window manager;
+  // leaving it gives back the window it came from (maximised or not), or a
+  // window of the scene's size after a full-screen start. Leaving is a
+  // no-op in a window.
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  // The ordinary window's size: the scene's, made smaller to fit the
+  // screen's free area, never larger.
+  QSize NormalSize() const;
   // Closes the widget without asking the game (the game is closing it).
   void CloseFromProgram();
 
-  SceneGeometry Geometry() const { return SceneGeometry(size()); }
+  // The scene in the widget's device pixels.
+  SceneGeometry Geometry() const;
   // The scene as it stands, with every pending change drawn.
   const QImage& Scene();
   bool SaveScene(const QString& path);
-  // What a paint does: the scene, with pending changes drawn, scaled to a
-  // widget of size `widget`, the bars black; `region` of it is painted.
-  void PaintScene(QPainter& painter, const QRegion& region, QSize widget);
+  // What a paint does: the scene, with pending changes drawn, at the scale
+  // of a widget of size `widget` with `ratio` device pixels a widget pixel,
+  // the bars black; `region` of it (widget pixels) is painted.
+  void PaintScene(QPainter& painter, const QRegion& region, QSize widget, qreal ratio = 1);
 
-  // Full screen on and off (F11), and off (Escape with nothing on top).
+  // Full screen on and off (F11); Escape with nothing on top leaves it.
   void ToggleFullScreen();
-  void LeaveFullScreen();
 
   // Hooks the game wires up.
   std::function<KeyOutcome(Key)> onKey;  // a key pressed, in the game's codes
@@ -83,7 +93,9 @@ class SceneView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void InvalidateScene(const QRect& sceneArea);
+  // `canvas`: the area holds a drawn canvas, which may lie a little beside
+  // its scaled place.
+  void InvalidateScene(const QRect& sceneArea, bool canvas = true);
   // Asks for the paint of the widget areas changed since the last one, no
   // sooner than a screen refresh after it: the reels step every 10 ms, and a
   // paint between two refreshes would never be seen.
@@ -92,6 +104,13 @@ class SceneView : public QWidget {
   // Draws anew the changed scene areas within `within`.
   void RenderDirty(const QRegion& within);
   void PaintUnscaled(QPainter& p, const QRegion& region);
+  void PaintScaled(QPainter& p, const QRegion& region, QSize widget, qreal ratio);
+  // The scale the records are drawn at changed (or a record was shown):
+  // canvases are drawn again at it, and their records asked to repaint.
+  void UseScale(double scale);
+  void DrawCanvasesAt(Window& window);
+  // Widget pixels that show a scene area.
+  QRect WidgetArea(const QRect& sceneArea, bool canvas) const;
   // A real expose: the records must be told to paint, once the window
   // system's event is over.
   void RaisePaint(const std::vector<Window*>& windows);
@@ -102,10 +121,11 @@ class SceneView : public QWidget {
   SceneRenderer& renderer_;
   std::vector<Window*> stack_;
   QImage scene_;
-  QRegion dirtyScene_;  // scene areas to draw anew from the records
-  QImage frame_;        // the scene scaled to the widget, bars included
-  QRegion staleFrame_;  // scene areas drawn anew but not yet scaled into the frame
-  QRegion changed_;     // widget areas waiting for the next refresh
+  QRegion dirtyScene_;    // scene areas to draw anew from the records
+  QRegion changed_;       // widget areas waiting for the next refresh
+  double scale_ = 1;      // the scale the records are drawn at
+  QRect normalGeometry_;  // the window full screen came from
+  bool normalMaximised_ = false;
   QTimer refresh_;
   QElapsedTimer sincePaint_;
   std::vector<Window*> paintDue_;
