@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <ctime>
 
 #include "app/pay_table_picture.h"
 #include "app/picture_loader.h"
@@ -75,8 +76,12 @@ Application::Start Application::StartGame() {
     std::fputs("tindora: no artwork was built in; showing plain stand-in pictures\n", stderr);
   if (qEnvironmentVariableIsSet("TINDORA_TRACE_STARTUP")) {
     view_.onFirstFrame = [this] {
-      std::fprintf(stderr, "tindora: first frame drawn %lld ms after start\n",
-                   static_cast<long long>(sinceStart_.elapsed()));
+      // The processor time beside the wall time: on a busy machine the wall
+      // time also counts the waits for a free core.
+      std::fprintf(stderr,
+                   "tindora: first frame drawn %lld ms after start (%ld ms of processor time)\n",
+                   static_cast<long long>(sinceStart_.elapsed()),
+                   long(std::clock() * 1000.0 / CLOCKS_PER_SEC));
     };
   }
   CreateGame();

@@ -14,7 +14,6 @@
 
 #include "app/canvas_image.h"
 #include "app/key_translation.h"
-#include "app/picture_loader.h"
 #include "platform/scaled_canvas.h"
 
 namespace tindora {
@@ -251,9 +250,8 @@ void SceneView::DrawCanvasesAt(Window& window) {
     const QImage start = ImageOf(*canvas).scaled(int(std::lround(canvas->Width() * s)),
                                                  int(std::lround(canvas->Height() * s)),
                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const PixelCanvas initial = ToCanvas(start);
     canvas->SetMirror(std::make_unique<ScaledCanvas>(
-        *canvas, 32, rows, ScaledPictures::Source(renderer_.SharedPictures()), &initial));
+        *canvas, 32, rows, ScaledPictures::Source(renderer_.SharedPictures())));
     redraw = true;
   }
   if (redraw && isVisible()) RaisePaint({&window});

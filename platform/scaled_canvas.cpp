@@ -44,10 +44,12 @@ struct ScaledCanvas::Overlay {
 };
 
 struct ScaledCanvas::Cell {
-  enum class Base { Solid, Picture, Pixels };
+  enum class Base { Solid, Picture, Pixels, Enlarged };
   Base base = Base::Solid;
   std::uint32_t colour = 0xff000000u;
   // Picture: where the cell's top left lies in it. Pixels: the cell's own.
+  // Enlarged: the canvas as it was at the start, and the device pixels the
+  // cell moved since.
   std::shared_ptr<const PixelCanvas> picture;
   int px = 0, py = 0;
   std::vector<Overlay> overlays;
@@ -60,7 +62,7 @@ struct ScaledCanvas::Span {
 };
 
 ScaledCanvas::ScaledCanvas(const PixelCanvas& canvas, int cellHeight, int deviceCellHeight,
-                           Pictures pictures, const PixelCanvas* initial)
+                           Pictures pictures)
     : width_(canvas.Width()),
       height_(canvas.Height()),
       cell_(std::max(cellHeight, 1)),
@@ -69,42 +71,17 @@ ScaledCanvas::ScaledCanvas(const PixelCanvas& canvas, int cellHeight, int device
   Span all{0, width_, std::vector<Cell>(static_cast<std::size_t>(Rows()))};
   spans_.push_back(std::move(all));
   if (canvas.Null()) return;
-  // Rows of one colour stay a colour; the others start as pixels.
+  const auto start = std::make_shared<const PixelCanvas>(canvas);
   for (int r = 0; r < Rows(); ++r) {
     Cell& cell = spans_[0].cells[static_cast<std::size_t>(r)];
-    const int y0 = r * cell_, y1 = std::min(height_, y0 + cell_);
-    const std::uint32_t first = canvas.Bits()[static_cast<std::size_t>(y0) * width_];
-    bool solid = true;
-    for (int y = y0; y < y1 && solid; ++y) {
-      const std::uint32_t* row = canvas.Bits() + static_cast<std::size_t>(y) * width_;
-      solid = std::all_of(row, row + width_, [&](std::uint32_t p) { return p == first; });
-    }
-    if (solid) {
-      cell.colour = first;
-      continue;
-    }
-    const Rect rect = CellRect(spans_[0], r);
-    auto own = std::make_shared<PixelCanvas>(rect.w, rect.h);
-    std::uint32_t* bits = own->Bits();
-    for (int y = 0; y < rect.h; ++y) {
-      for (int x = 0; x < rect.w; ++x) {
-        const int dx = rect.x + x, dy = rect.y + y;
-        if (initial && dx < initial->Width() && dy < initial->Height()) {
-          bits[static_cast<std::size_t>(y) * rect.w + x] =
-              initial->Bits()[static_cast<std::size_t>(dy) * initial->Width() + dx];
-        } else {
-          const int sx =
-              std::min(width_ - 1, int(FloorDiv(2LL * dx * cell_ + cell_, 2LL * deviceCell_)));
-          const int sy =
-              std::min(height_ - 1, int(FloorDiv(2LL * dy * cell_ + cell_, 2LL * deviceCell_)));
-          bits[static_cast<std::size_t>(y) * rect.w + x] =
-              canvas.Bits()[static_cast<std::size_t>(sy) * width_ + sx];
-        }
-      }
-    }
-    cell.base = Cell::Base::Pixels;
-    cell.picture = std::move(own);
+    cell.base = Cell::Base::Enlarged;
+    cell.picture = start;
+    Settle(cell, CellRect(spans_[0], r));
   }
+}
+
+int ScaledCanvas::Back(int device) const {
+  return int(FloorDiv(2LL * device * cell_ + cell_, 2LL * deviceCell_));
 }
 
 ScaledCanvas::~ScaledCanvas() = default;
@@ -152,9 +129,9 @@ void ScaledCanvas::SplitAt(int x) {
         };
         other.picture = part(cut, whole.Width() - cut);
         left.picture = part(0, cut);
-        Settle(left);
-        Settle(other);
       }
+      Settle(left, CellRect(Span{span.x0, x, {}}, r));
+      Settle(other, CellRect(right, r));
     }
     span.x1 = x;
     spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(right));
@@ -165,10 +142,23 @@ void ScaledCanvas::SplitAt(int x) {
 void ScaledCanvas::PaintCell(const Cell& cell, Rect cellRect, Rect part, std::uint32_t* out,
                              std::ptrdiff_t stride) const {
   const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+  std::vector<int> columns;
+  if (cell.base == Cell::Base::Enlarged) {
+    columns.resize(static_cast<std::size_t>(part.w));
+    for (int x = 0; x < part.w; ++x)
+      columns[static_cast<std::size_t>(x)] = std::clamp(Back(part.x + x - cell.px), 0, width_ - 1);
+  }
   for (int y = 0; y < part.h; ++y) {
     std::uint32_t* row = out + y * stride;
     if (cell.base == Cell::Base::Solid) {
       std::fill(row, row + part.w, cell.colour);
+      continue;
+    }
+    if (cell.base == Cell::Base::Enlarged) {
+      const PixelCanvas& start = *cell.picture;
+      const int sy = std::clamp(Back(part.y + y - cell.py), 0, height_ - 1);
+      const std::uint32_t* from = start.Bits() + static_cast<std::size_t>(sy) * width_;
+      for (int x = 0; x < part.w; ++x) row[x] = from[columns[static_cast<std::size_t>(x)]];
       continue;
     }
     const PixelCanvas& pic = *cell.picture;
@@ -213,21 +203,39 @@ PixelCanvas ScaledCanvas::Snapshot() const {
 int ScaledCanvas::CellsWithPixels() const {
   int n = 0;
   for (const Span& span : spans_)
-    for (const Cell& cell : span.cells) n += cell.base == Cell::Base::Pixels;
+    for (const Cell& cell : span.cells)
+      n += cell.base == Cell::Base::Pixels || cell.base == Cell::Base::Enlarged;
   return n;
 }
 
 // A cell whose pixels are all one colour becomes that colour.
-void ScaledCanvas::Settle(Cell& cell) {
-  if (cell.base != Cell::Base::Pixels || !cell.overlays.empty()) return;
+void ScaledCanvas::Settle(Cell& cell, Rect cellRect) const {
+  if (!cell.overlays.empty() || !cell.picture || cell.picture->Null()) return;
   const PixelCanvas& p = *cell.picture;
-  if (p.Null()) return;
-  const std::uint32_t* bits = p.Bits();
-  const std::uint32_t first = bits[0];
-  if (!std::all_of(bits, bits + static_cast<std::size_t>(p.Width()) * p.Height(),
-                   [&](std::uint32_t c) { return c == first; }))
+  std::uint32_t first = 0;
+  bool one = true;
+  auto same = [&](const std::uint32_t* from, const std::uint32_t* to) {
+    if (from == to) return;
+    if (!one) return;
+    first = first ? first : *from;
+    one = std::all_of(from, to, [&](std::uint32_t c) { return c == first; });
+  };
+  if (cell.base == Cell::Base::Pixels) {
+    same(p.Bits(), p.Bits() + static_cast<std::size_t>(p.Width()) * p.Height());
+  } else if (cell.base == Cell::Base::Enlarged) {
+    // The canvas pixels the cell shows.
+    const int x0 = std::clamp(Back(cellRect.x - cell.px), 0, width_ - 1);
+    const int x1 = std::clamp(Back(cellRect.x + cellRect.w - 1 - cell.px), 0, width_ - 1);
+    const int y0 = std::clamp(Back(cellRect.y - cell.py), 0, height_ - 1);
+    const int y1 = std::clamp(Back(cellRect.y + cellRect.h - 1 - cell.py), 0, height_ - 1);
+    for (int y = y0; y <= y1 && one; ++y) {
+      const std::uint32_t* row = p.Bits() + static_cast<std::size_t>(y) * p.Width();
+      same(row + x0, row + x1 + 1);
+    }
+  } else {
     return;
-  cell = Cell{Cell::Base::Solid, first, nullptr, 0, 0, {}};
+  }
+  if (one) cell = Cell{Cell::Base::Solid, first, nullptr, 0, 0, {}};
 }
 
 void ScaledCanvas::OwnPixels(Cell& cell, Rect cellRect) {
@@ -277,6 +285,7 @@ void ScaledCanvas::Copied(const PixelCanvas& source, bool withinItself, Rect fro
         for (int i = 0; i < count; ++i) {
           Cell& cell = span.cells[static_cast<std::size_t>(target + i)];
           cell = before[static_cast<std::size_t>(first + i)];
+          if (cell.base == Cell::Base::Enlarged) cell.py += shift;
           for (Overlay& o : cell.overlays) o.dy += shift;
         }
       }
@@ -337,7 +346,7 @@ void ScaledCanvas::AddOverlay(const Overlay& overlay, Rect bounds) {
       Cell& cell = span.cells[static_cast<std::size_t>(r)];
       if (cell.overlays.size() >= kMaxOverlays) {
         OwnPixels(cell, cellRect);
-        Settle(cell);  // lines drawn and erased again over a plain colour
+        Settle(cell, cellRect);  // lines drawn and erased again over a plain colour
       }
       if (cell.base == Cell::Base::Pixels && cell.overlays.empty()) {
         // Pixels of its own take the drawing at once.

@@ -28,11 +28,9 @@ class ScaledCanvas : public CanvasMirror {
   using Pictures = std::function<std::shared_ptr<const PixelCanvas>(const std::string& key,
                                                                     int width, int height)>;
 
-  // Repeats the drawing of `canvas` from now on; its pixels now are the
-  // start (taken from `initial`, the canvas already at device size, when
-  // given, else enlarged pixel by pixel).
-  ScaledCanvas(const PixelCanvas& canvas, int cellHeight, int deviceCellHeight, Pictures pictures,
-               const PixelCanvas* initial = nullptr);
+  // Repeats the drawing of `canvas` from now on; its pixels now, enlarged
+  // pixel by pixel, are the start (shared with the canvas, not copied).
+  ScaledCanvas(const PixelCanvas& canvas, int cellHeight, int deviceCellHeight, Pictures pictures);
   ~ScaledCanvas() override;
 
   double Scale() const { return double(deviceCell_) / cell_; }
@@ -69,7 +67,9 @@ class ScaledCanvas : public CanvasMirror {
   void SplitAt(int x);
   void PaintCell(const Cell& cell, Rect cellRect, Rect part, std::uint32_t* out,
                  std::ptrdiff_t stride) const;
-  static void Settle(Cell& cell);
+  void Settle(Cell& cell, Rect cellRect) const;
+  // The canvas pixel a device pixel shows when the canvas is enlarged.
+  int Back(int device) const;
   // The cell keeps pixels of its own, not shared with another cell.
   void OwnPixels(Cell& cell, Rect cellRect);
   void AddOverlay(const Overlay& overlay, Rect bounds);

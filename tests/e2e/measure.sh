@@ -1,24 +1,30 @@
 #!/bin/sh
 # Start-up time, resident memory, idle CPU and CPU under auto play of the real
-# program in an 800 by 600 window under Xvfb.
-# Usage: measure.sh path/to/tindora [idle seconds, default 10]
+# program under Xvfb: in an 800 by 600 window, or full screen on a screen of
+# the size given.
+# Usage: measure.sh path/to/tindora [seconds, default 10] [WIDTHxHEIGHT]
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: measure.sh path/to/tindora [idle seconds]}
 idle=${2:-10}
+screen=${3:-}
 need_x_tools
 make_work_dir
 
-run_in_xvfb 800x600 "$program" "$work" "$idle" <<'INSIDE'
+run_in_xvfb "${screen:-800x600}" "$program" "$work" "$idle" "${screen:+full}" <<'INSIDE'
 #!/bin/sh
 set -u
-program=$1 work=$2 idle=$3
+program=$1 work=$2 idle=$3 mode=$4
 . "$E2E_LIB"
 use_work_dirs "$work"
 export TINDORA_TRACE_STARTUP=1
 start=$(date +%s%N)
 # A fixed seed plays the same games in every run, so runs compare.
-"$program" --windowed --seed 7 --settings-dir "$work/settings" 2>"$work/err.log" &
+if [ "$mode" = full ]; then
+  "$program" --seed 7 --settings-dir "$work/settings" 2>"$work/err.log" &
+else
+  "$program" --windowed --seed 7 --settings-dir "$work/settings" 2>"$work/err.log" &
+fi
 pid=$!
 while ! grep -q 'first frame' "$work/err.log" 2>/dev/null; do
   tindora_running || { cat "$work/err.log"; exit 1; }
@@ -26,7 +32,7 @@ while ! grep -q 'first frame' "$work/err.log" 2>/dev/null; do
 done
 seen=$(date +%s%N)
 echo "first frame: $(( (seen - start) / 1000000 )) ms from launch (seen by this script);" \
-  "$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p' "$work/err.log") ms from main()"
+  "$(sed -n 's/.*first frame drawn \([0-9]*\) ms after start (\([0-9]*\) ms.*/\1 ms from main(), \2 ms of processor time/p' "$work/err.log")"
 sleep 1
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
