@@ -72,6 +72,7 @@ Application::Start Application::StartGame() {
     error_ = pictures.error;
     return Start::Failed;
   }
+  renderer_.Pictures().SetFolders(pictures.folders);
   if (pictures.standIns)
     std::fputs("tindora: no artwork was built in; showing plain stand-in pictures\n", stderr);
   if (qEnvironmentVariableIsSet("TINDORA_TRACE_STARTUP")) {

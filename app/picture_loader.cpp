@@ -33,7 +33,11 @@ PictureLoadResult LoadPictures(PictureStore& store, const QString& besideProgram
   for (const CataloguedPicture& entry : PictureCatalogue()) {
     const QString file = QString::fromStdString(entry.key) + ".png";
     QString path = builtIn.filePath(file);
-    if (haveLocal && QFileInfo::exists(local.filePath(file))) path = local.filePath(file);
+    QString folder = builtIn.path();
+    if (haveLocal && QFileInfo::exists(local.filePath(file))) {
+      path = local.filePath(file);
+      folder = local.path();
+    }
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -48,6 +52,7 @@ PictureLoadResult LoadPictures(PictureStore& store, const QString& besideProgram
       return result;
     }
     store.Put(entry.key, ToCanvas(image));
+    result.folders[entry.key] = folder;
   }
   return result;
 }

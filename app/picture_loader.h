@@ -5,6 +5,7 @@
 // the start.
 #include <QImage>
 #include <QString>
+#include <map>
 #include <string>
 
 #include "platform/pictures.h"
@@ -14,6 +15,8 @@ namespace tindora {
 struct PictureLoadResult {
   std::string error;      // names the picture that failed; empty when all loaded
   bool standIns = false;  // no artwork was built in: plain stand-ins were used
+  // The folder each picture came from: its larger drawings lie beside it.
+  std::map<std::string, QString> folders;
 };
 
 // `besideProgram` is the program's folder (empty: none).

@@ -10,8 +10,7 @@
 
 namespace tindora {
 
-ScaledPictures::ScaledPictures(const PictureStore& store, QString besideProgram)
-    : store_(store), beside_(std::move(besideProgram)) {}
+ScaledPictures::ScaledPictures(const PictureStore& store) : store_(store) {}
 
 void ScaledPictures::Draw(const std::string& key, std::function<QImage(int, int)> draw) {
   drawn_[key] = std::move(draw);
@@ -21,11 +20,10 @@ void ScaledPictures::Draw(const std::string& key, std::function<QImage(int, int)
 QImage ScaledPictures::Largest(const std::string& key, int width, int height) const {
   const PixelCanvas& base = store_.Get(key);
   if (base.Null()) return {};
-  const QString one = QString::fromStdString(PictureFile(key, 1));
-  QDir folder(QStringLiteral(":/pictures"));
-  if (!beside_.isEmpty() && QFileInfo::exists(beside_ + "/pictures/" + one))
-    folder = QDir(beside_ + "/pictures");
   QImage best = ImageOf(base).copy();
+  const auto where = folders_.find(key);
+  if (where == folders_.end()) return best;
+  const QDir folder(where->second);
   for (const int scale : kPictureScales) {
     if (best.width() >= width && best.height() >= height) break;
     if (scale == 1) continue;

@@ -2,8 +2,9 @@
 // The game's pictures made for a screen's resolution: each from the nearest
 // source at least as large (the game-size picture, or the ones drawn at two
 // and three times as many pixels), brought down to the size asked with good
-// filtering, once. A picture beside the program replaces the built-in one at
-// every scale; larger ones are looked for beside it.
+// filtering, once. Larger drawings are looked for beside the picture the
+// store loaded, so a picture beside the program replaces the built-in one
+// at every scale.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -18,9 +19,12 @@ namespace tindora {
 
 class ScaledPictures {
  public:
-  // The store must outlive this; `besideProgram` is the program's folder
-  // (empty: none).
-  explicit ScaledPictures(const PictureStore& store, QString besideProgram = QString());
+  // The store must outlive this.
+  explicit ScaledPictures(const PictureStore& store);
+  // Where the store's pictures were loaded from: larger drawings of a
+  // picture are looked for beside it. Pictures without a folder are only
+  // ever the store's own, enlarged.
+  void SetFolders(std::map<std::string, QString> folders) { folders_ = std::move(folders); }
 
   // The picture at exactly `width` by `height` pixels; null for a key the
   // store does not hold.
@@ -39,7 +43,7 @@ class ScaledPictures {
   QImage Largest(const std::string& key, int width, int height) const;
 
   const PictureStore& store_;
-  QString beside_;
+  std::map<std::string, QString> folders_;
   std::map<std::string, std::function<QImage(int, int)>> drawn_;
   std::map<std::string, std::shared_ptr<const PixelCanvas>> made_;
 };

@@ -151,9 +151,8 @@ struct SceneRenderer::Placing {
   bool Unscaled() const { return at.scale == 1.0; }
 };
 
-SceneRenderer::SceneRenderer(const PictureStore& pictures, QString besideProgram)
-    : pictures_(pictures),
-      scaled_(std::make_shared<ScaledPictures>(pictures, std::move(besideProgram))) {}
+SceneRenderer::SceneRenderer(const PictureStore& pictures)
+    : pictures_(pictures), scaled_(std::make_shared<ScaledPictures>(pictures)) {}
 
 void SceneRenderer::SetScale(double scale) {
   if (scale == scale_) return;

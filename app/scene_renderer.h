@@ -38,8 +38,7 @@ struct SceneScale {
 class SceneRenderer {
  public:
   // The store must outlive the renderer: its pictures are drawn in place.
-  // Larger pictures are looked for beside the program (empty: built in only).
-  explicit SceneRenderer(const PictureStore& pictures, QString besideProgram = QString());
+  explicit SceneRenderer(const PictureStore& pictures);
 
   // Registers the fonts built into the program once; safe to call again.
   static void LoadBundledFonts();

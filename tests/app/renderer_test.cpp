@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <cmath>
 
 #include "app/scene_renderer.h"
 #include "platform/controls.h"
@@ -336,6 +338,127 @@ TEST_F(RendererTest, ReachCoversTheOldAndNewTextOfASizedLabel) {
     const QImage partial = scene.copy();
     Render();
     EXPECT_EQ(partial, scene) << "after \"" << caption << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace tindora
+
+namespace tindora {
+namespace {
+
+// Standard deviation of the Laplacian of the grey image: how much fine
+// detail (sharp edges) a picture holds.
+double FineDetail(const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  double sum = 0, squares = 0;
+  int n = 0;
+  for (int y = 1; y + 1 < grey.height(); ++y)
+    for (int x = 1; x + 1 < grey.width(); ++x) {
+      auto g = [&](int dx, int dy) { return double(grey.constScanLine(y + dy)[x + dx]); };
+      const double l = g(-1, 0) + g(1, 0) + g(0, -1) + g(0, 1) - 4 * g(0, 0);
+      sum += l;
+      squares += l * l;
+      ++n;
+    }
+  const double mean = sum / n;
+  return std::sqrt(squares / n - mean * mean);
+}
+
+class ScaledRendering : public RendererTest, public ::testing::WithParamInterface<double> {
+ protected:
+  // The window drawn at the scale, the scene's top left at (7, 5).
+  QImage RenderAt(double scale) {
+    const SceneScale at{scale, QPoint(7, 5)};
+    QImage device(at.X(800) + 7, at.Y(600) + 5, QImage::Format_RGB32);
+    device.fill(QColor(128, 0, 0));
+    QPainter p(&device);
+    renderer.SetScale(scale);
+    renderer.Render({&window}, p, QRect(0, 0, 800, 600), at);
+    return device;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledRendering, ::testing::Values(1.8, 2.7));
+
+TEST_P(ScaledRendering, EveryControlFillsItsScaledPlace) {
+  const double s = GetParam();
+  store.Put("bet-1", Solid(80, 50, {255, 0, 0}));
+  store.Put("marker-1", Solid(35, 42, {0, 0, 255}));
+  Button button("betButtons", 1);
+  button.Move(160, 547, 80, 50);
+  button.SetPicture("bet-1");
+  Image marker("payLineMarkers", 1);
+  marker.Move(0, 211, 35, 42);
+  marker.SetPicture("marker-1");
+  Label box("box");
+  box.Move(449, 10, 81, 23);
+  box.transparent = false;
+  box.backColour = {0, 255, 0};
+  PictureBox reels("reelWindow");
+  reels.Move(36, 108, 728, 384);
+  reels.MakeSurface(728, 384, {10, 20, 30});
+  for (Control* c : std::initializer_list<Control*>{&reels, &button, &marker, &box}) window.Add(*c);
+  const QImage device = RenderAt(s);
+  const SceneScale at{s, QPoint(7, 5)};
+  struct Case {
+    Control* control;
+    Rgb colour;
+  } cases[] = {
+      {&button, {255, 0, 0}}, {&marker, {0, 0, 255}}, {&box, {0, 255, 0}}, {&reels, {10, 20, 30}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    const Rect r = c.control->WindowRect();
+    const QRect place = at.Map(QRect(r.x, r.y, r.w, r.h));
+    EXPECT_EQ(InkBox(device, kBack, place.adjusted(-2, -2, 2, 2)), place);
+    EXPECT_EQ(Count(device, c.colour, place), place.width() * place.height());
+  }
+}
+
+// A caption is set at the scaled size: as large as the scene's caption
+// times the scale, with the sharp edges of text, not the soft ones of a
+// small picture enlarged.
+TEST_P(ScaledRendering, CaptionsAreSetAtTheScaledSize) {
+  const double s = GetParam();
+  Label credits("playedCaptionLabel");
+  credits.Move(449, 10, 80, 22);
+  credits.font = {13.5, true};
+  credits.foreColour = kYellow;
+  credits.autoSize = true;
+  credits.SetCaption("Credits 1000");
+  window.Add(credits);
+  const QRect unscaledInk = InkBox(Render(), kBack, QRect(440, 0, 200, 40));
+  const QImage enlarged =
+      scene.scaled(int(800 * s), int(600 * s), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage device = RenderAt(s);
+  const QRect ink = InkBox(device, kBack, QRect(int(430 * s), 0, int(220 * s), int(45 * s)));
+  EXPECT_NEAR(ink.height(), unscaledInk.height() * s, 2.5);
+  EXPECT_NEAR(ink.width(), unscaledInk.width() * s, 4 * s);
+  const QRect area = ink.adjusted(-2, -2, 2, 2);
+  const double sharp = FineDetail(device.copy(area));
+  const double soft = FineDetail(enlarged.copy(area.translated(-7, -5)));
+  EXPECT_GT(sharp / soft, 1.2);
+}
+
+// A label of a fixed size keeps its text on one line and clips it at its
+// edge: a long return percentage shows its first digits, not "9." over a
+// second line.
+TEST_P(ScaledRendering, AFixedLabelClipsALongNumberAtItsEdge) {
+  for (const double s : {1.0, GetParam()}) {
+    SCOPED_TRACE(s);
+    Label percent("returnPercentLabel");
+    percent.Move(536, 59, 62, 24);
+    percent.font = {13.5, true};
+    percent.foreColour = kYellow;
+    percent.SetCaption("9.25925925925926");
+    window.Add(percent);
+    const SceneScale at{s, QPoint(7, 5)};
+    const QImage device = RenderAt(s);
+    const QRect box = at.Map(QRect(536, 59, 62, 24));
+    const QRect ink = InkBox(device, kBack, box.adjusted(-40, -40, 40, 40));
+    EXPECT_TRUE(box.contains(ink));
+    EXPECT_GE(ink.right(), box.right() - 2 * s);  // the digits run on to the edge
+    EXPECT_LT(ink.height(), 16 * s);              // one line of 18-pixel digits
   }
 }
 

@@ -32,14 +32,14 @@ ScaledCanvas::Pictures Enlarged(const PictureStore& store) {
 
 class ScaledReelWindow : public GameFixture, public ::testing::WithParamInterface<int> {
  protected:
-  PixelCanvas& Reels() { return *controls().Target.Surface(); }
+  PixelCanvas& Reels() { return *Controls().reelWindow.Surface(); }
   // Plays wins on every line, a free-game series with held reels, and games
   // at random stops; `check` after every fifth step of the clock (five is
   // prime to the four steps a symbol takes, so every phase is seen) and when
   // each game is settled.
   void Play(const std::function<void(int step)>& check) {
     PutIn(100000);
-    controls().cmdPlayLines[5].Click();  // 9 lines
+    Controls().lineButtons[5].Click();  // 9 lines
     int step = 0;
     auto run = [&] {
       do {
@@ -52,7 +52,7 @@ class ScaledReelWindow : public GameFixture, public ::testing::WithParamInterfac
     run();
     PlayAt(1, 3, kScattersOn123);
     run();
-    controls().cmdGoPlayFree.Click();
+    Controls().playFreeGamesButton.Click();
     for (int n = 0; n < 3; ++n) {
       g.ScriptRest(2, kPlain);
       run();
@@ -60,7 +60,7 @@ class ScaledReelWindow : public GameFixture, public ::testing::WithParamInterfac
     }
     for (int n = 0; n < 2; ++n) {
       g.ScriptRest(1 + n, {0, 3 + n, 9, 14, 2 + n, 11});
-      controls().cmdBet[2].Click();
+      Controls().betButtons[2].Click();
       run();
     }
     EXPECT_GT(step, 7 * 100);
@@ -82,6 +82,32 @@ TEST_F(ScaledReelWindow, AtAScaleItShowsWhatOneCanvasOfDevicePixelsWould) {
   Play(
       [&](int step) { ASSERT_TRUE(scaled->Snapshot() == reference->Device()) << "step " << step; });
   EXPECT_EQ(scaled->CellsWithPixels(), 0);  // every cell names a picture or a colour
+}
+
+// Where the reels came to rest after steps at a scale, they show what the
+// window's whole redraw at that scale shows: the reels drawn afresh at rest,
+// the winning lines over them.
+TEST_F(ScaledReelWindow, ARestingReelAfterItsStepsIsAWholeRedraw) {
+  for (const int rows : {57, 86}) {
+    SCOPED_TRACE(rows);
+    Reels().SetMirror(std::make_unique<ScaledCanvas>(Reels(), 32, rows, Enlarged(g.pictures)));
+    PutIn(1000);
+    Controls().lineButtons[5].Click();
+    PlayAt(1, 1, kTwoNines);
+    ASSERT_TRUE(g.RunUntilIdle());
+    const PixelCanvas stepped = dynamic_cast<ScaledCanvas&>(*Reels().Mirror()).Snapshot();
+    Reels().SetMirror(std::make_unique<ScaledCanvas>(Reels(), 32, rows, Enlarged(g.pictures)));
+    g.mainWindow.onPaint();
+    g.Run(50);
+    const auto& redrawn = dynamic_cast<ScaledCanvas&>(*Reels().Mirror());
+    const PixelCanvas whole = redrawn.Snapshot();
+    for (const int left : {0, 150, 300, 450, 600}) {
+      const int x0 = redrawn.ToDevice(left), x1 = redrawn.ToDevice(left + 128);
+      for (int y = 0; y < whole.Height(); ++y)
+        for (int x = x0; x < x1; ++x)
+          ASSERT_EQ(stepped.Pixel(x, y), whole.Pixel(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
