@@ -112,6 +112,11 @@ void Application::RememberWindow() {
 void Application::CreateGame() {
   // The score card's pay table is drawn from the game's own pays.
   pictures_.Put("paytable", DrawPayTablePicture(pictures_));
+  // On a large screen it is drawn anew at the screen's resolution.
+  renderer_.Pictures().Draw("paytable", [this](int width, int height) {
+    return DrawPayTableImage(pictures_, LayOutPayTable(), QSize(width, height),
+                             &renderer_.Pictures());
+  });
   messages_.SetParentWidget(&view_);
 
   game_ = std::make_unique<GameAssembly>(services_, &presenter_);

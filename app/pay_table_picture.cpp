@@ -5,6 +5,7 @@
 
 #include "app/canvas_image.h"
 #include "app/picture_loader.h"
+#include "app/scaled_pictures.h"
 #include "app/scene_renderer.h"
 #include "engine/game_state.h"
 #include "engine/pay_table.h"
@@ -63,7 +64,19 @@ void DrawText(QPainter& p, const PayTableLayout::Text& t, int flags) {
              QString::fromStdString(t.text));
 }
 
-void DrawSymbol(QPainter& p, const PictureStore& pictures, int symbol, Rect where) {
+void DrawSymbol(QPainter& p, const PictureStore& pictures, int symbol, Rect where,
+                ScaledPictures* scaled) {
+  if (scaled) {
+    // The symbol made for its size on the device, drawn pixel for pixel.
+    const QRect device = p.transform().mapRect(QRectF(ToQRect(where))).toRect();
+    if (const auto made = scaled->Get(SymbolPicture(symbol), device.width(), device.height())) {
+      p.save();
+      p.resetTransform();
+      p.drawImage(device.topLeft(), ImageOf(*made));
+      p.restore();
+      return;
+    }
+  }
   const PixelCanvas& canvas = pictures.Get(SymbolPicture(symbol));
   if (canvas.Null()) return;
   p.drawImage(ToQRect(where), ImageOf(canvas));
@@ -125,17 +138,22 @@ PayTableLayout LayOutPayTable() {
   return l;
 }
 
-QImage DrawPayTableImage(const PictureStore& pictures, const PayTableLayout& l) {
+QImage DrawPayTableImage(const PictureStore& pictures, const PayTableLayout& l, QSize size,
+                         ScaledPictures* scaled) {
   SceneRenderer::LoadBundledFonts();
-  QImage image(kPayTableWidth, kPayTableHeight, QImage::Format_RGB32);
+  QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
+  if (size != QSize(kPayTableWidth, kPayTableHeight))
+    p.scale(double(size.width()) / kPayTableWidth, double(size.height()) / kPayTableHeight);
+  else
+    scaled = nullptr;
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
 
   for (const auto& cell : l.symbols) {
-    DrawSymbol(p, pictures, cell.symbol, cell.picture);
+    DrawSymbol(p, pictures, cell.symbol, cell.picture, scaled);
     for (const auto& pay : cell.pays) {
       PayTableLayout::Text count = pay.amount;
       count.text = std::to_string(pay.count) + " \u00d7";  // "5 ×"
@@ -149,12 +167,12 @@ QImage DrawPayTableImage(const PictureStore& pictures, const PayTableLayout& l) 
   p.setPen(QPen(kYellow, 3));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(ToQRect(l.featureBox)).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
-  DrawSymbol(p, pictures, kSubstitute, l.featureSymbol);
+  DrawSymbol(p, pictures, kSubstitute, l.featureSymbol, scaled);
   for (const auto& t : l.featureTexts) DrawText(p, t, Qt::AlignLeft | Qt::AlignTop);
 
   DrawText(p, l.scatterHeading, Qt::AlignCenter);
   for (const auto& row : l.scatter) {
-    for (const Rect& apple : row.apples) DrawSymbol(p, pictures, kScatter, apple);
+    for (const Rect& apple : row.apples) DrawSymbol(p, pictures, kScatter, apple, scaled);
     DrawText(p, row.award, Qt::AlignRight | Qt::AlignVCenter);
   }
   p.end();

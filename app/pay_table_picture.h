@@ -4,6 +4,7 @@
 // pays: every paying symbol with its pays by count, the features box, the
 // substitute's pays and the scatter awards.
 #include <QImage>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,15 @@ inline constexpr int kPayTableHeight = 600;
 
 PayTableLayout LayOutPayTable();
 
+class ScaledPictures;
+
 // The picture, 800 by 600 on black; symbol pictures from the store
 // ("symbol-0" ...). Fonts: the bundled DejaVu Sans (loaded here if needed).
+// At another size the same drawing is made for that size, its symbols from
+// `scaled` when given.
 QImage DrawPayTableImage(const PictureStore& pictures,
-                         const PayTableLayout& layout = LayOutPayTable());
+                         const PayTableLayout& layout = LayOutPayTable(),
+                         QSize size = QSize(800, 600), ScaledPictures* scaled = nullptr);
 
 // The same picture as the store keeps it, for the key "paytable".
 PixelCanvas DrawPayTablePicture(const PictureStore& pictures);

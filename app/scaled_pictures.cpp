@@ -43,10 +43,12 @@ std::shared_ptr<const PixelCanvas> ScaledPictures::Get(const std::string& key, i
   if (auto it = made_.find(name); it != made_.end()) return it->second;
   QImage image;
   if (auto draw = drawn_.find(key); draw != drawn_.end()) {
+    // Drawn each time it is shown: a whole screen of pixels is not kept.
     image = draw->second(width, height);
-  } else {
-    image = Largest(key, width, height);
+    if (image.isNull()) return nullptr;
+    return std::make_shared<const PixelCanvas>(ToCanvas(image));
   }
+  image = Largest(key, width, height);
   if (image.isNull()) return nullptr;
   if (image.size() != QSize(width, height))
     image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

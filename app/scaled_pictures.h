@@ -29,7 +29,8 @@ class ScaledPictures {
   // The picture at exactly `width` by `height` pixels; null for a key the
   // store does not hold.
   std::shared_ptr<const PixelCanvas> Get(const std::string& key, int width, int height);
-  // A picture drawn for a size by code instead of loaded (the pay table).
+  // A picture drawn for a size by code instead of loaded (the pay table),
+  // drawn anew each time it is asked for.
   void Draw(const std::string& key, std::function<QImage(int width, int height)> draw);
 
   // Forgets every picture made (the screen's scale changed).

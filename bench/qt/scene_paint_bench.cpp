@@ -1,10 +1,12 @@
 // Painting the game's scene: the real main window record with the real
-// artwork, rendered into the 800 by 600 scene and scaled to a 1920 by 1080
-// screen as the view's paint does.
+// artwork, drawn as the view's paint does on screens of 1920 by 1080 and
+// 3840 by 2160 (the scene at 1.8 and 3.6 times its size).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPainter>
+#include <cmath>
+#include <memory>
 
 #include "app/picture_loader.h"
 #include "app/qt_presenter.h"
@@ -27,16 +29,18 @@ QApplication& App() {
 // The started game in a view that is never shown: paints go to an image the
 // size of the screen, in the format of the window system's backing store.
 struct Scene {
-  Scene() {
+  explicit Scene(QSize size) : screen(size, QImage::Format_RGB32) {
     SceneRenderer::LoadBundledFonts();
-    LoadPictures(pictures, QString());
+    const PictureLoadResult loaded = LoadPictures(pictures, QString());
+    renderer.Pictures().SetFolders(loaded.folders);
     game.Start();
     // From here the record's changes reach the view, as in the program.
     game.mainWindow.SetPresenter(&presenter);
     view.ShowWindow(game.mainWindow);
-    view.Scene();
+    Paint(QRegion(QRect(QPoint(0, 0), size)));  // the reel window is drawn again at the scale
+    game.mainWindow.onPaint();                  // and the game repaints it, as after an expose
+    game.Run(50);
   }
-  void Invalidate(const Rect& area) { game.mainWindow.Invalidate(area); }
   void Paint(const QRegion& region) {
     QPainter p(&screen);
     view.PaintScene(p, region, screen.size());
@@ -44,63 +48,74 @@ struct Scene {
   QApplication& app = App();  // before any widget
   PictureStore pictures;
   HeadlessGame game;
-  SceneRenderer renderer{pictures};
+  SceneRenderer renderer{game.pictures};
   SceneView view{renderer};
   QtPresenter presenter{view};
-  QImage screen{1920, 1080, QImage::Format_RGB32};
+  QImage screen;
 };
 
-Scene& TheScene() {
-  static Scene scene;
-  return scene;
+Scene& TheScene(int width) {
+  static std::unique_ptr<Scene> scene;
+  if (!scene || scene->screen.width() != width)
+    scene = std::make_unique<Scene>(width == 3840 ? QSize(3840, 2160) : QSize(1920, 1080));
+  return *scene;
 }
 
-// A whole frame: every pixel of the screen, nothing changed (an expose).
-void BM_ScaledFrame1920x1080(benchmark::State& state) {
-  Scene& s = TheScene();
-  const QRegion all(0, 0, 1920, 1080);
+// The screen area the view repaints when the reel window changed: its
+// scaled place, and the few pixels its whole device rows a slice may lie
+// beside it.
+QRegion ReelArea(Scene& s) {
+  const Rect r = s.game.game.controls.reelWindow.WindowRect();
+  const SceneGeometry g(s.screen.size());
+  const double inside = g.Scale() - SceneRenderer::DeviceSliceRows(g.Scale()) / 32.0;
+  const int pad = int(std::ceil(inside * 400)) + 1;
+  return g.ToWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-pad, -pad, pad, pad);
+}
+
+// A whole frame: every pixel of the screen drawn from the records (the
+// first frame, an expose).
+void BM_WholeFrame(benchmark::State& state) {
+  Scene& s = TheScene(int(state.range(0)));
+  const QRegion all(s.screen.rect());
   for (auto _ : state) s.Paint(all);
 }
-BENCHMARK(BM_ScaledFrame1920x1080)
+BENCHMARK(BM_WholeFrame)
+    ->Arg(1920)
+    ->Arg(3840)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// The whole scene changed (the first frame, the gamble screen opening):
-// every record drawn anew, scaled, and the whole frame painted.
-void BM_RenderAndScaleWholeScene(benchmark::State& state) {
-  Scene& s = TheScene();
-  const QRegion all(0, 0, 1920, 1080);
-  for (auto _ : state) {
-    s.Invalidate({0, 0, 800, 600});
-    s.Paint(all);
-  }
-}
-BENCHMARK(BM_RenderAndScaleWholeScene)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-
-// One step of the spinning reels: the reel window's pixels changed, and only
-// its part of the screen is drawn.
+// One step of five spinning reels: each column moves down a slice and a new
+// slice enters at the top, and the reel window's part of the screen is
+// painted.
 void BM_ReelWindowStep(benchmark::State& state) {
-  Scene& s = TheScene();
-  PictureBox& target = s.game.game.controls.reelWindow;
-  PixelCanvas& reels = *target.Surface();
-  const Rect r = target.WindowRect();
-  const QRegion screenArea = SceneGeometry({1920, 1080}).ToWidget(QRect(r.x, r.y, r.w, r.h));
+  Scene& s = TheScene(int(state.range(0)));
+  PixelCanvas& reels = *s.game.game.controls.reelWindow.Surface();
+  const PixelCanvas& symbol = s.game.pictures.Get("symbol-3");
+  const QRegion area = ReelArea(s);
+  int quarter = 0;
   for (auto _ : state) {
-    reels.CopyFrom(reels, {0, 0, reels.Width(), reels.Height()}, 0, 0);
-    s.Paint(screenArea);
+    for (int left : {0, 150, 300, 450, 600}) {
+      reels.CopyFrom(reels, {left, 0, 128, 352}, left, 32);
+      reels.CopyFrom(symbol, {0, 32 * (3 - quarter % 4), 128, 32}, left, 0);
+    }
+    ++quarter;
+    s.Paint(area);
   }
 }
-BENCHMARK(BM_ReelWindowStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ReelWindowStep)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A caption changed (the credit count-up): a label's area only.
 void BM_LabelChange(benchmark::State& state) {
-  Scene& s = TheScene();
+  Scene& s = TheScene(int(state.range(0)));
   Label& won = s.game.game.controls.wonValueLabel;
-  const SceneGeometry g({1920, 1080});
+  const SceneGeometry g(s.screen.size());
   int n = 0;
   for (auto _ : state) {
     won.SetCaption(std::to_string(++n % 1000));
@@ -108,7 +123,12 @@ void BM_LabelChange(benchmark::State& state) {
     s.Paint(g.ToWidget(QRect(r.x - 60, r.y, r.w + 60, r.h)));
   }
 }
-BENCHMARK(BM_LabelChange)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LabelChange)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tindora

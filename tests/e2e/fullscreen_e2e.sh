@@ -1,0 +1,59 @@
+#!/bin/sh
+# Full screen in the real program on a 1920 by 1080 screen with no window
+# manager: the window covers the whole screen, the menu and the score card
+# open over it, Escape leaves full screen for an 800 by 600 window, and Quit
+# ends the program. Keeps screenshots of the game, the menu and the score
+# card when given a folder.
+# Usage: fullscreen_e2e.sh path/to/tindora [screenshot folder]
+# Exit 77 (skipped) when Xvfb or the X tools are missing.
+set -u
+E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
+program=${1:?usage: fullscreen_e2e.sh path/to/tindora [screenshot folder]}
+need_tools "apt-get install xvfb xauth xdotool imagemagick" xvfb-run xdotool import xauth
+make_work_dir
+shots=${2:-$work}
+mkdir -p "$shots" || exit 1
+
+run_in_xvfb 1920x1080 "$program" "$work" "$shots" <<'INSIDE'
+#!/bin/sh
+set -u
+program=$1 work=$2 shots=$3
+. "$E2E_LIB"
+use_work_dirs "$work"
+
+geometry() {  # prints WIDTHxHEIGHT+X+Y of $win
+  xdotool getwindowgeometry --shell "$win" | awk -F= '{ g[$1] = $2 } END { printf "%dx%d+%d+%d", g["WIDTH"], g["HEIGHT"], g["X"], g["Y"] }'
+}
+
+start_tindora "$program" --settings-dir "$work/settings"
+wait_until 30 '[ "$(geometry)" = "1920x1080+0+0" ]' || fail "full screen is $(geometry), not 1920x1080+0+0"
+sleep 1
+screenshot "$shots/game-1920x1080.png"
+
+click_scene 668 57  # Menu
+menu=$(wait_for_window 'Player Menu' 30)
+[ -n "$menu" ] || fail "no Player Menu after a click on Menu"
+sleep 0.5
+screenshot "$shots/menu-1920x1080.png"
+click_menu_exit "$menu"
+wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open after Exit"
+
+click_scene 758 556  # Scorecard
+sleep 1.5
+screenshot "$shots/scorecard-1920x1080.png"
+click_scene 754 569  # Exit Scorecard, on the pay table
+sleep 1
+
+xdotool key --window "$win" Escape
+wait_until 30 '[ "$(geometry | cut -d+ -f1)" = "800x600" ]' ||
+  fail "after Escape the window is $(geometry), not 800x600"
+tindora_running || fail "leaving full screen ended the program"
+
+for _ in $(seq 1 20); do
+  tindora_running || break
+  click_scene 758 584  # Quit
+  sleep 0.5
+done
+expect_exit 0 "10 s after the first Quit"
+echo "PASS: full screen 1920x1080 without a window manager, menu and score card shown, Escape gave 800x600"
+INSIDE
