@@ -121,6 +121,7 @@ void Application::CreateGame() {
 
   game_ = std::make_unique<GameAssembly>(services_, &presenter_);
   menuDialog_ = std::make_unique<MenuDialog>(game_->menu, pictures_, &view_);
+  menuDialog_->UseScaledPictures(&renderer_.Pictures());
   // The score card hides its picture while another program is in front.
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
                    [this](Qt::ApplicationState state) {

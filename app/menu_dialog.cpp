@@ -11,7 +11,9 @@
 #include <QStyleOption>
 
 #include "app/canvas_image.h"
+#include "app/game_dialog_style.h"
 #include "app/key_translation.h"
+#include "app/scaled_pictures.h"
 #include "app/scene_renderer.h"
 
 namespace tindora {
@@ -28,17 +30,21 @@ QPixmap ToPixmap(const PixelCanvas& canvas) {
 }
 
 // A button that is nothing but its picture, greyed while disabled. The
-// picture is taken from the store when first drawn.
+// picture is taken when first drawn at a size: the store's own at 1x, else
+// one made for the widget's device pixels.
 class PictureButton : public QAbstractButton {
  public:
-  PictureButton(const PictureStore& pictures, std::string key, QWidget* parent)
-      : QAbstractButton(parent), pictures_(pictures), key_(std::move(key)) {
+  PictureButton(const PictureStore& pictures, ScaledPictures* const& scaled, std::string key,
+                QWidget* parent)
+      : QAbstractButton(parent), pictures_(pictures), scaled_(scaled), key_(std::move(key)) {
     setFocusPolicy(Qt::NoFocus);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (picture_.isNull()) picture_ = ToPixmap(pictures_.Get(key_));
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (picture_.isNull() || picture_.size() != device) picture_ = Picture(device, ratio);
     QPainter p(this);
     if (isEnabled()) {
       p.drawPixmap(0, 0, picture_);
@@ -50,7 +56,23 @@ class PictureButton : public QAbstractButton {
   }
 
  private:
+  QPixmap Picture(QSize device, qreal ratio) const {
+    const PixelCanvas& own = pictures_.Get(key_);
+    QPixmap picture;
+    if (own.Null() || (device.width() == own.Width() && device.height() == own.Height()))
+      picture = ToPixmap(own);
+    else if (const auto made =
+                 scaled_ ? scaled_->Get(key_, device.width(), device.height()) : nullptr)
+      picture = ToPixmap(*made);
+    else
+      picture = QPixmap::fromImage(
+          ImageOf(own).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+  }
+
   const PictureStore& pictures_;
+  ScaledPictures* const& scaled_;  // the dialog's, set after the buttons are made
   std::string key_;
   QPixmap picture_;
 };
@@ -62,11 +84,12 @@ MenuDialog::MenuDialog(PlayerMenu& menu, const PictureStore& pictures, QWidget* 
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
-  setFixedSize(menu_.Width(), menu_.Height());
   Build(pictures);
+  SetScale(1);
+  if (parent) parent->installEventFilter(this);
   menu_.SetPresenter(this);
   Follow();
-  if (menu_.Visible()) show();
+  if (menu_.Visible()) WindowShown(menu_);
 }
 
 MenuDialog::~MenuDialog() {
@@ -74,17 +97,6 @@ MenuDialog::~MenuDialog() {
 }
 
 void MenuDialog::Build(const PictureStore& pictures) {
-  // The caption font of small dialogs, in the bundled face so the captions
-  // fit their designed boxes on every machine.
-  SceneRenderer::LoadBundledFonts();
-  QFont base(QStringLiteral("DejaVu Sans"));
-  base.setPixelSize(11);
-  setFont(base);
-  // Frames as classic dialogs draw them: the caption sits on the top line.
-  setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
-
   for (Control* c : menu_.Controls()) {
     QWidget* parent = c->Container() ? widgets_.at(c->Container()) : this;
     QWidget* w = nullptr;
@@ -103,11 +115,10 @@ void MenuDialog::Build(const PictureStore& pictures) {
         w = new QPushButton(parent);
         break;
       case ControlKind::PictureBox:
-        w = new PictureButton(pictures, c->Picture(), parent);
+        w = new PictureButton(pictures, scaled_, c->Picture(), parent);
         break;
       case ControlKind::Label: {
         auto* label = new QLabel(parent);
-        label->setFont(SceneRenderer::FontFor(c->font));
         label->setAlignment((c->alignment == Align::Right    ? Qt::AlignRight
                              : c->alignment == Align::Centre ? Qt::AlignHCenter
                                                              : Qt::AlignLeft) |
@@ -121,9 +132,35 @@ void MenuDialog::Build(const PictureStore& pictures) {
     }
     w->setObjectName(QString::fromStdString(c->Name()) +
                      (c->Index() >= 0 ? QString("(%1)").arg(c->Index()) : QString()));
-    w->setGeometry(ToQRect(c->Bounds()));
     Bind(*c, w);
   }
+}
+
+void MenuDialog::SetScale(double scale) {
+  if (scale <= 0 || scale == scale_) return;
+  scale_ = scale;
+  // The frame's caption sits on its top line, as in the 1x design.
+  setFont(GameDialogFont(scale));
+  setStyleSheet(GameDialogStyleSheet(scale));
+  setFixedSize(ScaledPlace(QRect(0, 0, menu_.Width(), menu_.Height()), scale).size());
+  for (auto [control, widget] : widgets_) {
+    widget->setGeometry(ScaledPlace(ToQRect(control->Bounds()), scale));
+    // Labels keep the record's own font (the amount's large bold digits).
+    if (control->Kind() == ControlKind::Label)
+      widget->setFont(SceneRenderer::FontFor(control->font, scale));
+  }
+}
+
+void MenuDialog::FitToParent() {
+  QWidget* scene = parentWidget();
+  if (!scene) return;
+  SetScale(SceneScaleIn(*scene));
+  if (isVisible()) CentreOverScene(*this, *scene);
+}
+
+bool MenuDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) FitToParent();
+  return QDialog::eventFilter(watched, event);
 }
 
 void MenuDialog::Bind(Control& control, QWidget* widget) {
@@ -162,7 +199,9 @@ void MenuDialog::Follow() {
 
 void MenuDialog::WindowShown(Window&) {
   Follow();
+  FitToParent();
   show();
+  FitToParent();  // centred once its frame is known
   raise();
   activateWindow();
 }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "app/game_dialog_style.h"
+
 namespace tindora {
 
 void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
@@ -28,8 +30,13 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
       answer = MessageAnswer::Yes;
     if (done) done(answer);
   });
+  // In the game's look, at the scale of the scene it covers, over its centre.
+  const double scale = parent_ ? SceneScaleIn(*parent_) : 1.0;
+  box->setFont(GameDialogFont(scale));
+  box->setStyleSheet(GameDialogStyleSheet(scale));
   open_ = box;
   box->open();  // returns at once: the game's timers keep running
+  if (parent_) CentreOverScene(*box, *parent_);
 }
 
 QMessageBox* QtMessages::OpenBox() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes as real QMessageBoxes: modal to the game's window, opened
 // without a nested event loop; the answer arrives when the player clicks.
+// They wear the game's look at the scale of the scene, over its centre.
 #include <QPointer>
 #include <QWidget>
 

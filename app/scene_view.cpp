@@ -244,12 +244,8 @@ void SceneView::DrawCanvasesAt(Window& window) {
     }
     const int rows = SceneRenderer::DeviceSliceRows(scale_);
     if (mirror && mirror->Scale() == rows / 32.0) continue;
-    // The canvas enlarged smoothly stands in until its record draws it
-    // again at the new scale.
-    const double s = rows / 32.0;
-    const QImage start = ImageOf(*canvas).scaled(int(std::lround(canvas->Width() * s)),
-                                                 int(std::lround(canvas->Height() * s)),
-                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The canvas enlarged pixel by pixel stands in until its record draws
+    // it again at the new scale.
     canvas->SetMirror(std::make_unique<ScaledCanvas>(
         *canvas, 32, rows, ScaledPictures::Source(renderer_.SharedPictures())));
     redraw = true;
@@ -399,14 +395,17 @@ QSize SceneView::NormalSize() const {
 }
 
 void SceneView::EnterFullScreen() {
-  if (isVisible() && !isFullScreen()) {
+  // A window shown, or placed before the first show (the remembered one), is
+  // the one to come back to.
+  if (!isFullScreen() && (isVisible() || testAttribute(Qt::WA_Moved))) {
     normalGeometry_ = geometry();
     normalMaximised_ = isMaximized();
   }
-  // Without a window manager nobody acts on the full-screen request: the
-  // window takes the whole screen itself.
-  if (const QScreen* s = screen()) setGeometry(s->geometry());
   showFullScreen();
+  // Without a window manager nobody acts on the full-screen request: the
+  // window takes the whole screen itself. Done after the state change, so
+  // the window's normal geometry stays the one it came from.
+  if (const QScreen* s = screen()) setGeometry(s->geometry());
 }
 
 void SceneView::LeaveFullScreen() {

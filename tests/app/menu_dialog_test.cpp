@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
+#include "app/game_dialog_style.h"
 #include "app/picture_loader.h"
 #include "app/qt_messages.h"
 #include "platform/virtual_event_loop.h"
@@ -176,6 +178,72 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   EXPECT_EQ(Meter("CredWon"), "50");
   EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "0");
   EXPECT_EQ(mainWindow.game.controls.wonValueLabel.Caption(), "0");
+}
+
+// Over a scene shown at 1.8 and 2.7 times: the menu is still a window of
+// its own, every control at its place of the 1x layout times the scale, its
+// captions set at the scaled size in the game's colours, and it opens over
+// the scene's centre; so does the take-out question.
+TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred) {
+  for (const double scale : {1.8, 2.7}) {
+    SCOPED_TRACE(scale);
+    QWidget scene;  // the scene fills its height, with bars beside it
+    scene.setGeometry(40, 30, int(std::lround(800 * scale)) + 120, int(std::lround(600 * scale)));
+    scene.show();
+    MenuDialog scaled(menu, pictures, &scene);
+    ASSERT_EQ(SceneScaleIn(scene), scale);
+    const auto at = [scale](int v) { return int(std::lround(v * scale)); };
+    mainWindow.menuButton.Click();
+    ASSERT_TRUE(scaled.isVisible());
+    EXPECT_TRUE(scaled.isWindow());
+    EXPECT_EQ(scaled.windowTitle(), "Player Menu");
+    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)), int(std::lround(194 * scale))));
+    EXPECT_EQ(scaled.geometry().center(), scene.geometry().center());
+
+    for (const Control* c : menu.Controls()) {
+      SCOPED_TRACE(c->Name() + "(" + std::to_string(c->Index()) + ")");
+      const Rect b = c->Bounds();
+      const QRect place(at(b.x), at(b.y), at(b.x + b.w) - at(b.x), at(b.y + b.h) - at(b.y));
+      EXPECT_EQ(scaled.WidgetFor(*c)->geometry(), place);
+    }
+    // Captions at the scaled size, not a 1x drawing enlarged.
+    const auto* amount = qobject_cast<QLabel*>(scaled.WidgetFor(menu.amountLabel));
+    EXPECT_EQ(amount->font().pixelSize(), int(std::lround(13.5 * 96 / 72 * scale)));
+    EXPECT_EQ(scaled.WidgetFor(menu.exitButton)->font().pixelSize(), int(std::lround(10 * scale)));
+    EXPECT_TRUE(scaled.WidgetFor(menu.exitButton)->font().bold());
+
+    // The game's maroon behind the controls, an orange button, the amount's
+    // yellow digits.
+    const QImage shown = scaled.grab().toImage();
+    const auto colour = [&](QPoint p) { return shown.pixelColor(p); };
+    EXPECT_EQ(colour(QPoint(at(3), at(190))), QColor(128, 0, 0));
+    const QColor exit =
+        colour(scaled.WidgetFor(menu.exitButton)->geometry().center() + QPoint(0, at(8)));
+    EXPECT_GT(exit.red(), 180);
+    EXPECT_GT(exit.green(), 80);
+    EXPECT_LT(exit.blue(), 60);
+    const QImage digits = amount->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < digits.height(); ++y)
+      for (int x = 0; x < digits.width(); ++x) {
+        const QColor c = digits.pixelColor(x, y);
+        yellow += c.red() > 230 && c.green() > 230 && c.blue() < 40;
+      }
+    EXPECT_GT(yellow, 40 * scale * scale);
+
+    messages.SetParentWidget(&scene);
+    Click(menu.takeOutButton);
+    QMessageBox* box = messages.OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pixelSize(), int(std::lround(10 * scale)));
+    EXPECT_NEAR(box->geometry().center().x(), scene.geometry().center().x(), 1);
+    EXPECT_NEAR(box->geometry().center().y(), scene.geometry().center().y(), 1);
+    EXPECT_GT(box->button(QMessageBox::Yes)->width(), 64 * scale - 1);
+    box->button(QMessageBox::No)->click();
+    ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+    messages.SetParentWidget(nullptr);
+    Click(menu.exitButton);
+  }
 }
 
 TEST_F(MenuDialogTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {

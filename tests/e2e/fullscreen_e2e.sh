@@ -1,7 +1,7 @@
 #!/bin/sh
 # Full screen in the real program on a 1920 by 1080 screen with no window
-# manager: the window covers the whole screen, the menu and the score card
-# open over it, Escape leaves full screen for an 800 by 600 window, and Quit
+# manager: the window covers the whole screen, the menu (scaled with the
+# scene, over its centre) and the score card open over it, Escape leaves full screen for an 800 by 600 window, and Quit
 # ends the program. Keeps screenshots of the game, the menu and the score
 # card when given a folder.
 # Usage: fullscreen_e2e.sh path/to/tindora [screenshot folder]
@@ -33,6 +33,13 @@ screenshot "$shots/game-1920x1080.png"
 click_scene 668 57  # Menu
 menu=$(wait_for_window 'Player Menu' 30)
 [ -n "$menu" ] || fail "no Player Menu after a click on Menu"
+# The menu is scaled with the scene (1.8 times) and opens over its centre.
+menu_place=$(xdotool getwindowgeometry --shell "$menu" | awk -F= '{ g[$1] = $2 } END {
+  printf "%dx%d %d,%d", g["WIDTH"], g["HEIGHT"], g["X"] + g["WIDTH"] / 2, g["Y"] + g["HEIGHT"] / 2 }')
+case $menu_place in
+  "454x349 "9[56]?,5[34]?) ;;
+  *) fail "the menu is $menu_place, not 454x349 centred on 960,540" ;;
+esac
 sleep 0.5
 screenshot "$shots/menu-1920x1080.png"
 click_menu_exit "$menu"

@@ -163,21 +163,21 @@ click_scene() {
   xdotool mousemove "$1" "$2" click 1
 }
 
-# Clicks the point $2 $3 of the window $1, from its top left corner.
-click_in_window() {
-  set -- $(xdotool getwindowgeometry --shell "$1" | awk -F= -v dx="$2" -v dy="$3" '{ g[$1] = $2 } END {
-    printf "%d %d", g["X"] + dx, g["Y"] + dy }')
+# Clicks the point $2 $3 of the Player Menu's 252 by 194 layout in its window $1, scaled with the window (the menu is scaled with the scene).
+click_in_menu() {
+  set -- $(xdotool getwindowgeometry --shell "$1" | awk -F= -v x="$2" -v y="$3" '{ g[$1] = $2 } END {
+    s = g["WIDTH"] / 252; printf "%d %d", g["X"] + x * s, g["Y"] + y * s }')
   xdotool mousemove "$1" "$2" click 1
 }
 
 # Clicks "Add Credits" (in "Set Credits to") in the Player Menu window $1: 1000 credits in.
 click_add_credits() {
-  click_in_window "$1" 68 113
+  click_in_menu "$1" 68 113
 }
 
 # Clicks "Exit" in the Player Menu window $1.
 click_menu_exit() {
-  click_in_window "$1" 168 173
+  click_in_menu "$1" 168 173
 }
 
 # Saves a screenshot of the whole screen to $1, or fails.
