@@ -42,7 +42,7 @@ QString GameDialogStyleSheet(double scale) {
   // The colours of the scene: its maroon, the yellow of its captions, the
   // gold rim and the orange gloss of its Menu button.
   QString sheet = QStringLiteral(
-      "QDialog { background: #800000; }"
+      "QDialog { background: #800000; border: @2px solid #f5b914; }"
       "QLabel { color: #ffff00; }"
       "QLabel:disabled { color: #c08060; }"
       "QGroupBox { color: #ffff00; border: @2px solid #f5b914; border-radius: @5px;"

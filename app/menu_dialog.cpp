@@ -146,8 +146,9 @@ void MenuDialog::SetScale(double scale) {
   for (auto [control, widget] : widgets_) {
     widget->setGeometry(ScaledPlace(ToQRect(control->Bounds()), scale));
     // Labels keep the record's own font (the amount's large bold digits).
-    if (control->Kind() == ControlKind::Label)
-      widget->setFont(SceneRenderer::FontFor(control->font, scale));
+    widget->setFont(control->Kind() == ControlKind::Label
+                        ? SceneRenderer::FontFor(control->font, scale)
+                        : GameDialogFont(scale));
   }
 }
 

@@ -205,7 +205,7 @@ const QImage* SceneRenderer::Greyed(const std::string& key) {
 QImage SceneRenderer::PictureFor(const std::string& key, const QRect& device, bool greyed) {
   const auto made = scaled_->Get(key, device.width(), device.height());
   if (!made) return {};
-  if (!greyed) return ImageOf(*made);
+  if (!greyed) return ImageOf(made);
   const std::string name =
       key + "#" + std::to_string(device.width()) + "x" + std::to_string(device.height());
   auto it = greyed_.find(name);

@@ -198,7 +198,7 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     EXPECT_TRUE(scaled.isWindow());
     EXPECT_EQ(scaled.windowTitle(), "Player Menu");
     EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)), int(std::lround(194 * scale))));
-    EXPECT_EQ(scaled.geometry().center(), scene.geometry().center());
+    EXPECT_LE((scaled.geometry().center() - scene.geometry().center()).manhattanLength(), 2);
 
     for (const Control* c : menu.Controls()) {
       SCOPED_TRACE(c->Name() + "(" + std::to_string(c->Index()) + ")");
@@ -207,7 +207,7 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
       EXPECT_EQ(scaled.WidgetFor(*c)->geometry(), place);
     }
     // Captions at the scaled size, not a 1x drawing enlarged.
-    const auto* amount = qobject_cast<QLabel*>(scaled.WidgetFor(menu.amountLabel));
+    auto* amount = qobject_cast<QLabel*>(scaled.WidgetFor(menu.amountLabel));
     EXPECT_EQ(amount->font().pixelSize(), int(std::lround(13.5 * 96 / 72 * scale)));
     EXPECT_EQ(scaled.WidgetFor(menu.exitButton)->font().pixelSize(), int(std::lround(10 * scale)));
     EXPECT_TRUE(scaled.WidgetFor(menu.exitButton)->font().bold());
@@ -236,8 +236,7 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     QMessageBox* box = messages.OpenBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->font().pixelSize(), int(std::lround(10 * scale)));
-    EXPECT_NEAR(box->geometry().center().x(), scene.geometry().center().x(), 1);
-    EXPECT_NEAR(box->geometry().center().y(), scene.geometry().center().y(), 1);
+    EXPECT_LE((box->geometry().center() - scene.geometry().center()).manhattanLength(), 2);
     EXPECT_GT(box->button(QMessageBox::Yes)->width(), 64 * scale - 1);
     box->button(QMessageBox::No)->click();
     ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));

@@ -440,6 +440,28 @@ TEST_P(ScaledRendering, CaptionsAreSetAtTheScaledSize) {
   EXPECT_GT(sharp / soft, 1.2);
 }
 
+// A picture drawn anew for its size (the pay table) and not kept: what is
+// shown is the drawing, made for the scaled place, alive through the paint.
+TEST_P(ScaledRendering, APictureDrawnForItsSizeIsShownAtTheScaledPlace) {
+  const double s = GetParam();
+  store.Put("paytable", Solid(100, 60, {0, 0, 255}));
+  QSize asked;
+  renderer.Pictures().Draw("paytable", [&asked](int width, int height) {
+    asked = QSize(width, height);
+    QImage drawn(width, height, QImage::Format_RGB32);
+    drawn.fill(QColor(0, 255, 0));
+    return drawn;
+  });
+  Image table("payTablePicture");
+  table.Move(50, 40, 100, 60);
+  table.SetPicture("paytable");
+  window.Add(table);
+  const QImage device = RenderAt(s);
+  const QRect place = SceneScale{s, QPoint(7, 5)}.Map(QRect(50, 40, 100, 60));
+  EXPECT_EQ(asked, place.size());
+  EXPECT_EQ(Count(device, {0, 255, 0}, place), place.width() * place.height());
+}
+
 // A label of a fixed size keeps its text on one line and clips it at its
 // edge: a long return percentage shows its first digits, not "9." over a
 // second line.
