@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTimer>
 
 #include "app/canvas_image.h"
 #include "app/game_dialog_style.h"
@@ -209,10 +210,21 @@ void MenuDialog::WindowShown(Window&) {
 
 void MenuDialog::WindowHidden(Window&) {
   hide();
+  ReleaseWindow();
 }
 
 void MenuDialog::WindowUnloaded(Window&) {
   hide();
+  ReleaseWindow();
+}
+
+void MenuDialog::ReleaseWindow() {
+  // A hidden menu gives back its window and the pixels behind it (megabytes
+  // on a large screen); the next opening makes them again. Later, so never
+  // inside the window's own event.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+  });
 }
 
 void MenuDialog::WindowChanged(Window&, Rect) {

@@ -61,6 +61,7 @@ class MenuDialog : public QDialog, public WindowPresenter {
   void Follow();
   // The scale of the scene in the parent, and the place over its centre.
   void FitToParent();
+  void ReleaseWindow();
 
   PlayerMenu& menu_;
   std::map<const Control*, QWidget*> widgets_;

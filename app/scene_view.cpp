@@ -56,10 +56,7 @@ bool CopyToDevice(QPainter& p, const QImage& from, const QRect& area, QPoint to)
 }  // namespace
 
 SceneView::SceneView(SceneRenderer& renderer, QWidget* parent)
-    : QWidget(parent),
-      renderer_(renderer),
-      scene_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
-  scene_.fill(Qt::black);
+    : QWidget(parent), renderer_(renderer) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(200, 150);
@@ -161,6 +158,12 @@ void SceneView::RenderPending() {
 }
 
 void SceneView::RenderDirty(const QRegion& within) {
+  if (scene_.isNull()) {
+    // Made when first needed, and drawn whole from the records.
+    scene_ = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+    scene_.fill(Qt::black);
+    dirtyScene_ = kSceneRect;
+  }
   const QRegion area = dirtyScene_ & within;
   if (area.isEmpty()) return;
   std::vector<const Window*> windows(stack_.begin(), stack_.end());
@@ -193,7 +196,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
 
 void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget, qreal ratio) {
   lastRendered_ = QRect();
-  if (widget == scene_.size() && ratio == 1) {
+  if (widget == QSize(kSceneWidth, kSceneHeight) && ratio == 1) {
     PaintUnscaled(p, region);
     return;
   }
@@ -205,6 +208,11 @@ void SceneView::PaintScaled(QPainter& p, const QRegion& region, QSize widget, qr
   // scene to scale, captions set at their scaled size, pictures made for it.
   const SceneGeometry g((QSizeF(widget) * ratio).toSize());
   UseScale(g.Scale());
+  // The scene at its own size is not shown at a scale: its pixels go until
+  // someone reads it or the window is of the scene's size again, and then
+  // it is drawn whole.
+  scene_ = QImage();
+  dirtyScene_ = QRegion();
   const SceneScale at{g.Scale(), g.Target().topLeft().toPoint()};
   const QRect scene = at.Map(kSceneRect);
   QRegion device;

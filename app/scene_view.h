@@ -120,7 +120,7 @@ class SceneView : public QWidget {
 
   SceneRenderer& renderer_;
   std::vector<Window*> stack_;
-  QImage scene_;
+  QImage scene_;  // the scene at its own size, made when first needed
   QRegion dirtyScene_;    // scene areas to draw anew from the records
   QRegion changed_;       // widget areas waiting for the next refresh
   double scale_ = 1;      // the scale the records are drawn at
