@@ -411,9 +411,11 @@ void SceneView::EnterFullScreen() {
   }
   showFullScreen();
   // Without a window manager nobody acts on the full-screen request: the
-  // window takes the whole screen itself. Done after the state change, so
-  // the window's normal geometry stays the one it came from.
-  if (const QScreen* s = screen()) setGeometry(s->geometry());
+  // window takes the whole screen itself. On the native window, after the
+  // state change: the widget stays full screen and keeps as its normal
+  // geometry the window it came from (the one to remember).
+  QWindow* native = windowHandle();
+  if (const QScreen* s = screen(); s && native) native->setGeometry(s->geometry());
 }
 
 void SceneView::LeaveFullScreen() {
