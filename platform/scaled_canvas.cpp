@@ -35,7 +35,7 @@ struct ScaledCanvas::Overlay {
 
   void Spans(Rect clip, const std::function<void(int y, int x0, int x1)>& span) const {
     const Rect source{clip.x, clip.y - dy, clip.w, clip.h};
-    auto moved = [&](int y, int x0, int x1) { span(y + dy, x0, x1); };
+    auto moved = [&](int row, int from, int to) { span(row + dy, from, to); };
     if (line)
       LineSpans(x1, y1, x2, y2, width, source, moved);
     else

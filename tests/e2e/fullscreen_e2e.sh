@@ -9,7 +9,7 @@
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: fullscreen_e2e.sh path/to/tindora [screenshot folder]}
-need_tools "apt-get install xvfb xauth xdotool imagemagick" xvfb-run xdotool import xauth
+need_x_tools
 make_work_dir
 shots=${2:-$work}
 mkdir -p "$shots" || exit 1
@@ -27,7 +27,7 @@ geometry() {  # prints WIDTHxHEIGHT+X+Y of $win
 
 start_tindora "$program" --settings-dir "$work/settings"
 wait_until 30 '[ "$(geometry)" = "1920x1080+0+0" ]' || fail "full screen is $(geometry), not 1920x1080+0+0"
-sleep 1
+wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "the game was not drawn full screen"
 screenshot "$shots/game-1920x1080.png"
 
 click_scene 668 57  # Menu
@@ -40,27 +40,23 @@ case $menu_place in
   "454x349 "9[56]?,5[34]?) ;;
   *) fail "the menu is $menu_place, not 454x349 centred on 960,540" ;;
 esac
-sleep 0.5
+# Its maroon over the reels' middle.
+wait_until 30 '[ "$(share_now 340 260 120 80 "$dark_red")" -ge 50 ]' || fail "the menu was not drawn"
 screenshot "$shots/menu-1920x1080.png"
 click_menu_exit "$menu"
 wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open after Exit"
 
 click_scene 758 556  # Scorecard
-sleep 1.5
+wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ]' || fail "Scorecard did not open the score card"
 screenshot "$shots/scorecard-1920x1080.png"
 click_scene 754 569  # Exit Scorecard, on the pay table
-sleep 1
+wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "the score card did not close"
 
 xdotool key --window "$win" Escape
 wait_until 30 '[ "$(geometry | cut -d+ -f1)" = "800x600" ]' ||
   fail "after Escape the window is $(geometry), not 800x600"
 tindora_running || fail "leaving full screen ended the program"
 
-for _ in $(seq 1 20); do
-  tindora_running || break
-  click_scene 758 584  # Quit
-  sleep 0.5
-done
-expect_exit 0 "10 s after the first Quit"
+quit_tindora
 echo "PASS: full screen 1920x1080 without a window manager, menu and score card shown, Escape gave 800x600"
 INSIDE
