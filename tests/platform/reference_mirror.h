@@ -48,8 +48,8 @@ class ReferenceMirror : public CanvasMirror {
     const double s = double(deviceCell_) / cell_;
     auto at = [s](float v) { return (double(v) + 0.5) * s - 0.5; };
     LineSpans(at(x1), at(y1), at(x2), at(y2), pen * s, {0, 0, device_.Width(), device_.Height()},
-              [&](int y, int x0, int x1) {
-                for (int x = x0; x < x1; ++x) Set(x, y, colour);
+              [&](int row, int from, int to) {
+                for (int x = from; x < to; ++x) Set(x, row, colour);
               });
   }
   void OutlineDrawn(int x1, int y1, int x2, int y2, int pen, Rgb colour) override {
