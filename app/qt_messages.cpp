@@ -1,6 +1,7 @@
 #include "app/qt_messages.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "app/game_dialog_style.h"
@@ -34,6 +35,10 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
   const double scale = parent_ ? SceneScaleIn(*parent_) : 1.0;
   box->setFont(GameDialogFont(scale));
   box->setStyleSheet(GameDialogStyleSheet(scale));
+  for (QAbstractButton* button : box->buttons()) {
+    button->setFont(GameDialogFont(scale));
+    button->setIcon(QIcon());  // the game's buttons carry only their word
+  }
   open_ = box;
   box->open();  // returns at once: the game's timers keep running
   if (parent_) CentreOverScene(*box, *parent_);

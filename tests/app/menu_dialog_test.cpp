@@ -237,7 +237,11 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->font().pixelSize(), int(std::lround(10 * scale)));
     EXPECT_LE((box->geometry().center() - scene.geometry().center()).manhattanLength(), 2);
-    EXPECT_GT(box->button(QMessageBox::Yes)->width(), 64 * scale - 1);
+    for (const QAbstractButton* button : box->buttons()) {
+      EXPECT_GT(button->width(), 64 * scale - 1);
+      EXPECT_EQ(button->font().pixelSize(), int(std::lround(10 * scale)));
+      EXPECT_TRUE(button->icon().isNull());
+    }
     box->button(QMessageBox::No)->click();
     ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
     messages.SetParentWidget(nullptr);
