@@ -1,5 +1,8 @@
 #include "app/scene_view.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -187,11 +190,32 @@ void SceneView::paintEvent(QPaintEvent* event) {
   lastPaintRegion_ = event->region();
   sincePaint_.start();
   QPainter p(this);
+  MakeResident(p);
   PaintScene(p, event->region(), size(), devicePixelRatioF());
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) onFirstFrame();
   }
+}
+
+void SceneView::MakeResident(QPainter& p) {
+#ifdef MADV_POPULATE_WRITE
+  // The window system's fresh pixels (33 MB at 3840 by 2160) would be
+  // faulted in page by page while the first frame is drawn; one call makes
+  // them resident several times faster. Once for each new backing store.
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return;
+  const QImage& image = *static_cast<const QImage*>(device);
+  const auto first = reinterpret_cast<std::uintptr_t>(image.constBits());
+  if (first == residentPixels_) return;
+  residentPixels_ = first;
+  const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t begin = first & ~(page - 1);
+  const std::uintptr_t end = first + std::uintptr_t(image.sizeInBytes());
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a hint only
+#else
+  (void)p;
+#endif
 }
 
 void SceneView::PaintScene(QPainter& p, const QRegion& region, QSize widget, qreal ratio) {

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -76,7 +77,7 @@ class SceneView : public QWidget {
   // The player closed the window; false keeps it open (the program ends a
   // little later by itself).
   std::function<bool()> onClose;
-  std::function<void()> onFirstFrame;    // the first paint is done (start-up timing)
+  std::function<void()> onFirstFrame;  // the first paint is done (start-up timing)
 
   // What the last paint did, for tests: the widget region painted and the
   // scene area drawn anew (empty when only the scaling was repainted).
@@ -103,6 +104,8 @@ class SceneView : public QWidget {
   void RenderPending();
   // Draws anew the changed scene areas within `within`.
   void RenderDirty(const QRegion& within);
+  // Makes the pixels a paint goes to resident at once (a new backing store).
+  void MakeResident(QPainter& p);
   void PaintUnscaled(QPainter& p, const QRegion& region);
   void PaintScaled(QPainter& p, const QRegion& region, QSize widget, qreal ratio);
   // The scale the records are drawn at changed (or a record was shown):
@@ -120,11 +123,12 @@ class SceneView : public QWidget {
 
   SceneRenderer& renderer_;
   std::vector<Window*> stack_;
-  QImage scene_;  // the scene at its own size, made when first needed
-  QRegion dirtyScene_;    // scene areas to draw anew from the records
-  QRegion changed_;       // widget areas waiting for the next refresh
-  double scale_ = 1;      // the scale the records are drawn at
-  QRect normalGeometry_;  // the window full screen came from
+  QImage scene_;                       // the scene at its own size, made when first needed
+  QRegion dirtyScene_;                 // scene areas to draw anew from the records
+  QRegion changed_;                    // widget areas waiting for the next refresh
+  double scale_ = 1;                   // the scale the records are drawn at
+  std::uintptr_t residentPixels_ = 0;  // the backing store made resident last
+  QRect normalGeometry_;               // the window full screen came from
   bool normalMaximised_ = false;
   QTimer refresh_;
   QElapsedTimer sincePaint_;

@@ -11,10 +11,10 @@ screen=${3:-}
 need_x_tools
 make_work_dir
 
-run_in_xvfb "${screen:-800x600}" "$program" "$work" "$idle" "${screen:+full}" <<'INSIDE'
+run_in_xvfb "${screen:-800x600}" "$program" "$work" "$idle" "${screen:+full}" "$screen" <<'INSIDE'
 #!/bin/sh
 set -u
-program=$1 work=$2 idle=$3 mode=$4
+program=$1 work=$2 idle=$3 mode=$4 screen=$5
 . "$E2E_LIB"
 use_work_dirs "$work"
 export TINDORA_TRACE_STARTUP=1
@@ -33,6 +33,14 @@ done
 seen=$(date +%s%N)
 echo "first frame: $(( (seen - start) / 1000000 )) ms from launch (seen by this script);" \
   "$(sed -n 's/.*first frame drawn \([0-9]*\) ms after start (\([0-9]*\) ms.*/\1 ms from main(), \2 ms of processor time/p' "$work/err.log")"
+win=$(window_titled Tindora)
+if [ "$mode" = full ]; then
+  # A build that leaves full screen without a window manager as a small
+  # window is given the whole screen, so builds compare at the same size.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "${WIDTH}x$HEIGHT" = "$screen" ] ||
+    xdotool windowmove "$win" 0 0 windowsize "$win" "${screen%x*}" "${screen#*x}"
+fi
 sleep 1
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
@@ -43,7 +51,6 @@ echo "idle CPU over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'B
 echo "resident memory at idle: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
 
 # Credits through the menu, then auto play spins reel after reel.
-win=$(window_titled Tindora)
 click_scene 668 57  # Menu
 menu=$(wait_for_window 'Player Menu' 10)
 [ -n "$menu" ] || fail "no Player Menu after a click on Menu"
