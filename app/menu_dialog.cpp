@@ -140,7 +140,8 @@ void MenuDialog::Build(const PictureStore& pictures) {
 void MenuDialog::SetScale(double scale) {
   if (scale <= 0 || scale == scale_) return;
   scale_ = scale;
-  // The frame's caption sits on its top line, as in the 1x design.
+  // Every widget gets its font itself: a style sheet would otherwise keep
+  // the children at the desktop's.
   setFont(GameDialogFont(scale));
   setStyleSheet(GameDialogStyleSheet(scale));
   setFixedSize(ScaledPlace(QRect(0, 0, menu_.Width(), menu_.Height()), scale).size());
