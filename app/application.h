@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
+#include "platform/record_log.h"
 #include "platform/services.h"
 #include "platform/store_lock.h"
 #include "platform/window.h"
@@ -96,6 +97,7 @@ class Application {
   bool windowRemembered_ = false;
 
   // The game, assembled once the pictures are in; the menu as a dialog.
+  std::unique_ptr<FileRecordLog> history_;  // outlives the game, which writes it
   std::unique_ptr<GameAssembly> game_;
   std::unique_ptr<MenuDialog> menuDialog_;
   std::unique_ptr<EndSignals> endSignals_;

@@ -105,6 +105,7 @@ Account::Stored ReadRecord(SettingsStore& store, Unreadable&& unreadable) {
     }
   }
   s.gameNumber = whole(S, "GameNumber");
+  s.journal = store.ReadSetting(Account::kApplication, Account::kGame, "Journal", "");
 
   const std::string games = store.ReadSetting(Account::kGamesApplication, Account::kGamesSection,
                                               Account::kGamesKey, "0");
@@ -238,7 +239,7 @@ bool Account::CollectWin() {
   });
 }
 
-bool Account::StakeGame(std::int64_t stake, bool free) {
+bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journal) {
   // The counter is read afresh for every game, as it always was.
   std::int64_t counted = 0;
   const std::string text = store_.ReadSetting(kGamesApplication, kGamesSection, kGamesKey, "0");
@@ -260,6 +261,7 @@ bool Account::StakeGame(std::int64_t stake, bool free) {
     // At its limit the counter stops; the game goes on.
     s.gameNumber = std::max(counted, s.gameNumber);
     counterAtLimit = !Add(s.gameNumber, 1);
+    s.journal = journal;
     gamesPending_ = true;
     return {};
   });
@@ -268,7 +270,7 @@ bool Account::StakeGame(std::int64_t stake, bool free) {
   return applied;
 }
 
-bool Account::SettleGame(std::int64_t win, bool offerDoubleUp) {
+bool Account::SettleGame(std::int64_t win, bool offerDoubleUp, const std::string& journal) {
   return Apply(false, [&](Session& s, MeterBook&) -> std::string {
     if (win < 0) return "A negative win is not settled";
     if (win > 0) {
@@ -276,6 +278,7 @@ bool Account::SettleGame(std::int64_t win, bool offerDoubleUp) {
       AddStopping(s.scored, win);
     }
     s.doubleUpOffer = offerDoubleUp ? win : 0;
+    s.journal = journal;
     return {};
   });
 }
@@ -357,6 +360,7 @@ bool Account::EndSession() {
     if (!why.empty()) return why;
     s.percent = false;
     s.gambles = 0;
+    s.journal.clear();
     return {};
   });
 }
@@ -379,6 +383,7 @@ std::vector<SettingChange> Account::Record() const {
       {S, "Card", s.card ? kSuitNames[s.card->card] : ""},
       {S, "Bet", s.card ? BetName(s.card->bet) : ""},
       {S, "GameNumber", PlainForm(s.gameNumber)},
+      {kGame, "Journal", s.journal},
   };
   r.insert(r.end(), aside_.begin(), aside_.end());
   return r;

@@ -15,6 +15,9 @@
 //              else empty), Gambles (gambles made, carried over), Card and
 //              Bet (a card drawn for a bet not yet settled, else empty),
 //              GameNumber (the count of the last game started)
+//   [game]     Journal: the last game as the game records it, written by the
+//              stake before the reels move and by the settlement (the
+//              account keeps it as text and does not read it)
 // and the game counter where it always was: "Games.ini" [Porvanel]
 // GamesPlayed, written after the record, so a record whose GameNumber is
 // ahead of it brings it up at the next start.
@@ -57,6 +60,8 @@ struct Session {
   int gambles = 0;
   std::optional<DrawnCard> card;
   std::int64_t gameNumber = 0;
+  // The last game's journal, empty after Quit.
+  std::string journal;
   friend bool operator==(const Session&, const Session&) = default;
 };
 
@@ -65,6 +70,7 @@ class Account {
   static constexpr const char* kApplication = "Tindora";
   static constexpr const char* kMeters = "meters";
   static constexpr const char* kSession = "session";
+  static constexpr const char* kGame = "game";
   static constexpr const char* kGamesApplication = "Games";
   static constexpr const char* kGamesSection = "Porvanel";
   static constexpr const char* kGamesKey = "GamesPlayed";
@@ -87,10 +93,12 @@ class Account {
   bool PutIn(std::int64_t credits);  // * Credits only: "Add Credits"
   bool TakeOut();                    // * Credits only: the balance and the last win out
   bool CollectWin();                 // * Credits: the last win into the balance
-  // * The stake of a game that starts, free or paid; counts the game.
-  bool StakeGame(std::int64_t stake, bool free);
+  // * The stake of a game that starts, free or paid; counts the game. The
+  // journal (its outcome, drawn already) is written with it.
+  bool StakeGame(std::int64_t stake, bool free, const std::string& journal = {});
   // The win of a settled game; offered for the double-up when it may be.
-  bool SettleGame(std::int64_t win, bool offerDoubleUp);
+  // The journal (the settled game) is written with it.
+  bool SettleGame(std::int64_t win, bool offerDoubleUp, const std::string& journal = {});
   bool StartGamble();               // * the offer onto the gamble
   bool DrawCard(const DrawnCard&);  // * the card of a bet, before it shows
   bool SettleCard();                // the drawn card decides the bet

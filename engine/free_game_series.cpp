@@ -13,6 +13,26 @@ bool AdvanceSeries(GameState& state) {
   return true;
 }
 
+SeriesState SeriesOf(const GameState& state, bool waiting) {
+  return {state.freeGamesLeft,
+          state.freeGamesWon,
+          state.prevFreeGamesLeft,
+          state.bestScatterCount,
+          state.holdFlags,
+          state.holdRowOrders,
+          waiting};
+}
+
+void RestoreSeries(GameState& state, const SeriesState& series) {
+  state.freeGamesLeft = series.freeGamesLeft;
+  state.freeGamesWon = series.freeGamesWon;
+  state.prevFreeGamesLeft = series.prevFreeGamesLeft;
+  state.bestScatterCount = series.bestScatterCount;
+  state.holdFlags = series.holdFlags;
+  state.holdRowOrders = series.holdRowOrders;
+  state.playFreeRequested = series.freeGamesLeft > 0 && !series.waiting;
+}
+
 EvaluationInput EvaluationInputFor(const GameState& state, const ReelValues& stops) {
   EvaluationInput in;
   in.stops = stops;

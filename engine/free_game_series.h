@@ -9,6 +9,24 @@
 
 namespace tindora {
 
+// A free-game series as it stands between games: what a restart needs to go
+// on with it.
+struct SeriesState {
+  std::int16_t freeGamesLeft = -1;
+  std::int64_t freeGamesWon = 0;
+  std::int32_t prevFreeGamesLeft = 0;
+  std::int16_t bestScatterCount = 0;
+  ReelFlags holdFlags{};
+  ReelValues holdRowOrders{};
+  bool waiting = false;  // the free-games button waits for the player's click
+  friend bool operator==(const SeriesState&, const SeriesState&) = default;
+};
+
+SeriesState SeriesOf(const GameState& state, bool waiting);
+// Puts the series back into the state; the player's click is asked for
+// again only when it was waited for.
+void RestoreSeries(GameState& state, const SeriesState& series);
+
 // A game started now is free: the series has games left.
 inline bool StartsFreeGame(const GameState& state) {
   return state.freeGamesLeft >= 1;

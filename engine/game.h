@@ -6,6 +6,7 @@
 
 #include "engine/account.h"
 #include "engine/game_controls.h"
+#include "engine/game_history.h"
 #include "engine/game_host.h"
 #include "engine/game_state.h"
 #include "engine/reel_set.h"
@@ -28,6 +29,9 @@ class Game {
   // Writes every money caption from the account, the double-up offer and the
   // records' fault message: the one place that does.
   void ShowAccount();
+  // The games played; in memory until the program points it at its file.
+  MemoryRecordLog historyInMemory;
+  GameHistory history{historyInMemory};
 
   // Asks for a game; starts one only when the start test passes.
   void PlayGame();
@@ -35,6 +39,11 @@ class Game {
   void OnReelsStopped();
   // Settles the stopped game (the end-of-game timer's tick).
   void DoOnEndOfGameAfterDelay();
+  // At start, once the account is read: the game its journal left. One cut
+  // off before its settlement is finished on its recorded stops (nothing is
+  // drawn anew); a settled one is in the history; a free-game series goes on.
+  // True when there was a journal.
+  bool FinishJournal();
 
   // Shows a win the account has booked counted in over ticks of 100 ms.
   void CountUpWins(std::int64_t credits);
@@ -61,6 +70,10 @@ class Game {
   bool AtRest() const;
 
  private:
+  // The game's start as the screen shows it, its outcome drawn already.
+  void StartGame(const PlayedGame& drawn);
+  // The reels at rest on a recorded game's stops.
+  void ShowAtRest(const PlayedGame& game);
   void CountUpTick();
   void FreeGamesTick();
   // New play waits while the records cannot be saved; true when it may go on.
@@ -69,6 +82,8 @@ class Game {
 
   Services& services_;
   GameHost& host_;
+  // The game in flight, recorded when it is settled.
+  PlayedGame playing_;
 };
 
 }  // namespace tindora

@@ -1,4 +1,6 @@
 // The life of one game: the request, the stake, the spin, the settlement.
+#include <cstdio>
+
 #include "engine/free_game_series.h"
 #include "engine/game.h"
 #include "engine/scoring.h"
@@ -51,19 +53,56 @@ void Game::PlayGame() {
         state.gameReady && (!controls.playFreeGamesButton.Visible() || state.autoPlayOn)))
     return;
 
+  // The outcome is drawn before anything moves and written with the stake,
+  // in one booking: a game cut off from here on is finished at the next
+  // start exactly as it was drawn.
+  GameJournal journal;
+  journal.series = SeriesOf(state, controls.playFreeGamesButton.Visible());
+  PlayedGame& drawn = journal.game;
+  drawn.time = static_cast<std::int32_t>(services_.clock.SecondsSinceMidnight());
+  drawn.balanceBefore = PlayedMeter() + LastWin();
+  drawn.linesPlayed = state.linesPlayed;
+  drawn.betPerLine = state.betPerLine;
+  GameState next = state;
+  drawn.free = AdvanceSeries(next);
+  drawn.held = next.holdFlags;
+  for (int reel = 1; reel <= kReels; ++reel)
+    drawn.holdOrders[reel] = next.holdFlags[reel] ? next.holdRowOrders[reel] : 0;
+  drawn.bestBefore = next.bestScatterCount;
+  drawn.rowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
+  ReelValues starts{};
+  for (int reel = 1; reel <= kReels; ++reel) {
+    drawn.stops[reel] = reels(reel).CurrentStop();
+    if (!ReelSpins(next, reel)) continue;
+    starts[reel] =
+        static_cast<std::int16_t>(UniformWhole(services_.random, reels(reel).StripLength()));
+    drawn.stops[reel] = static_cast<std::int16_t>(RestingStop(reel, starts[reel]));
+  }
+
   // The game is counted and its stake taken in one booking: a paid game
   // charges the balance (Credits) or counts as played (Percent); a free game
   // charges nothing. The double-up offer ends with it.
-  if (!account.StakeGame(stake, state.freeGamesLeft >= 1)) {
+  if (!account.StakeGame(stake, drawn.free, FormatJournal(journal))) {
     ShowAccount();
     StopAutoPlay();
     return;
   }
   ShowAccount();
+  StartGame(drawn);
+  for (int reel = 1; reel <= kReels; ++reel)
+    if (ReelSpins(state, reel)) reels(reel).StartSymbol(starts[reel]);
+  for (int reel = 1; reel <= kReels; ++reel)
+    if (ReelSpins(state, reel)) reels(reel).SymbolsToAnimate(kSpinStops[reel]);
+  host_.SetAnimationEnabled(true);
+}
+
+void Game::StartGame(const PlayedGame& drawn) {
+  playing_ = drawn;
+  playing_.number = account.State().gameNumber;
   if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
   state.gameReady = false;
   controls.wonValueLabel.SetVisible(false);
-  controls.betValueLabel.SetCaption(PlainForm(stake));
+  controls.betValueLabel.SetCaption(PlainForm(Stake()));
   UpdateReturnPercent();
   host_.EraseWinLines();
   controls.countUpWinsTimer.SetEnabled(false);
@@ -74,19 +113,17 @@ void Game::PlayGame() {
       if (state.holdFlags[reel]) host_.DrawReelAtRest(reel, state.holdRowOrders[reel]);
   }
   ShowFreeGamesInfo();
-
-  state.rowOrder = static_cast<std::int16_t>(UniformWhole(services_.random, 6));
-  for (int reel = 1; reel <= kReels; ++reel)
-    if (ReelSpins(state, reel))
-      reels(reel).StartSymbol(
-          static_cast<std::int16_t>(UniformWhole(services_.random, reels(reel).StripLength())));
-  for (int reel = 1; reel <= kReels; ++reel)
-    if (ReelSpins(state, reel)) reels(reel).SymbolsToAnimate(kSpinStops[reel]);
-  host_.SetAnimationEnabled(true);
+  state.rowOrder = drawn.rowOrder;
 }
 
 void Game::OnReelsStopped() {
-  EvaluateGame(state, controls, reels);
+  const Evaluation result = EvaluateGame(state, controls, reels);
+  playing_.stops = reels.Stops();
+  playing_.lineWins = result.lineWins;
+  playing_.lineBelowScatter = result.lineBelowScatter;
+  playing_.scatters = result.scatterCount;
+  playing_.armed = result.freeGamesAwarded;
+  playing_.freeGamesLeft = state.freeGamesLeft;
   controls.endOfGameTimer.SetEnabled(true);
 }
 
@@ -97,22 +134,81 @@ void Game::DoOnEndOfGameAfterDelay() {
   for (int line = 1; line <= state.linesPlayed; ++line)
     if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
 
-  // The win is booked before it shows; it is offered for the double-up
-  // outside a free-game series.
-  account.SettleGame(total, total > 0 && state.freeGamesLeft == -1);
+  if (state.freeGamesLeft >= 0 && state.prevFreeGamesLeft > 0) state.freeGamesWon += total;
+  if (state.freeGamesLeft > state.prevFreeGamesLeft) SetFreeGamesDisplay("set");
+  if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
+  state.prevFreeGamesLeft = state.freeGamesLeft;
+
+  // The win is booked before it shows, with the settled game and the series
+  // after it in the journal; it is offered for the double-up outside a
+  // free-game series.
+  playing_.win = total;
+  // What the player holds once the account has the win: the win replaces the
+  // last win, or nothing changes.
+  playing_.balanceAfter = PlayedMeter() + (total > 0 ? total : LastWin());
+  const GameJournal settled{true, playing_,
+                            SeriesOf(state, controls.playFreeGamesButton.Visible())};
+  account.SettleGame(total, total > 0 && state.freeGamesLeft == -1, FormatJournal(settled));
+  // A second write: a kill before it is made up for at the next start.
+  history.Add(playing_);
   if (total > 0) {
     services_.sound.PlaySoundFile(kWinSound, false);
     CountUpWins(total);
     controls.wonValueLabel.SetVisible(true);
   }
 
-  if (state.freeGamesLeft >= 0 && state.prevFreeGamesLeft > 0) state.freeGamesWon += total;
-  if (state.freeGamesLeft > state.prevFreeGamesLeft) SetFreeGamesDisplay("set");
-  if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
-  state.prevFreeGamesLeft = state.freeGamesLeft;
-
   ShowAccount();
   state.gameReady = true;
+}
+
+void Game::ShowAtRest(const PlayedGame& game) {
+  for (int reel = 1; reel <= kReels; ++reel) {
+    reels(reel).RestAt(game.stops[reel]);
+    host_.DrawReelAtRest(reel, game.held[reel] ? game.holdOrders[reel] : game.rowOrder);
+  }
+}
+
+bool Game::FinishJournal() {
+  const std::string& text = account.State().journal;
+  if (text.empty()) return false;
+  std::optional<GameJournal> journal = ParseJournal(text);
+  if (!journal) {
+    std::fprintf(stderr, "tindora: the journal of the last game cannot be read; it is left out\n");
+    return false;
+  }
+  PlayedGame& game = journal->game;
+  game.number = account.State().gameNumber;
+  state.linesPlayed = game.linesPlayed;
+  state.betPerLine = game.betPerLine;
+  RestoreSeries(state, journal->series);
+
+  if (journal->settled) {
+    // Settled and booked: only the history may miss it, and the series
+    // goes on where it stopped.
+    history.Add(game);
+    state.rowOrder = game.rowOrder;
+    ShowAtRest(game);
+    host_.FrameHeldScatters();
+    if (state.freeGamesLeft > 0) {
+      SetFreeGamesDisplay("set");
+      controls.playFreeGamesButton.SetVisible(journal->series.waiting);
+    } else if (state.freeGamesLeft == 0) {
+      SetFreeGamesDisplay("show");
+    }
+    return true;
+  }
+
+  // Staked and drawn, not settled: the reels come to rest where they were
+  // drawn to, and the settlement runs as it always does.
+  if (game.free) {
+    SetFreeGamesDisplay("set");
+    controls.playFreeGamesButton.SetVisible(false);
+    state.playFreeRequested = true;
+  }
+  StartGame(game);
+  ShowAtRest(game);
+  OnReelsStopped();
+  return true;
 }
 
 }  // namespace tindora

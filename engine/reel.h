@@ -55,6 +55,16 @@ class Reel {
     currentStop_ = stop;
     currentQuarter_ = 4;
   }
+  // At rest on `stop` as a spin would have left it, without spinning (a
+  // game finished after a restart).
+  void RestAt(std::int16_t stop) {
+    currentStop_ = stop;
+    currentQuarter_ = 4;
+    symbolsToAnimate_ = 0;
+    lastStop_ = static_cast<std::int16_t>(Wrap(stop - 1));
+    lastQuarter_ = 1;
+    stopSoundPlayed_ = true;
+  }
   // Stops the next spin scrolls in; 0 leaves the reel at rest.
   void SymbolsToAnimate(std::int16_t count) { symbolsToAnimate_ = count; }
 

@@ -238,6 +238,7 @@ void DoubleUpScreen::SettleBet() {
   Account& account = host_.GameAccount();
   AddPreviousCard(card_);
   cardShownTicks = 0;
+  host_.BetSettled(bet_, card_, account.State().gambleAmount * CardBetMultiplier(bet_, card_));
   account.SettleCard();
   if (CardBetMultiplier(bet_, card_) > 0) {
     youWinFlashTimer.SetEnabled(true);

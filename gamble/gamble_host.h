@@ -20,6 +20,9 @@ class GambleHost {
   // The main window shown and brought to the front; repainted at once.
   virtual void ShowMainWindow() = 0;
   virtual void RefreshMainWindow() = 0;
+  // A bet is being settled by its card: the bet, the card, and the amount
+  // at stake after it; told before the account settles it.
+  virtual void BetSettled(const CardBet& bet, int card, std::int64_t amount) = 0;
 };
 
 }  // namespace tindora

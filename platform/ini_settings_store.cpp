@@ -13,6 +13,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/durable_file.h"
+
 namespace tindora {
 
 namespace {
@@ -97,51 +99,13 @@ void KeepAside(const std::filesystem::path& file) {
   }
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The store's temporary file for a file: ".<name>.XXXXXX" beside it.
-std::string TemporaryPattern(const std::filesystem::path& file) {
-  return (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-}
-
 StoreWrite Failure(const std::filesystem::path& path, int error) {
   return StoreWrite::Failed(path.string() + ": " + std::strerror(error));
 }
 
-// Temporary file in the same folder, flushed to disk, renamed over the old
-// one, and the folder flushed: a kill at any moment leaves the old file or
-// the new one, never half of either. Without `sync` the flushes are skipped:
-// a kill still leaves one whole file, a power cut may not.
-StoreWrite ReplaceFile(const std::filesystem::path& file, std::string_view text, bool sync) {
-  std::string temp = TemporaryPattern(file);
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Failure(file.parent_path(), errno);
-  int error = 0;
-  if (!WriteAll(fd, text) || (sync && ::fsync(fd) != 0)) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return Failure(file, error);
-  }
-  if (sync) {
-    int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-  }
-  return {};
+StoreWrite Replace(const std::filesystem::path& file, std::string_view text, bool sync) {
+  const FileReplacement done = ReplaceFile(file, text, sync);
+  return done.error == 0 ? StoreWrite{} : Failure(done.where, done.error);
 }
 
 // Whether name is one of the store's temporary files for the application's
@@ -190,7 +154,7 @@ StoreWrite IniSettingsStore::WriteSettings(const std::string& application,
   Loaded loaded = Load(file);
   if (loaded.state == FileState::Bad) KeepAside(file);
   for (const SettingChange& c : changes) loaded.document.Set(c.section, c.key, c.value);
-  return ReplaceFile(file, FormatIni(loaded.document), sync_);
+  return Replace(file, FormatIni(loaded.document), sync_);
 }
 
 std::vector<std::string> IniSettingsStore::RemoveStaleTemporaries(

@@ -7,8 +7,11 @@
 
 namespace tindora {
 
-// Every file of the settings folder that holds money, meters or counters.
-inline constexpr std::array<const char*, 2> kMeterFiles{"Tindora.ini", "Games.ini"};
+// Every file of the settings folder that holds money, meters or counters:
+// the history too, whose games carry the game counter's numbers and the
+// credits of their time.
+inline constexpr std::array<const char*, 3> kMeterFiles{"Tindora.ini", "Games.ini",
+                                                        "Tindora.history"};
 
 struct ResetReport {
   bool ok = true;

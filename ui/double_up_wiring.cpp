@@ -1,5 +1,7 @@
 #include "ui/double_up_wiring.h"
 
+#include "platform/picture_catalogue.h"
+
 namespace tindora {
 
 DoubleUpWiring::DoubleUpWiring(MainWindow& mainWindow)
@@ -11,6 +13,17 @@ void DoubleUpWiring::ShowAccount() {
   // The win on the gamble is no longer offered.
   if (mainWindow_.game.account.State().gambleOpen) mainWindow_.game.state.doubUpStake = 0;
   mainWindow_.game.ShowAccount();
+}
+
+void DoubleUpWiring::BetSettled(const CardBet& bet, int card, std::int64_t amount) {
+  // The player holds the balance and the amount the gamble will hand back.
+  Game& game = mainWindow_.game;
+  const std::string choice =
+      bet.on == CardBet::On::Suit ? SuitKey(bet.choice) : (bet.choice == kRed ? "red" : "black");
+  // The account's count of bets names the bet: told again after a restart,
+  // it is not recorded twice.
+  game.history.AddGamble({choice, SuitKey(card), amount > 0, game.PlayedMeter() + amount,
+                          game.account.State().gambles + 1});
 }
 
 }  // namespace tindora

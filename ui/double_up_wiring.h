@@ -19,6 +19,7 @@ class DoubleUpWiring : public GambleHost {
   void CountUpWins(std::int64_t credits) override { mainWindow_.game.CountUpWins(credits); }
   void ShowMainWindow() override { mainWindow_.Show(false); }
   void RefreshMainWindow() override { mainWindow_.Refresh(); }
+  void BetSettled(const CardBet& bet, int card, std::int64_t amount) override;
 
  private:
   MainWindow& mainWindow_;

@@ -11,15 +11,18 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
       mainWindow(services),
       menu(mainWindow),
       scoreCard(mainWindow),
-      gamble(mainWindow) {
-  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen})
+      gamble(mainWindow),
+      history(mainWindow) {
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
   gamble.screen.SetPresenter(presenter);
+  history.SetPresenter(presenter);
 
   mainWindow.showPlayerMenu = [this] { menu.Open(); };
   mainWindow.playerMenu = &menu;
   mainWindow.showScoreCard = [this] { scoreCard.Open(); };
+  mainWindow.showHistory = [this] { return history.Open(); };
   mainWindow.gambleOpen = [this] { return gamble.screen.Visible(); };
   mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
@@ -41,6 +44,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::Gamble;
   } else if (&window == scoreCard.Card()) {
     screen = Screen::ScoreCard;
+  } else if (&window == &history) {
+    screen = Screen::History;
   } else {
     return false;
   }
@@ -72,6 +77,9 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
       break;
     case KeyAction::PlaySelectedBet:
       mainWindow.PlaySelectedBet();
+      break;
+    case KeyAction::ShowHistory:
+      mainWindow.HistoryClick();
       break;
     case KeyAction::SwitchMute:
       mainWindow.sound.SwitchMute();
@@ -110,6 +118,7 @@ void GameAssembly::End(std::optional<int> status) {
   // the records already and comes back at the next start.
   menu.Unload();
   scoreCard.Close();
+  history.Unload();
   gamble.screen.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);

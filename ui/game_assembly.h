@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/double_up_wiring.h"
+#include "ui/history_screen.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
@@ -60,6 +61,7 @@ class GameAssembly {
   PlayerMenu menu;
   ScoreCardOpener scoreCard;
   DoubleUpWiring gamble;
+  HistoryScreen history;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

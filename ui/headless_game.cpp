@@ -27,14 +27,18 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     : random(MakeRandom(loop, options.seed)),
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
-      services{loop, loop, *random, store, sound, messages, program, display, Filled(pictures, options.drawReels)},
+      services{loop,    loop,    *random,
+               store,   sound,   messages,
+               program, display, Filled(pictures, options.drawReels)},
       assembly(services, &presenter),
       mainWindow(assembly.mainWindow),
       game(mainWindow.game),
       menu(assembly.menu),
       scoreCard(assembly.scoreCard),
-      gamble(assembly.gamble) {
+      gamble(assembly.gamble),
+      history(assembly.history) {
   menu.SetPresenter(&menuPresenter);
+  if (options.history) game.history.Use(*options.history);
   if (!options.drawReels) {
     PixelCanvas& target = *game.controls.reelWindow.Surface();
     auto onChanged = std::move(target.onChanged);

@@ -30,6 +30,7 @@ struct HeadlessOptions {
   // empty: every copy and line is clipped away, while the game draws the same
   // random numbers. For long sessions where only the accounts matter.
   bool drawReels = true;
+  RecordLog* history = nullptr;  // default: the game's history in memory
 };
 
 class HeadlessGame {
@@ -80,6 +81,7 @@ class HeadlessGame {
   PlayerMenu& menu;
   ScoreCardOpener& scoreCard;
   DoubleUpWiring& gamble;
+  HistoryScreen& history;
 };
 
 }  // namespace tindora

@@ -29,6 +29,7 @@ constexpr KeyBinding kKeyMap[] = {
     {MainWindow, P,      Click, "menuButton"},       // the Player Menu
     {MainWindow, S,      Click, "scoreCardButton"},
     {MainWindow, Q,      Click, "quitButton"},
+    {MainWindow, H,      ShowHistory},
     {MainWindow, F11,    ToggleFullScreen},
     {MainWindow, Escape, LeaveFullScreen},
 
@@ -39,6 +40,7 @@ constexpr KeyBinding kKeyMap[] = {
     {PlayerMenu, T,      Click, "takeOutButton"},
     {PlayerMenu, G,      OtherOption, "gameTypeOptions"},
     {PlayerMenu, I,      OtherOption, "incrementOptions"},
+    {PlayerMenu, H,      Click, "historyButton"},
     {PlayerMenu, E,      Click, "exitButton"},
     {PlayerMenu, Escape, Click, "exitButton"},
 
@@ -48,6 +50,15 @@ constexpr KeyBinding kKeyMap[] = {
     {ScoreCard, Enter,  Click, "exitButton"},
     {ScoreCard, Space,  Click, "exitButton"},
     {ScoreCard, S,      Click, "exitButton"},        // S opens it and closes it
+
+    // The history.
+    {History, Left,     Click, "previousButton"},
+    {History, P,        Click, "previousButton"},
+    {History, Right,    Click, "nextButton"},
+    {History, N,        Click, "nextButton"},
+    {History, C,        Click, "closeButton"},
+    {History, H,        Click, "closeButton"},    // H opens it and closes it
+    {History, Escape,   Click, "closeButton"},
 
     // The gamble.
     {Gamble, R,      Click, "redButton"},

@@ -20,12 +20,13 @@ enum class Key {
 inline constexpr int kKeyCount = static_cast<int>(Key::End) + 1;
 
 // The screens that take keys; the keys of Any work on every one.
-enum class Screen { MainWindow, PlayerMenu, ScoreCard, Gamble, Any };
+enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Any };
 
 enum class KeyAction {
   Click,             // clicks the control named
   OtherOption,       // clicks the option of the group named that is not selected
   PlaySelectedBet,   // the selected bet's button, or the free-games button while it shows
+  ShowHistory,       // the history screen, as the player menu's History button
   ToggleFullScreen,  // the front end's
   LeaveFullScreen,   // the front end's
   SwitchMute,        // the sound control's finer steps: the sound off and on,

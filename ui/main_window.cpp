@@ -221,8 +221,9 @@ void MainWindow::StartUp() {
   game.state.gameReady = true;
   mainLoop.Start();
   Show(false);
-  // What the last run left in play, as it was.
+  // What the last run left in play, as it was, and the game it cut off.
   RestoreAccount();
+  if (game.FinishJournal()) ShowLinesAndBet();
   if (resumeGamble) resumeGamble();
   Refresh();
 }
@@ -260,6 +261,15 @@ void MainWindow::LinesClick(int index) {
   lineMarkers.Show(game.state.linesPlayed);
 }
 
+void MainWindow::ShowLinesAndBet() {
+  for (int j = 1; j <= 5; ++j) {
+    game.controls.lineButtons[j].SetEnabled(kLineValues[j] != game.state.linesPlayed);
+    game.controls.betButtons[j].SetPicture(
+        (kBetValues[j] == game.state.betPerLine ? betSelectedImages[j] : betImages[j])->Picture());
+  }
+  lineMarkers.Show(game.state.linesPlayed);
+}
+
 void MainWindow::PlaySelectedBet() {
   GameControls& c = game.controls;
   if (c.playFreeGamesButton.Visible()) {
@@ -291,6 +301,10 @@ void MainWindow::MenuClick() {
 
 void MainWindow::ScoreCardClick() {
   if (game.state.gameReady && showScoreCard) showScoreCard();
+}
+
+bool MainWindow::HistoryClick() {
+  return showHistory && showHistory();
 }
 
 void MainWindow::QuitClick() {

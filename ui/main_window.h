@@ -32,9 +32,14 @@ class MainWindow : public Window, public GameHost {
   // Buttons.
   void BetClick(int index);
   void LinesClick(int index);
+  // The line and bet buttons and the line markers as the game state has them.
+  void ShowLinesAndBet();
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
+  // The recalled games (the player menu's "History", the H key); true when
+  // they are shown.
+  bool HistoryClick();
   // The keyboard's play: a click on the selected bet's button, or on the
   // free-games button while it covers the bet buttons.
   void PlaySelectedBet();
@@ -62,6 +67,7 @@ class MainWindow : public Window, public GameHost {
   // Hooks the assembly fills in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
+  std::function<bool()> showHistory;
   std::function<bool()> gambleOpen;
   // Shows a gamble the last run left open (at start-up).
   std::function<void()> resumeGamble;

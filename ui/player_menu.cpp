@@ -57,6 +57,7 @@ void PlayerMenu::PlaceControls() {
   place(decreaseArrow, &creditsFrame, 208, 41, 27, 15, "");
   place(takeOutButton, &creditsFrame, 9, 39, 108, 24, "Take Out Credits");
   place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
+  place(historyButton, nullptr, 7, 161, 100, 25, "History");
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
@@ -65,6 +66,7 @@ void PlayerMenu::PlaceControls() {
   addCreditsButton.onClick = [this] { AddCreditsClick(); };
   takeOutButton.onClick = [this] { TakeOutClick(); };
   exitButton.onClick = [this] { ExitClick(); };
+  historyButton.onClick = [this] { HistoryClick(); };
 }
 
 void PlayerMenu::Open() {
@@ -173,6 +175,10 @@ void PlayerMenu::TakeOutClick() {
 
 void PlayerMenu::ExitClick() {
   Hide();
+}
+
+void PlayerMenu::HistoryClick() {
+  if (mainWindow_.HistoryClick()) Hide();
 }
 
 void PlayerMenu::CloseBoxClick() {

@@ -33,6 +33,7 @@ class PlayerMenu : public Window {
   PictureBox decreaseArrow{"decreaseArrow"};
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
+  Button historyButton{"historyButton"};  // in the free place left of Exit
 
   // The step of the arrows: 1000 or 100.
   std::int32_t increment = 1000;
@@ -49,6 +50,8 @@ class PlayerMenu : public Window {
   void AddCreditsClick();
   void TakeOutClick();
   void ExitClick();
+  // The recalled games, in place of the menu.
+  void HistoryClick();
   // The window's own close box: the menu is discarded, and the next opening
   // makes it anew.
   void CloseBoxClick();

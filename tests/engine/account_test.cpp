@@ -220,14 +220,15 @@ TEST_F(AccountTest, EveryActionFollowsTheGamesRulesAndIsStoredBeforeItReturns) {
 
 TEST_F(AccountTest, TheRecordIsPlainIniBesideTheMeters) {
   ASSERT_TRUE(account.PutIn(1000));
-  ASSERT_TRUE(account.StakeGame(9, false));
-  ASSERT_TRUE(account.SettleGame(40, true));
+  ASSERT_TRUE(account.StakeGame(9, false, "game drawn"));
+  ASSERT_TRUE(account.SettleGame(40, true, "game settled"));
   ASSERT_TRUE(account.StartGamble());
   ASSERT_TRUE(account.DrawCard({kHeartsCard, kRed}));
   EXPECT_EQ(disk.FileText("Tindora"),
             "[meters]\nCredIn=1000\nCredOut=0\nCredPlayed=9\nCredWon=0\n\n"
             "[session]\nGameType=Credits\nBalance=991\nScored=0\nLastWin=40\nDoubleUpOffer=0\n"
-            "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\n");
+            "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\n\n"
+            "[game]\nJournal=game settled\n");
   EXPECT_EQ(disk.FileText("Games"), "[Porvanel]\nGamesPlayed=\" 1\"\n");
 }
 

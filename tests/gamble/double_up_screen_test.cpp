@@ -26,6 +26,13 @@ struct RecordingHost : GambleHost {
   void CountUpWins(std::int64_t credits) override { countUps.push_back(credits); }
   void ShowMainWindow() override { ++mainShown; }
   void RefreshMainWindow() override { ++mainRefreshed; }
+  void BetSettled(const CardBet& bet, int card, std::int64_t amount) override {
+    const char* const colours[] = {"black", "red"};
+    const std::string choice =
+        bet.on == CardBet::On::Suit ? SuitKey(bet.choice) : colours[bet.choice];
+    bets.push_back(choice + " " + SuitKey(card) + (amount > 0 ? " won " : " lost ") +
+                   std::to_string(amount));
+  }
 
   std::int64_t Scored() const { return account.State().scored; }
   std::string LastWin() const { return PlainForm(account.State().lastWin); }
@@ -37,6 +44,7 @@ struct RecordingHost : GambleHost {
   std::vector<std::int64_t> countUps;
   int mainShown = 0;
   int mainRefreshed = 0;
+  std::vector<std::string> bets;
 };
 
 class DoubleUpTest : public ::testing::Test {
@@ -168,24 +176,25 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     Button DoubleUpScreen::*button;
     int card;
     const char* amount;
+    const char* record;  // what the bet tells the main window
   };
   const Case cases[] = {
-      {&DoubleUpScreen::spadeButton, kSpades, "40"},
-      {&DoubleUpScreen::spadeButton, kClubs, "0"},
-      {&DoubleUpScreen::clubButton, kClubs, "40"},
-      {&DoubleUpScreen::clubButton, kSpades, "0"},
-      {&DoubleUpScreen::heartButton, kHearts, "40"},
-      {&DoubleUpScreen::heartButton, kDiamonds, "0"},
-      {&DoubleUpScreen::diamondButton, kDiamonds, "40"},
-      {&DoubleUpScreen::diamondButton, kHearts, "0"},
-      {&DoubleUpScreen::redButton, kHearts, "20"},
-      {&DoubleUpScreen::redButton, kDiamonds, "20"},
-      {&DoubleUpScreen::redButton, kSpades, "0"},
-      {&DoubleUpScreen::redButton, kClubs, "0"},
-      {&DoubleUpScreen::blackButton, kSpades, "20"},
-      {&DoubleUpScreen::blackButton, kClubs, "20"},
-      {&DoubleUpScreen::blackButton, kHearts, "0"},
-      {&DoubleUpScreen::blackButton, kDiamonds, "0"},
+      {&DoubleUpScreen::spadeButton, kSpades, "40", "spades spades won 40"},
+      {&DoubleUpScreen::spadeButton, kClubs, "0", "spades clubs lost 0"},
+      {&DoubleUpScreen::clubButton, kClubs, "40", "clubs clubs won 40"},
+      {&DoubleUpScreen::clubButton, kSpades, "0", "clubs spades lost 0"},
+      {&DoubleUpScreen::heartButton, kHearts, "40", "hearts hearts won 40"},
+      {&DoubleUpScreen::heartButton, kDiamonds, "0", "hearts diamonds lost 0"},
+      {&DoubleUpScreen::diamondButton, kDiamonds, "40", "diamonds diamonds won 40"},
+      {&DoubleUpScreen::diamondButton, kHearts, "0", "diamonds hearts lost 0"},
+      {&DoubleUpScreen::redButton, kHearts, "20", "red hearts won 20"},
+      {&DoubleUpScreen::redButton, kDiamonds, "20", "red diamonds won 20"},
+      {&DoubleUpScreen::redButton, kSpades, "0", "red spades lost 0"},
+      {&DoubleUpScreen::redButton, kClubs, "0", "red clubs lost 0"},
+      {&DoubleUpScreen::blackButton, kSpades, "20", "black spades won 20"},
+      {&DoubleUpScreen::blackButton, kClubs, "20", "black clubs won 20"},
+      {&DoubleUpScreen::blackButton, kHearts, "0", "black hearts lost 0"},
+      {&DoubleUpScreen::blackButton, kDiamonds, "0", "black diamonds lost 0"},
   };
   for (const Case& c : cases) {
     Open(10);
@@ -197,6 +206,8 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     const bool won = std::string(c.amount) != "0";
     EXPECT_EQ(sound.played.back().fileName, won ? kGambleWinSound : kGambleLoseSound);
     EXPECT_EQ(screen.Visible(), won) << button.Name() << " on " << c.card;
+    ASSERT_FALSE(host.bets.empty());
+    EXPECT_EQ(host.bets.back(), c.record);
     // No more than two wins in a row, so no case ends the double-up by count.
     if (won) screen.takeWinButton.Click();
   }

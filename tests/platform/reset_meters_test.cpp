@@ -38,13 +38,14 @@ TEST_F(ResetMetersTest, MovesTheMeterFilesAsideAndKeepsThePreferences) {
   store.WriteSetting("Tindora", "meters", "CredIn", "1000");
   store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 7");
   store.WriteSetting("Preferences", "sound", "Volume", "40");
+  std::ofstream(folder / "Tindora.history") << "game n=7\n";
 
   const ResetReport report = ResetMeters(folder);
   EXPECT_TRUE(report.ok);
   const std::set<std::string> files = Files();
-  ASSERT_EQ(files.size(), 3u) << report.text;
+  ASSERT_EQ(files.size(), 4u) << report.text;
   EXPECT_TRUE(files.count("Preferences.ini"));
-  const std::regex aside(R"((Tindora|Games)\.ini\.reset-\d{8}T\d{6}Z)");
+  const std::regex aside(R"((Tindora\.ini|Games\.ini|Tindora\.history)\.reset-\d{8}T\d{6}Z)");
   for (const std::string& f : files) {
     if (f == "Preferences.ini") continue;
     EXPECT_TRUE(std::regex_match(f, aside)) << f;
@@ -59,7 +60,7 @@ TEST_F(ResetMetersTest, MovesTheMeterFilesAsideAndKeepsThePreferences) {
   // A second reset in the same second keeps both sets apart.
   store.WriteSetting("Tindora", "meters", "CredIn", "5");
   EXPECT_TRUE(ResetMeters(folder).ok);
-  EXPECT_EQ(Files().size(), 4u);
+  EXPECT_EQ(Files().size(), 5u);
 }
 
 TEST_F(ResetMetersTest, NothingToResetSaysSo) {

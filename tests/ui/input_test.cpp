@@ -42,8 +42,8 @@ class InputTest : public GameFixture {
       << menu().Visible() << '|' << g.menuPresenter.shows << '|' << menu().amountLabel.Caption()
       << '|' << menu().increment << '|' << Meter("CredIn") << '|' << Meter("CredOut") << '|'
       << g.messages.shown.size() << '|' << g.program.ended << '|' << g.mainWindow.Loaded() << '|'
-      << gamble().Visible() << '|' << gamble().amountLabel.Caption() << '|' << gamble().GambleCount()
-      << '|' << (card() ? card()->Loaded() : false);
+      << gamble().Visible() << '|' << gamble().amountLabel.Caption() << '|'
+      << gamble().GambleCount() << '|' << (card() ? card()->Loaded() : false);
     for (int i = 1; i <= 5; ++i)
       o << '|' << Controls().lineButtons[i].Enabled() << Controls().betButtons[i].Picture();
     return o.str();
@@ -159,6 +159,7 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   const std::pair<Screen, Window*> screens[] = {{Screen::MainWindow, &g.mainWindow},
                                                 {Screen::PlayerMenu, &menu()},
                                                 {Screen::ScoreCard, card()},
+                                                {Screen::History, &g.history},
                                                 {Screen::Gamble, &gamble()}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {

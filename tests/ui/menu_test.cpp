@@ -85,6 +85,7 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
       {menu.decreaseArrow, &menu.creditsFrame, {208, 41, 27, 15}, ""},
       {menu.takeOutButton, &menu.creditsFrame, {9, 39, 108, 24}, "Take Out Credits"},
       {menu.exitButton, nullptr, {115, 161, 106, 25}, "Exit"},
+      {menu.historyButton, nullptr, {7, 161, 100, 25}, "History"},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.control.Name() + "(" + std::to_string(p.control.Index()) + ")");

@@ -4,6 +4,7 @@
 #include <iomanip>
 
 #include "platform/ini_settings_store.h"
+#include "platform/record_log.h"
 #include "platform/store_lock.h"
 #include "ui/headless_game.h"
 #include "ui/player_menu.h"
@@ -39,7 +40,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // flush to the disk that only a power cut would need.
   IniSettingsStore store(o.store, IniSettingsStore::Durability::Unsynced);
   store.RemoveStaleTemporaries({"Tindora", "Games"});
+  // The history is written through as the game writes it, unflushed as well.
+  FileRecordLog history(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
   HeadlessOptions options;
+  options.history = &history;
   options.seed = o.seed;
   options.store = &store;
   options.drawReels = false;

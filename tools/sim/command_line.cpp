@@ -9,6 +9,7 @@
 #include "tools/sim/autoplay.h"
 #include "tools/sim/par_sheet.h"
 #include "tools/sim/progress.h"
+#include "tools/sim/recall.h"
 #include "tools/sim/session.h"
 #include "tools/sim/simulation.h"
 
@@ -41,6 +42,11 @@ constexpr const char* kUsage =
     "      It takes DIR's lock as the game does (and refuses while the game runs\n"
     "      there) and writes every booking through at once, as the game does, but\n"
     "      without flushing each write to the disk: a power cut may lose the last.\n"
+    "      The games are added to the store's history, as the program adds them.\n"
+    "  recall --store DIR [--last N] [--json]\n"
+    "      The games in the history of the store in DIR, oldest first: a table, or\n"
+    "      with --json one line per game with the members of the trace, \"gamble\"\n"
+    "      (each bet's choice, card and whether it won) and \"balance_after\".\n"
     "\n"
     "Lines are 1, 3, 5, 7 or 9; bets 1, 2, 5, 10 or 20. Defaults: --threads 2,\n"
     "--gamble never. --help shows this text.\n"
@@ -114,9 +120,13 @@ Arguments Parse(const std::vector<std::string>& args) {
       {"session",
        {"bankroll", "games", "lines", "bet", "seed", "sessions", "threads", "gamble", "svg"}},
       {"autoplay", {"games", "lines", "bet", "seed", "store"}},
+      {"recall", {"store", "last"}},
   };
-  static const std::map<std::string, std::set<std::string>> kFlags = {
-      {"par", {"json"}}, {"simulate", {"json"}}, {"session", {"json"}}, {"autoplay", {}}};
+  static const std::map<std::string, std::set<std::string>> kFlags = {{"par", {"json"}},
+                                                                      {"simulate", {"json"}},
+                                                                      {"session", {"json"}},
+                                                                      {"autoplay", {}},
+                                                                      {"recall", {"json"}}};
   Arguments a;
   if (args.empty()) throw BadArguments("no command given");
   a.command = args[0];
@@ -255,6 +265,16 @@ int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   return r.finished && r.stored && r.Balance() == 0 ? 0 : 1;
 }
 
+int Recall(const Arguments& a, std::ostream& out) {
+  RecallOptions o;
+  if (!a.Has("store")) throw BadArguments("--store is required");
+  o.store = a.values.at("store");
+  if (a.Has("last")) o.last = a.Whole("last", std::nullopt, 1, kMaxGames);
+  o.json = a.flags.count("json") > 0;
+  PrintRecall(out, o);
+  return 0;
+}
+
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -274,6 +294,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       status = Simulate(a, out, err, showProgress);
     } else if (a.command == "session") {
       status = Session(a, out, err, showProgress);
+    } else if (a.command == "recall") {
+      status = Recall(a, out);
     } else {
       status = Autoplay(a, out, err, showProgress);
     }

@@ -144,6 +144,10 @@ SimulationResult Simulate(const SimulationOptions& o) {
 }
 
 std::string TraceLine(std::int64_t seq, const GameRecord& g) {
+  return TraceObject(seq, g).Text();
+}
+
+JsonObject TraceObject(std::int64_t seq, const GameRecord& g) {
   JsonObject j;
   j.Add("seq", seq);
   j.Add("free", g.free);
@@ -167,7 +171,7 @@ std::string TraceLine(std::int64_t seq, const GameRecord& g) {
   j.Add("armed", g.evaluation.freeGamesAwarded);
   j.Add("free_games_left", g.end.freeGamesLeft);
   j.Add("win", g.win);
-  return j.Text();
+  return j;
 }
 
 void PrintSimulation(std::ostream& out, const SimulationOptions& o, const SimulationResult& r) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "tools/sim/json.h"
 #include "tools/sim/whole_game.h"
 
 namespace tindora::sim {
@@ -59,8 +60,9 @@ struct SimulationResult {
 
 SimulationResult Simulate(const SimulationOptions& options);
 
-// The trace line of one game.
+// The trace line of one game, and its members for a line with more.
 std::string TraceLine(std::int64_t seq, const GameRecord& game);
+JsonObject TraceObject(std::int64_t seq, const GameRecord& game);
 
 void PrintSimulation(std::ostream& out, const SimulationOptions& options,
                      const SimulationResult& result);

@@ -1,0 +1,107 @@
+#include "platform/record_log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/durable_file.h"
+
+namespace tindora {
+
+namespace {
+
+constexpr std::uintmax_t kLargestLog = 16 * 1024 * 1024;
+
+std::array<std::uint32_t, 256> CrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+
+// A log that does not end with a line break ends in a torn record: the next
+// record starts on a line of its own.
+bool EndsTorn(std::string_view text) {
+  return !text.empty() && text.back() != '\n';
+}
+
+std::string Joined(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& r : records) text += SealRecord(r);
+  return text;
+}
+
+}  // namespace
+
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = CrcTable();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (const char b : bytes) c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+std::string SealRecord(std::string_view record) {
+  char seal[16];
+  std::snprintf(seal, sizeof seal, " #%08x\n", static_cast<unsigned>(Crc32(record)));
+  return std::string(record) + seal;
+}
+
+std::vector<std::string> UnsealRecords(std::string_view text) {
+  std::vector<std::string> records;
+  constexpr std::size_t kSeal = 10;  // " #" and eight hex digits
+  while (!text.empty()) {
+    // A last line without its line break may still be whole: its seal says.
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.size() < kSeal || line.substr(line.size() - kSeal, 2) != " #") continue;
+    const std::string_view record = line.substr(0, line.size() - kSeal);
+    if (SealRecord(record) == std::string(line) + "\n") records.emplace_back(record);
+  }
+  return records;
+}
+
+void MemoryRecordLog::Append(std::string_view record) {
+  if (EndsTorn(text)) text += '\n';
+  text += SealRecord(record);
+}
+
+void MemoryRecordLog::Rewrite(const std::vector<std::string>& records) {
+  text = Joined(records);
+}
+
+std::vector<std::string> FileRecordLog::Records() {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file_, ec);
+  if (ec || size > kLargestLog) return {};
+  std::ifstream in(file_, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return UnsealRecords(text);
+}
+
+void FileRecordLog::Append(std::string_view record) {
+  std::string line = SealRecord(record);
+  {
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    if (in && in.tellg() > 0) {
+      in.seekg(-1, std::ios::end);
+      char last = '\n';
+      in.get(last);
+      if (last != '\n') line.insert(line.begin(), '\n');
+    }
+  }
+  if (!AppendToFile(file_, line, sync_))
+    std::fprintf(stderr, "Tindora: could not add to %s\n", file_.c_str());
+}
+
+void FileRecordLog::Rewrite(const std::vector<std::string>& records) {
+  if (ReplaceFile(file_, Joined(records), sync_).error != 0)
+    std::fprintf(stderr, "Tindora: could not rewrite %s\n", file_.c_str());
+}
+
+}  // namespace tindora

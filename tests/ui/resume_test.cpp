@@ -1,0 +1,133 @@
+// A game cut off at any moment is finished at the next start as it was
+// drawn: one scripted session is played through without a crash and again
+// with the program killed at each phase of a game and started on the same
+// records; the meters, the game count and the history come out the same.
+#include <memory>
+#include <optional>
+
+#include "engine/game_history.h"
+#include "gamble/cards.h"
+#include "tests/ui/game_fixture.h"
+
+namespace tindora {
+namespace {
+
+enum class Phase { Spinning, Pause, CountUp, CardWait, SeriesWaiting, FreeSpinning };
+
+struct Outcome {
+  MeterBook meters;
+  std::int64_t gamesPlayed = 0;
+  std::vector<std::string> history;  // the records, each with its gambles
+};
+
+// One player's game on records that outlive it.
+struct Machine {
+  Machine() { Start(); }
+  void Start() {
+    HeadlessOptions o;
+    o.store = &store;
+    o.history = &log;
+    o.drawReels = false;
+    g = std::make_unique<HeadlessGame>(o);
+    g->Start();
+    g->Run(50);
+  }
+  // A kill: nothing more runs, the records stay as they are.
+  void Restart() {
+    g.reset();
+    Start();
+  }
+  GameControls& controls() { return g->game.controls; }
+  GameState& state() { return g->game.state; }
+  void Until(const std::function<bool()>& pred) { ASSERT_TRUE(g->RunUntil(pred, 20000)); }
+
+  MemorySettingsStore store;
+  MemoryRecordLog log;
+  std::unique_ptr<HeadlessGame> g;
+};
+
+// A win of 2 gambled (red on hearts: 4, taken), a series armed by three
+// scatters and its three free games, then Quit; killed once at `crash`.
+Outcome Session(std::optional<Phase> crash) {
+  Machine m;
+  const auto at = [&](Phase phase) {
+    if (crash == phase) m.Restart();
+  };
+  const auto idle = [&] { return m.g->Idle(); };
+  m.g->mainWindow.menuButton.Click();
+  m.g->menu.addCreditsButton.Click();
+  m.g->menu.exitButton.Click();
+
+  m.g->ScriptRest(1, kTwoNines);
+  m.controls().betButtons[1].Click();
+  m.g->Run(300);
+  at(Phase::Spinning);
+  m.Until([&] { return m.controls().endOfGameTimer.Enabled(); });
+  m.g->Run(100);
+  at(Phase::Pause);
+  m.Until([&] { return m.state().countUpLeft > 0; });
+  at(Phase::CountUp);
+  m.Until(idle);
+
+  m.controls().doubleUpButton.Click();
+  m.g->Script().Script((kHearts + 0.5) / 4);
+  m.g->gamble.screen.redButton.Click();
+  m.g->Run(100);
+  at(Phase::CardWait);
+  m.Until([&] {
+    return m.g->gamble.screen.takeWinButton.Visible() && m.g->gamble.screen.redButton.Enabled();
+  });
+  m.g->gamble.screen.takeWinButton.Click();
+  m.Until(idle);
+
+  m.g->ScriptRest(1, kScattersOn123);
+  m.controls().betButtons[1].Click();
+  m.Until(idle);
+  at(Phase::SeriesWaiting);
+  m.g->ScriptRest(1, kPlain);
+  m.controls().playFreeGamesButton.Click();
+  m.g->Run(300);
+  at(Phase::FreeSpinning);
+  // Each free game's draws are scripted once the one before is settled: a
+  // spin draws its blur pictures from the same source.
+  for (int left = 1; left >= 0; --left) {
+    m.Until([&] { return m.state().freeGamesLeft == left + 1 && idle(); });
+    m.g->ScriptRest(1, kPlain);
+    m.Until([&] { return m.state().freeGamesLeft == left; });
+  }
+  m.Until(idle);
+
+  m.g->mainWindow.QuitClick();
+  Outcome out;
+  const Account::Stored stored = Account::Peek(m.store);
+  out.meters = stored.meters;
+  out.gamesPlayed = stored.gamesPlayed;
+  GameHistory history(m.log);
+  for (PlayedGame game : history.Games()) {
+    game.time = 0;  // the clock starts again with the program
+    std::string record = FormatPlayedGame(game);
+    for (const GambleBet& bet : game.gambles) record += "\n" + FormatGambleBet(game.number, bet);
+    out.history.push_back(record);
+  }
+  return out;
+}
+
+TEST(ResumeTest, AKillAtEveryPhaseOfAGameEndsAsTheSessionWithoutIt) {
+  const Outcome plain = Session(std::nullopt);
+  ASSERT_EQ(plain.history.size(), 5u);
+  EXPECT_EQ(plain.gamesPlayed, 5);
+  EXPECT_NE(plain.history[0].find("gamble n=1 choice=red card=hearts won=1"), std::string::npos);
+  EXPECT_EQ(plain.meters.credPlayed, 2);
+  EXPECT_EQ(plain.meters.credWon, plain.meters.credOut - plain.meters.credIn + 2);
+  for (Phase phase : {Phase::Spinning, Phase::Pause, Phase::CountUp, Phase::CardWait,
+                      Phase::SeriesWaiting, Phase::FreeSpinning}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    const Outcome crashed = Session(phase);
+    EXPECT_EQ(crashed.meters, plain.meters);
+    EXPECT_EQ(crashed.gamesPlayed, plain.gamesPlayed);
+    EXPECT_EQ(crashed.history, plain.history);
+  }
+}
+
+}  // namespace
+}  // namespace tindora

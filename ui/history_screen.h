@@ -1,0 +1,62 @@
+#pragma once
+// The recalled games: one recorded game at a time, newest first, with its
+// reels at rest as they stopped, its win lines, its wins, its place in a
+// free-game series, its gambles and the credits before and after. It only
+// reads the history; while it shows, it holds the input.
+#include <cstddef>
+
+#include "display/win_lines.h"
+#include "engine/game_history.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+
+namespace tindora {
+
+class MainWindow;
+
+class HistoryScreen : public Window {
+ public:
+  explicit HistoryScreen(MainWindow& mainWindow);
+
+  // Shows the newest game; only while the game is at rest, so nothing of
+  // the game can change underneath. True when shown.
+  bool Open();
+  void PreviousClick();  // the game before
+  void NextClick();      // the game after
+  void CloseClick();
+
+  // The game shown: 0 is the newest.
+  std::size_t Shown() const { return shown_; }
+
+  Label titleLabel{"titleLabel"};
+  Label gameLabel{"gameLabel"};
+  Label seriesLabel{"seriesLabel"};
+  PictureBox reelsBox{"reelsBox"};
+  Label winsLabel{"winsLabel"};
+  Label gambleLabel{"gambleLabel"};
+  Label balanceLabel{"balanceLabel"};
+  Button previousButton{"previousButton"};
+  Button nextButton{"nextButton"};
+  Button closeButton{"closeButton"};
+
+ private:
+  void PlaceControls();
+  void ShowGame();
+  void DrawReels(const PlayedGame& game);
+
+  MainWindow& mainWindow_;
+  Rgb reelBackground_{128, 0, 0};
+  WinLines winLines_;
+  std::size_t shown_ = 0;
+};
+
+// "Game 17 at 10:04:05 - 9 lines at 2": the header of a recorded game.
+std::string GameHeading(const PlayedGame& game);
+// Where the game stood in a free-game series.
+std::string SeriesText(const PlayedGame& game);
+// Its total, each paying line's win and the scatters.
+std::string WinsText(const PlayedGame& game);
+// Every gamble: the choice, the card drawn, won or lost.
+std::string GambleText(const PlayedGame& game);
+
+}  // namespace tindora
