@@ -29,13 +29,7 @@ start_tindora "$program" --windowed --seed "$seed"
 meter() { v=$(sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d ' \r'); echo "${v:-0}"; }
 
 # With no credits the first bet opens the player menu.
-click_scene 200 572  # bet 1
-menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || fail "no player menu opened after a bet with no credits"
-click_add_credits "$menu"
-wait_until 20 '[ "$(meter CredIn)" = "1000" ]' || fail "Add Credits did not book 1000 as put in"
-click_menu_exit "$menu"
-wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
+put_in_credits "$ini"
 
 # Games at 1 on one line until the double-up is offered; a bet while a game
 # is under way is ignored, so each game has 6 s to end.

@@ -54,13 +54,7 @@ sleep 0.5
 [ ! -e "$settings/.Tindora.ini.Ab3xYz" ] || fail "the temporary of an interrupted write is still there"
 [ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] || fail "files of another program were removed"
 
-click_scene 200 572  # bet 1 with no credits: the player menu
-menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || fail "no Player Menu appeared"
-click_add_credits "$menu"
-wait_until 30 '[ "$(value CredIn)" = "1000" ]' || fail "Add Credits did not book 1000"
-click_menu_exit "$menu"
-wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open"
+put_in_credits "$ini"
 click_scene 600 520  # nine lines: more games end in a win
 
 round=0

@@ -180,6 +180,20 @@ click_menu_exit() {
   click_in_menu "$1" 168 173
 }
 
+# With no credits in, a bet opens the Player Menu: Add Credits there (1000,
+# seen in CredIn of the Tindora.ini $1) and Exit; fails if any step does not show.
+put_in_credits() {
+  _ini=$1
+  click_scene 200 572  # bet 1 with no credits: the player menu
+  _menu=$(wait_for_window 'Player Menu' 30)
+  [ -n "$_menu" ] || fail "no Player Menu appeared after a bet with no credits"
+  click_add_credits "$_menu"
+  wait_until 30 '[ "$(sed -n "s/^CredIn=//p" "$_ini" 2>/dev/null | tr -d " \r")" = "1000" ]' ||
+    fail "Add Credits did not book 1000 as put in"
+  click_menu_exit "$_menu"
+  wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
+}
+
 # Saves a screenshot of the whole screen to $1, or fails.
 screenshot() {
   import -window root "$1" || fail "no screenshot"

@@ -29,13 +29,7 @@ recorded() { grep -c '^game n=1 ' "$settings/Tindora.history" 2>/dev/null; }
 
 start_tindora "$program" --windowed --seed 41 --settings-dir "$settings"
 sleep 0.5
-click_scene 200 572  # bet 1 with no credits: the player menu
-menu=$(wait_for_window 'Player Menu' 30)
-[ -n "$menu" ] || fail "no Player Menu appeared"
-click_add_credits "$menu"
-wait_until 30 '[ "$(value CredIn)" = "1000" ]' || fail "Add Credits did not book 1000"
-click_menu_exit "$menu"
-wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open"
+put_in_credits "$ini"
 
 click_scene 200 572  # bet 1 on one line
 wait_until 30 '[ "$(value GameNumber)" = "1" ]' || fail "the game did not start"
