@@ -22,12 +22,12 @@ struct Outcome {
 
 // One player's game on records that outlive it.
 struct Machine {
-  Machine() { Start(); }
+  explicit Machine(bool drawReels = false) : drawReels_(drawReels) { Start(); }
   void Start() {
     HeadlessOptions o;
     o.store = &store;
     o.history = &log;
-    o.drawReels = false;
+    o.drawReels = drawReels_;
     g = std::make_unique<HeadlessGame>(o);
     g->Start();
     g->Run(50);
@@ -44,6 +44,9 @@ struct Machine {
   MemorySettingsStore store;
   MemoryRecordLog log;
   std::unique_ptr<HeadlessGame> g;
+
+ private:
+  bool drawReels_;
 };
 
 // A win of 2 gambled (red on hearts: 4, taken), a series armed by three
@@ -127,6 +130,31 @@ TEST(ResumeTest, AKillAtEveryPhaseOfAGameEndsAsTheSessionWithoutIt) {
     EXPECT_EQ(crashed.gamesPlayed, plain.gamesPlayed);
     EXPECT_EQ(crashed.history, plain.history);
   }
+}
+
+// The game finished after the kill shows the reels the spin would have
+// left, pixel for pixel, with its win line.
+TEST(ResumeTest, TheFinishedGameShowsTheReelsItsSpinWouldHaveLeft) {
+  std::optional<PixelCanvas> shown[2];
+  for (bool kill : {false, true}) {
+    Machine m(true);
+    m.g->mainWindow.menuButton.Click();
+    m.g->menu.addCreditsButton.Click();
+    m.g->menu.exitButton.Click();
+    m.g->ScriptRest(1, kTwoNines);
+    m.controls().betButtons[1].Click();
+    m.g->Run(300);
+    if (kill) m.Restart();
+    m.Until([&] { return m.g->Idle(); });
+    EXPECT_TRUE(m.g->mainWindow.winLines.Shown(1));
+    shown[kill] = *m.controls().reelWindow.Surface();
+  }
+  ASSERT_EQ(shown[0]->Width(), shown[1]->Width());
+  int differing = 0;
+  for (int y = 0; y < shown[0]->Height(); ++y)
+    for (int x = 0; x < shown[0]->Width(); ++x)
+      differing += !(shown[0]->Pixel(x, y) == shown[1]->Pixel(x, y));
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
