@@ -8,6 +8,7 @@
 
 #include "app/pay_table_picture.h"
 #include "app/picture_loader.h"
+#include "platform/durable_file.h"
 #include "platform/preferences.h"
 
 namespace tindora {
@@ -56,9 +57,12 @@ Application::Start Application::StartGame() {
     error_ = storeLock_.Error();
     return Start::Failed;
   }
-  // Only the store's own temporaries, left by a write that was killed.
-  for (const std::string& name :
-       settings_.RemoveStaleTemporaries({"Tindora", "Games", kPreferences}))
+  // Only the game's own temporaries, left by a write that was killed.
+  std::vector<std::string> left =
+      settings_.RemoveStaleTemporaries({"Tindora", "Games", kPreferences});
+  for (const std::string& name : RemoveLeftTemporaries(settings_.Folder(), {kHistoryFileName}))
+    left.push_back(name);
+  for (const std::string& name : left)
     std::fprintf(stderr, "tindora: removed %s, left by an interrupted write\n", name.c_str());
   frontRequests_.onRequest = [this] { view_.BringToFront(); };
   if (!frontRequests_.Listen())

@@ -52,4 +52,35 @@ bool AppendToFile(const std::filesystem::path& file, std::string_view text, bool
   return ok;
 }
 
+namespace {
+
+bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
+  const std::string prefix = "." + fileName + ".";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveLeftTemporaries(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& files) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& file : files) {
+      if (!IsTemporaryOf(name, file)) continue;
+      std::error_code removeError;
+      if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError))
+        removed.push_back(name);
+    }
+  }
+  return removed;
+}
+
 }  // namespace tindora

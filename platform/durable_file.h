@@ -3,7 +3,9 @@
 // completely or not at all, an appended record is on disk when the call
 // returns.
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tindora {
 
@@ -26,5 +28,12 @@ FileReplacement ReplaceFile(const std::filesystem::path& file, std::string_view 
 // Appends `text` to the end of `file` (made if missing) and flushes it to
 // disk (unless not `sync`). A kill may leave a part of `text` at the end.
 bool AppendToFile(const std::filesystem::path& file, std::string_view text, bool sync = true);
+
+// Removes from `folder` the temporary files that a ReplaceFile of one of
+// `files` left when it was killed (".<name>." and the six characters mkstemp
+// chose), and nothing else; gives their names. Only for the holder of the
+// folder's lock: another writer's temporary is not stale.
+std::vector<std::string> RemoveLeftTemporaries(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& files);
 
 }  // namespace tindora

@@ -108,17 +108,6 @@ StoreWrite Replace(const std::filesystem::path& file, std::string_view text, boo
   return done.error == 0 ? StoreWrite{} : Failure(done.where, done.error);
 }
 
-// Whether name is one of the store's temporary files for the application's
-// file: ".<stem>.ini." and the six characters mkstemp chooses.
-bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
-  const std::string prefix = "." + fileName + ".";
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  }
-  return true;
-}
 }  // namespace
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
@@ -159,19 +148,10 @@ StoreWrite IniSettingsStore::WriteSettings(const std::string& application,
 
 std::vector<std::string> IniSettingsStore::RemoveStaleTemporaries(
     const std::vector<std::string>& applications) {
-  std::vector<std::string> removed;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    for (const std::string& application : applications) {
-      if (!IsTemporaryOf(name, FileFor(application).filename().string())) continue;
-      std::error_code removeError;
-      if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError))
-        removed.push_back(name);
-    }
-  }
-  return removed;
+  std::vector<std::string> files;
+  for (const std::string& application : applications)
+    files.push_back(FileFor(application).filename().string());
+  return RemoveLeftTemporaries(folder_, files);
 }
 
 std::filesystem::path DefaultSettingsFolder() {

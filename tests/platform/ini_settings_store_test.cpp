@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/durable_file.h"
+
 namespace tindora {
 namespace {
 
@@ -184,17 +186,23 @@ TEST_F(IniStoreTest, ChangesWrittenTogetherLandInOneReplace) {
 TEST_F(IniStoreTest, OnlyTheStoresOwnTemporariesAreRemovedAtStart) {
   // What a write killed between making its temporary and renaming it leaves,
   // beside files of other programs that merely look alike.
-  const std::vector<std::string> stale = {".Tindora.ini.Ab3xYz", ".Games.ini.000000"};
-  const std::vector<std::string> foreign = {
-      "Cargo.lock",        "yarn.lock",           "Tindora.ini.lock",
-      ".Tindora.ini.lock", ".Tindora.ini.Ab3xY",  ".Tindora.ini.Ab3xYz7",
-      ".Other.ini.Ab3xYz", ".Tindora.ini.Ab-xYz", "Tindora.ini"};
+  const std::vector<std::string> stale = {".Tindora.ini.Ab3xYz", ".Games.ini.000000",
+                                          ".Tindora.history.q1W2e3"};
+  const std::vector<std::string> foreign = {"Cargo.lock",         "yarn.lock",
+                                            "Tindora.ini.lock",   ".Tindora.ini.lock",
+                                            ".Tindora.ini.Ab3xY", ".Tindora.ini.Ab3xYz7",
+                                            ".Other.ini.Ab3xYz",  ".Tindora.ini.Ab-xYz",
+                                            "Tindora.ini",        ".Tindora.history.q1W2e",
+                                            "Tindora.history"};
   for (const auto& name : stale) WriteFile(name, "[meters]\nCredIn=");
   for (const auto& name : foreign) WriteFile(name, "kept");
   IniSettingsStore store(folder);
   std::vector<std::string> removed = store.RemoveStaleTemporaries({"Tindora", "Games"});
+  for (const std::string& name : RemoveLeftTemporaries(folder, {"Tindora.history"}))
+    removed.push_back(name);
   std::sort(removed.begin(), removed.end());
-  EXPECT_EQ(removed, (std::vector<std::string>{".Games.ini.000000", ".Tindora.ini.Ab3xYz"}));
+  EXPECT_EQ(removed, (std::vector<std::string>{".Games.ini.000000", ".Tindora.history.q1W2e3",
+                                               ".Tindora.ini.Ab3xYz"}));
   std::vector<std::string> left = foreign;
   std::sort(left.begin(), left.end());
   EXPECT_EQ(Files(), left);

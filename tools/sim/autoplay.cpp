@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iomanip>
 
+#include "platform/durable_file.h"
 #include "platform/ini_settings_store.h"
 #include "platform/record_log.h"
 #include "platform/store_lock.h"
@@ -40,6 +41,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // flush to the disk that only a power cut would need.
   IniSettingsStore store(o.store, IniSettingsStore::Durability::Unsynced);
   store.RemoveStaleTemporaries({"Tindora", "Games"});
+  RemoveLeftTemporaries(o.store, {kHistoryFileName});
   // The history is written through as the game writes it, unflushed as well.
   FileRecordLog history(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
   HeadlessOptions options;
