@@ -59,13 +59,7 @@ class Application {
   // After the event loop has ended.
   void Finish();
 
-  const Options& StartOptions() const { return options_; }
-  Services& GameServices() { return services_; }
-  SceneView& View() { return view_; }
-  QtPresenter& Presenter() { return presenter_; }
   QtProgramControl& Program() { return program_; }
-  MainWindow* MainScreen() { return game_ ? &game_->mainWindow : nullptr; }
-  GameAssembly* Assembly() { return game_.get(); }
 
  private:
   void CreateGame();

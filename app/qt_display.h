@@ -23,7 +23,6 @@ class QtDisplay : public Display {
   Size ScreenSize() override;
   void SetScreenSize(int width, int height) override;
 
-  bool SceneMode() const { return sceneMode_; }
 
  private:
   SceneView& view_;

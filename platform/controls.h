@@ -91,7 +91,6 @@ class Control {
   // repaint at once (a label's Refresh).
   void Refresh();
 
-  Window* Owner() const { return owner_; }
   void SetOwner(Window* window) { owner_ = window; }
 
  protected:
