@@ -8,6 +8,7 @@
 
 #include "app/pay_table_picture.h"
 #include "app/picture_loader.h"
+#include "engine/failure.h"
 #include "platform/durable_file.h"
 #include "platform/preferences.h"
 
@@ -24,7 +25,7 @@ Application::Application(Options options)
       renderer_(pictures_),
       view_(renderer_),
       presenter_(view_),
-      random_(clock_, options_.seed),
+      random_(options_.seed ? Mt19937Random(*options_.seed) : Mt19937Random(entropy_)),
       settings_(options_.settingsDir.empty() ? DefaultSettingsFolder()
                                              : std::filesystem::path(options_.settingsDir)),
       messages_(&view_),
@@ -49,6 +50,12 @@ Application::Start Application::StartGame() {
     case InstanceLock::Result::Failed:
       error_ = lock_.Error().toStdString() + " (it keeps a second copy from starting)";
       return Start::Failed;
+  }
+  // Outcomes come from the operating system, never from the clock: without
+  // it the game does not play.
+  if (!random_.Fault().empty()) {
+    error_ = random_.Fault() + "; the game does not play without it";
+    return Start::Failed;
   }
   // The settings folder has one keeper at a time; a folder nobody can lock
   // (read-only, a file in the way) nobody can write either, and the game
@@ -122,6 +129,9 @@ void Application::CreateGame() {
                              &renderer_.Pictures());
   });
   messages_.SetParentWidget(&view_);
+  random_.OnFault([this](const std::string& reason) {
+    FailAndEnd(messages_, program_, "The game cannot go on: " + reason + ".");
+  });
 
   game_ = std::make_unique<GameAssembly>(services_, &presenter_);
   // The history of games lives beside the settings, read before the start

@@ -19,6 +19,7 @@
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
 #include "app/window_state.h"
+#include "platform/entropy.h"
 #include "platform/ini_settings_store.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -80,6 +81,7 @@ class Application {
   QtPresenter presenter_;
   QtEventLoop loop_;
   QtClock clock_;
+  SystemEntropy entropy_;
   Mt19937Random random_;
   IniSettingsStore settings_;
   QtSoundPlayer sound_;

@@ -23,10 +23,10 @@ struct GameControls {
   Label betValueLabel{"betValueLabel"};
 
   // Captions switched by the game type.
-  Label playedCaptionLabel{"playedCaptionLabel"};    // "Credits" or "Played"; was Label5
-  Label returnCaptionLabel{"returnCaptionLabel"};    // "Return"; was Label8
-  Label percentCaptionLabel{"percentCaptionLabel"};  // "Percent"; was Label9
-  Label percentSignLabel{"percentSignLabel"};        // "%"; was Label1
+  Label playedCaptionLabel{"playedCaptionLabel"};    // "Credits" or "Played"
+  Label returnCaptionLabel{"returnCaptionLabel"};    // "Return"
+  Label percentCaptionLabel{"percentCaptionLabel"};  // "Percent"
+  Label percentSignLabel{"percentSignLabel"};        // "%"
 
   Label freeGamesInfoLabel{"freeGamesInfoLabel"};
   Button playFreeGamesButton{"playFreeGamesButton"};
@@ -48,7 +48,7 @@ struct GameControls {
   Label recordsFaultLabel{"recordsFaultLabel"};
 
   // The reel window, 728 by 384, background RGB(128, 0, 0).
-  PictureBox reelWindow{"reelWindow"};  // was Target
+  PictureBox reelWindow{"reelWindow"};
 
   Timer endOfGameTimer;     // 500 ms
   Timer countUpWinsTimer;   // 100 ms

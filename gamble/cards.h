@@ -6,7 +6,8 @@ namespace tindora {
 
 class RandomGenerator;
 
-// A fresh card: the generator re-seeded from the clock, then one draw.
+// A fresh card: the generator re-seeded (from the operating system, or from
+// the seed of a replay), then one draw.
 int DrawCard(RandomGenerator& random);
 
 }  // namespace tindora

@@ -47,9 +47,9 @@ class DoubleUpScreen : public Window {
   // The amount at stake, as the caption of amountLabel holds it.
   std::int64_t Amount() const;
 
-  Label instructionLabel{"instructionLabel"};      // was Label3
-  Image cardsStripImage{"cardsStripImage"};        // was Image4
-  Label previousCardsLabel{"previousCardsLabel"};  // was Label2
+  Label instructionLabel{"instructionLabel"};
+  Image cardsStripImage{"cardsStripImage"};
+  Label previousCardsLabel{"previousCardsLabel"};
   std::array<Image, 10> previousCards{Image{"previousCards", 0}, Image{"previousCards", 1},
                                       Image{"previousCards", 2}, Image{"previousCards", 3},
                                       Image{"previousCards", 4}, Image{"previousCards", 5},
@@ -57,7 +57,7 @@ class DoubleUpScreen : public Window {
                                       Image{"previousCards", 8}, Image{"previousCards", 9}};
   Label gambleHeadingLabel{"gambleHeadingLabel"};
   Label amountLabel{"amountLabel"};
-  Label toWinHeadingLabel{"toWinHeadingLabel"};  // was Label1
+  Label toWinHeadingLabel{"toWinHeadingLabel"};
   Label suitLabel{"suitLabel"};
   Label redBlackLabel{"redBlackLabel"};
   Label toWinLabel{"toWinLabel"};
@@ -73,7 +73,7 @@ class DoubleUpScreen : public Window {
   Button diamondButton{"diamondButton"};
   Button spadeButton{"spadeButton"};
   Button clubButton{"clubButton"};
-  Button takeWinButton{"takeWinButton"};  // was back
+  Button takeWinButton{"takeWinButton"};
   ImageList suitPictures;
 
   Timer suitColourFlashTimer;  // 1000 ms, from the load on
@@ -83,7 +83,7 @@ class DoubleUpScreen : public Window {
   // timers keep ticking meanwhile.
   Timer cardWaitTimer;
 
-  std::int32_t cardShownTicks = 0;  // was coun
+  std::int32_t cardShownTicks = 0;
   // Gambles made since the count was last restarted (was fiveTimes); the
   // account keeps it.
   int GambleCount() const { return host_.GameAccount().State().gambles; }

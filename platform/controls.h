@@ -1,6 +1,6 @@
 #pragma once
 // The controls of a window as plain records. The game logic reads and writes
-// them as its forms always have; a front end draws them and turns input into
+// them as the game runs; a front end draws them and turns input into
 // clicks. Every change tells the owning window, so the front end repaints
 // only when something changed.
 #include <functional>

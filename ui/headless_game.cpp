@@ -8,9 +8,8 @@ namespace tindora {
 
 namespace {
 
-std::unique_ptr<RandomGenerator> MakeRandom(VirtualEventLoop& loop,
-                                            std::optional<std::uint64_t> seed) {
-  if (seed) return std::make_unique<Mt19937Random>(loop, seed);
+std::unique_ptr<RandomGenerator> MakeRandom(std::optional<std::uint64_t> seed) {
+  if (seed) return std::make_unique<Mt19937Random>(*seed);
   return std::make_unique<ScriptedRandom>();
 }
 
@@ -24,7 +23,7 @@ PictureStore& Filled(PictureStore& store, bool drawReels) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : random(MakeRandom(loop, options.seed)),
+    : random(MakeRandom(options.seed)),
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
       services{loop,    loop,    *random,

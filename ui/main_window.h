@@ -77,21 +77,21 @@ class MainWindow : public Window, public GameHost {
   const Window* playerMenu = nullptr;
 
   Services& services;
-  ScreenMode screenMode;  // was modRes
+  ScreenMode screenMode;
   Game game;
   WinLines winLines;
   MainLoop mainLoop;
   PayLineMarkers lineMarkers;
 
   // Controls of the main window besides the game's own.
-  PictureBox gameArea{"gameArea"};            // was GameContainer
-  Image signImage{"signImage"};               // was Picture1
-  PictureBox menuButtonBox{"menuButtonBox"};  // was picContainer
-  Button menuButton{"menuButton"};            // was Command2
+  PictureBox gameArea{"gameArea"};
+  Image signImage{"signImage"};
+  PictureBox menuButtonBox{"menuButtonBox"};
+  Button menuButton{"menuButton"};
   Label betCaptionLabel{"betCaptionLabel"};
   Label wonCaptionLabel{"wonCaptionLabel"};
   Button scoreCardButton{"scoreCardButton"};
-  Button quitButton{"quitButton"};  // was QuitCommand
+  Button quitButton{"quitButton"};
   SoundControl sound;
   std::array<Image*, 21> markerImages{};      // 1..20, was imgPay
   std::array<Image*, 21> markerOnImages{};    // 1..20, hidden

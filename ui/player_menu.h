@@ -18,7 +18,7 @@ class PlayerMenu : public Window {
   explicit PlayerMenu(MainWindow& mainWindow);
   ~PlayerMenu() override;
 
-  Frame gameTypeFrame{"gameTypeFrame"};  // was Frame3
+  Frame gameTypeFrame{"gameTypeFrame"};
   std::array<OptionButton, 2> gameTypeOptions{OptionButton{"gameTypeOptions", 0},
                                               OptionButton{"gameTypeOptions", 1}};
   Frame incrementFrame{"incrementFrame"};

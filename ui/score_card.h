@@ -15,8 +15,8 @@ class ScoreCard : public Window {
  public:
   explicit ScoreCard(Display& display);
 
-  PictureBox payTablePicture{"payTablePicture"};  // 800 by 600; was Picture1
-  Button exitButton{"exitButton"};  // "Exit Scorecard", inside the picture; was Command2
+  PictureBox payTablePicture{"payTablePicture"};  // 800 by 600
+  Button exitButton{"exitButton"};                // "Exit Scorecard", inside the picture
 
   // The picture's place as exact halves of the free screen. Control places
   // are whole pixels, so the picture stands at their integer parts; at even

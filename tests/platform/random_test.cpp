@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/virtual_event_loop.h"
+#include "platform/entropy.h"
+#include "tests/platform/stream_entropy.h"
 
 namespace tindora {
 namespace {
@@ -23,41 +24,74 @@ TEST(Mt19937Random, TheEngineIsTheStandardOne) {
   EXPECT_EQ(engine(), 9981545732273789042ull);
 }
 
-TEST(Mt19937Random, AFixedSeedGivesFixedDraws) {
-  VirtualEventLoop clock;
-  Mt19937Random random(clock, 42);
-  random.SeedRandom();
-  const std::vector<double> expected = {13930160852258120406ull / 2048 * 0x1.0p-53,
-                                        11788048577503494824ull / 2048 * 0x1.0p-53,
-                                        13874630024467741450ull / 2048 * 0x1.0p-53};
-  EXPECT_EQ(Draws(random, 3), expected);
-  EXPECT_DOUBLE_EQ(expected[0], 0.75515553295453897);
-
-  // A re-seed moves on to a new sequence, and a replay repeats the whole run.
-  const std::vector<double> afterReseed = (random.SeedRandom(), Draws(random, 3));
-  EXPECT_NE(afterReseed, expected);
-  Mt19937Random replay(clock, 42);
-  replay.SeedRandom();
-  EXPECT_EQ(Draws(replay, 3), expected);
-  replay.SeedRandom();
-  EXPECT_EQ(Draws(replay, 3), afterReseed);
+TEST(Mt19937Random, AFixedSeedReplaysTheSameDrawsAndReseeds) {
+  // Golden values: a replay with --seed must draw these forever, the first
+  // seeding from the seed itself, each later one (before a card) from the
+  // seed and the count.
+  const std::vector<std::vector<std::uint64_t>> golden = {
+      {13930160852258120406ull, 11788048577503494824ull, 13874630024467741450ull},
+      {322574185352333729ull, 16476475769444334003ull, 4337415086205634694ull},
+      {12227301281065483524ull, 13527974896324945272ull, 17587409928623933863ull}};
+  Mt19937Random random(42);
+  for (const auto& bits : golden) {
+    random.SeedRandom();
+    std::vector<double> expected;
+    for (std::uint64_t b : bits) expected.push_back(Mt19937Random::ToUnit(b));
+    EXPECT_EQ(Draws(random, 3), expected);
+  }
+  // Past the renewal interval a replay goes on with the same sequence.
+  Mt19937Random replay(42);
+  std::mt19937_64 engine(42);
+  for (int i = 0; i < 3 * Mt19937Random::kDrawsPerRenewal; ++i)
+    ASSERT_EQ(replay.NextRandom(), Mt19937Random::ToUnit(engine())) << i;
 }
 
-TEST(Mt19937Random, ClockSeedFollowsTheTimeOfDay) {
-  VirtualEventLoop clock(1000.0);
-  Mt19937Random a(clock), b(clock);
+TEST(Mt19937Random, UnseededGeneratorsStartedTogetherDrawApart) {
+  // No clock goes in: two games started at the same instant differ, each
+  // time they re-seed too.
+  SystemEntropy system;
+  Mt19937Random a(system), b(system);
+  EXPECT_EQ(a.Fault(), "");
+  EXPECT_NE(Draws(a, 4), Draws(b, 4));
   a.SeedRandom();
   b.SeedRandom();
-  EXPECT_EQ(Draws(a, 4), Draws(b, 4));
-  clock.RunFor(1000);
-  b.SeedRandom();
-  a.SeedRandom();
-  const auto later = Draws(a, 4);
-  EXPECT_EQ(later, Draws(b, 4));
-  Mt19937Random c(clock);
-  clock.RunFor(1000);
-  c.SeedRandom();
-  EXPECT_NE(Draws(c, 4), later);
+  EXPECT_NE(Draws(a, 4), Draws(b, 4));
+}
+
+TEST(Mt19937Random, UnseededStateIsRenewedFromTheSystemAsItDraws) {
+  StreamEntropy entropy(7);
+  Mt19937Random random(entropy);
+  EXPECT_EQ(entropy.fills, 1);
+  Draws(random, Mt19937Random::kDrawsPerRenewal);
+  EXPECT_EQ(entropy.fills, 1);
+  Draws(random, 1);
+  EXPECT_EQ(entropy.fills, 2);
+  random.SeedRandom();
+  EXPECT_EQ(entropy.fills, 3);
+  Draws(random, Mt19937Random::kDrawsPerRenewal);
+  EXPECT_EQ(entropy.fills, 3);
+}
+
+TEST(Mt19937Random, AFailingSystemSourceIsReportedNotReplacedByTheClock) {
+  StreamEntropy entropy(7);
+  entropy.failing = true;
+  Mt19937Random atStart(entropy);
+  EXPECT_EQ(atStart.Fault(), "no entropy here");
+
+  entropy.failing = false;
+  Mt19937Random random(entropy);
+  std::vector<std::string> heard;
+  random.OnFault([&heard](const std::string& reason) { heard.push_back(reason); });
+  const std::vector<double> before = Draws(random, 2);
+  entropy.failing = true;
+  random.SeedRandom();
+  EXPECT_EQ(random.Fault(), "no entropy here");
+  EXPECT_EQ(heard, std::vector<std::string>{"no entropy here"});
+  // The sequence goes on from the state it had; nothing restarts it.
+  EXPECT_NE(Draws(random, 2), before);
+  entropy.failing = false;
+  random.SeedRandom();
+  EXPECT_EQ(random.Fault(), "");
 }
 
 TEST(Mt19937Random, UnitConversionNeverReachesOne) {
@@ -74,8 +108,7 @@ TEST(UniformWhole, CoversOneToNFromTheDraw) {
   EXPECT_EQ(UniformWhole(random, 4), 2);
   EXPECT_EQ(UniformWhole(random, 4), 4);
 
-  VirtualEventLoop clock;
-  Mt19937Random seeded(clock, 7);
+  Mt19937Random seeded(7);
   std::vector<int> seen(7, 0);
   for (int i = 0; i < 2000; ++i) {
     int v = UniformWhole(seeded, 6);

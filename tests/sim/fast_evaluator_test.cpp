@@ -119,8 +119,7 @@ TEST(RandomStreamTest, TwisterIsTheStandardSequence) {
 }
 
 TEST(RandomStreamTest, DrawsWhatTheGamesGeneratorDraws) {
-  VirtualEventLoop clock;
-  Mt19937Random game(clock, 12345);
+  Mt19937Random game(12345);
   RandomStream stream(12345);
   for (int i = 0; i < 1000; ++i) {
     const int n = i % 2 ? 50 : 6;
