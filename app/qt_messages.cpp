@@ -42,6 +42,10 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
   open_ = box;
   box->open();  // returns at once: the game's timers keep running
   if (parent_) CentreOverScene(*box, *parent_);
+  // The keyboard goes to the question (Enter answers yes, Escape no), also
+  // where no window manager hands it over.
+  box->raise();
+  box->activateWindow();
 }
 
 QMessageBox* QtMessages::OpenBox() const {

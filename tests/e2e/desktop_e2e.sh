@@ -76,7 +76,7 @@ full_screen() {  # whether $win asks to be full screen
   xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
 }
 geometry() {  # x,y widthxheight of $win
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  eval "$(window_shell "$win")"
   echo "$X,$Y ${WIDTH}x$HEIGHT"
 }
 close_game() {
