@@ -1,10 +1,15 @@
 #include "app/x11_desktop.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstring>
+
+namespace {
+constexpr QEvent::Type kExposeEvent = QEvent::Expose;  // Xlib has an Expose of its own
+}  // namespace
 
 // After Qt's headers: Xlib's macros (None, Bool, Status) clash with names in them.
 // clang-format off
@@ -87,6 +92,41 @@ QByteArray StartupRemoveMessage(const QByteArray& id) {
     quoted += c;
   }
   return "remove: ID=" + quoted + '\0';
+}
+
+namespace {
+
+// Waits for the first expose of a window and then gives it the keyboard.
+class KeyboardOnExpose : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window && event->type() == kExposeEvent && window->isExposed()) {
+      if (Display* d = XDisplay()) {
+        XSetInputFocus(d, window->winId(), RevertToParent, CurrentTime);
+        XFlush(d);
+      }
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void GiveKeyboardWhenShown(QWidget* widget) {
+  if (!widget || WindowManagerTakesFullScreen() || !XDisplay()) return;
+  widget->winId();  // the native window, made now if not yet
+  QWindow* window = widget->windowHandle();
+  if (!window) return;
+  if (window->isExposed()) {
+    Display* d = XDisplay();
+    XSetInputFocus(d, window->winId(), RevertToParent, CurrentTime);
+    XFlush(d);
+    return;
+  }
+  window->installEventFilter(new KeyboardOnExpose(window));
 }
 
 void EndStartupNotice(QWindow* window, const QByteArray& id) {

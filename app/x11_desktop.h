@@ -4,6 +4,7 @@
 // Elsewhere (Wayland, offscreen) these answer from the platform's name.
 #include <QByteArray>
 
+class QWidget;
 class QWindow;
 
 namespace tindora {
@@ -19,6 +20,10 @@ bool WindowManagerTakesFullScreen();
 // window, and the id on `window` so the window manager lets it take the
 // keyboard. Nothing elsewhere.
 void EndStartupNotice(QWindow* window, const QByteArray& id);
+
+// Gives `widget`'s window the keyboard once it shows, where no window
+// manager runs to do so (with one, Qt's own activation asks it).
+void GiveKeyboardWhenShown(QWidget* widget);
 
 // The startup notice message for `id`, as it goes to the root window: the
 // id's spaces, quotes and backslashes escaped, ending in a zero byte.

@@ -302,6 +302,18 @@ put_in_credits() {
   wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
 }
 
+# Prints the percent of the Player Menu window $1's bottom row (the reason a refused game gives, at any scale) that
+# shows its yellow text.
+reason_share() {
+  screenshot "$work/reason.png"
+  window_shell "$1" | awk -F= '{ g[$1] = $2 } END { s = g["WIDTH"] / 252
+    printf "%dx%d+%d+%d\n", g["WIDTH"], 18 * s, g["X"], g["Y"] + 194 * s }' | {
+    read -r _crop
+    convert "$work/reason.png" -crop "$_crop" +repage -fuzz 10% -fill white -opaque "rgb(255,255,0)" \
+      -fill black +opaque white -colorspace gray -format '%[fx:round(mean*100)]' info:
+  }
+}
+
 # Saves a screenshot of the whole screen to $1, or fails.
 screenshot() {
   import -window root "$1" || fail "no screenshot"
