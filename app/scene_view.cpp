@@ -485,7 +485,7 @@ void SceneView::FitOnScreen() {
 }
 
 void SceneView::EnterFullScreen() {
-  if (isFullScreen()) return;
+  if (isFullScreen() && isVisible()) return;
   if (isVisible()) {
     NotePlace();
     normalMaximised_ = isMaximized();
