@@ -360,6 +360,7 @@ void SceneView::resizeEvent(QResizeEvent* event) {
 
 void SceneView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  NotePlace();
   // Exposes reach the native window, not the widget; watch them there.
   QWindow* native = windowHandle();
   if (native && native != watchedWindow_) {
@@ -526,7 +527,10 @@ void SceneView::FitAfterPlacing() {
 }
 
 void SceneView::FitWhilePlacing() {
-  if (fitting_.isValid() && fitting_.elapsed() < 1000) FitOnScreen();
+  // Without a window manager there is no frame, and the window's size was
+  // made to fit already.
+  if (fitting_.isValid() && fitting_.elapsed() < 1000 && WindowManagerTakesFullScreen())
+    FitOnScreen();
 }
 
 void SceneView::CloseFromProgram() {
