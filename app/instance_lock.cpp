@@ -40,7 +40,8 @@ QString InstanceLock::LockFolder(QString* error) {
   mkdir(path.constData(), 0700);
   struct stat st {};
   if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) {
-    if (error) *error = "cannot use the lock folder " + folder + ": it is not a folder of this user's";
+    if (error)
+      *error = "cannot use the lock folder " + folder + ": it is not a folder of this user's";
     return {};
   }
   return folder;

@@ -38,16 +38,16 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
   box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
   QObject::connect(box, &QMessageBox::finished, box,
                    [box, yesNo, owner = QPointer<QWidget>(owner), done = std::move(done)] {
-    // The keyboard goes back to the window the question came from.
-    if (owner) {
-      owner->activateWindow();
-      GiveKeyboardWhenShown(owner);
-    }
-    MessageAnswer answer = yesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    if (yesNo && box->standardButton(box->clickedButton()) == QMessageBox::Yes)
-      answer = MessageAnswer::Yes;
-    if (done) done(answer);
-  });
+                     // The keyboard goes back to the window the question came from.
+                     if (owner) {
+                       owner->activateWindow();
+                       GiveKeyboardWhenShown(owner);
+                     }
+                     MessageAnswer answer = yesNo ? MessageAnswer::No : MessageAnswer::Ok;
+                     if (yesNo && box->standardButton(box->clickedButton()) == QMessageBox::Yes)
+                       answer = MessageAnswer::Yes;
+                     if (done) done(answer);
+                   });
   // In the game's look, at the scale of the scene it covers, over its centre.
   const double scale = parent_ ? SceneScaleIn(*parent_) : 1.0;
   box->setFont(GameDialogFont(scale));

@@ -424,8 +424,7 @@ void SceneView::BringToFront(const LaunchNotice& launch) {
   if (!isVisible()) ShowScene();
   EndStartupNotice(windowHandle(), launch.startupId);
   // Qt hands the token to the compositor with the activation on Wayland.
-  if (!launch.activationToken.isEmpty())
-    qputenv("XDG_ACTIVATION_TOKEN", launch.activationToken);
+  if (!launch.activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", launch.activationToken);
   raise();
   activateWindow();
 }

@@ -295,7 +295,8 @@ TEST_F(MenuDialogTest, UpAndDownChangeTheAmountWhateverHasTheKeyboard) {
            &menu.takeOutButton, &menu.exitButton}) {
     SCOPED_TRACE(focus->Name());
     QWidget* w = dialog.WidgetFor(*focus);
-    for (auto [key, step] : {std::pair{Qt::Key_Up, 1000}, {Qt::Key_Up, 1000}, {Qt::Key_Down, -1000}}) {
+    for (auto [key, step] :
+         {std::pair{Qt::Key_Up, 1000}, {Qt::Key_Up, 1000}, {Qt::Key_Down, -1000}}) {
       QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
       QApplication::sendEvent(w, &e);
       expected += step;

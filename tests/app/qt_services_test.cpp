@@ -256,7 +256,8 @@ TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn) {
   const QString other = QDir(temporary.path()).filePath("elsewhere");
   QDir().mkdir(other);
   QDir(QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()))).removeRecursively();
-  ASSERT_TRUE(QFile::link(other, QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()))));
+  ASSERT_TRUE(
+      QFile::link(other, QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()))));
   InstanceLock lured("tindora-test");
   EXPECT_EQ(lured.Acquire(), InstanceLock::Result::Failed);
   EXPECT_TRUE(lured.Error().contains("not a folder of this user's")) << lured.Error().toStdString();

@@ -118,8 +118,9 @@ int main(int argc, char** argv) {
   else if (argc == 4 && std::strcmp(argv[1], "above") == 0)
     status = IsAbove(d, std::strtoul(argv[2], nullptr, 0), std::strtoul(argv[3], nullptr, 0));
   else
-    std::fprintf(stderr,
-                 "usage: x_stack cover WINDOW SECONDS | x_stack above A B | x_stack notices SECONDS\n");
+    std::fprintf(
+        stderr,
+        "usage: x_stack cover WINDOW SECONDS | x_stack above A B | x_stack notices SECONDS\n");
   XCloseDisplay(d);
   return status;
 }
