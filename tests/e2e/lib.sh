@@ -40,7 +40,8 @@ need_window_manager() {
   return 0
 }
 
-# Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments; returns its status.
+# Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments, then stops that
+# X server; returns the script's status.
 # Xvfb picks a free display number itself (-displayfd), so scripts run side by side. With TINDORA_E2E_WM set
 # (openbox, icewm or fluxbox) that window manager runs in the X server first.
 run_in_xvfb() {
@@ -76,6 +77,12 @@ run_in_xvfb() {
   unset QT_QPA_PLATFORM
   export E2E_LIB
   "$work/inside.sh" "$@"
+  _status=$?
+  # A script may run several X servers one after the other: each goes with its window manager when done.
+  kill ${_wm:-} "$_xvfb" 2>/dev/null
+  wait ${_wm:-} "$_xvfb" 2>/dev/null
+  _wm=
+  return "$_status"
 }
 
 # Starts the window manager $1 in the X server of $DISPLAY as $_wm, with a home of its own in the work folder, and
