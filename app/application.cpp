@@ -38,13 +38,13 @@ Application::Application(Options options)
 
 Application::~Application() = default;
 
-Application::Start Application::StartGame() {
+Application::Start Application::StartGame(const LaunchNotice& launch) {
   switch (lock_.Acquire()) {
     case InstanceLock::Result::Acquired:
       break;
     case InstanceLock::Result::HeldByOther:
       // A second copy shows the running one and ends, storing nothing.
-      if (!FrontRequests::AskToFront())
+      if (!FrontRequests::AskToFront(launch))
         error_ = "the game is already running, but its window could not be brought to the front";
       return Start::AlreadyRunning;
     case InstanceLock::Result::Failed:
@@ -71,7 +71,7 @@ Application::Start Application::StartGame() {
     left.push_back(name);
   for (const std::string& name : left)
     std::fprintf(stderr, "tindora: removed %s, left by an interrupted write\n", name.c_str());
-  frontRequests_.onRequest = [this] { view_.BringToFront(); };
+  frontRequests_.onRequest = [this](const LaunchNotice& notice) { view_.BringToFront(notice); };
   if (!frontRequests_.Listen())
     std::fputs("tindora: a second start will not find this window\n", stderr);
   ApplyPreferences();
@@ -109,15 +109,15 @@ void Application::ApplyPreferences() {
   const WindowState start = StartingWindowState(rememberedWindow_, options_.windowed, screens);
   display_.SetWindowed(!start.fullScreen);
   view_.SetFullScreenWanted(start.fullScreen);
-  if (start.place) view_.setGeometry(*start.place);
+  if (start.place) view_.UsePlace(*start.place);
   display_.beforeSceneEnds = [this] { RememberWindow(); };
 }
 
 void Application::RememberWindow() {
   if (windowRemembered_ || !view_.isVisible()) return;
   windowRemembered_ = true;
-  WriteWindowState(settings_, EndingWindowState(rememberedWindow_, CaptureWindowState(view_),
-                                                options_.windowed));
+  const WindowState now{view_.isFullScreen(), view_.WindowPlace()};
+  WriteWindowState(settings_, EndingWindowState(rememberedWindow_, now, options_.windowed));
 }
 
 void Application::CreateGame() {

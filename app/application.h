@@ -52,10 +52,11 @@ class Application {
 
   enum class Start { Running, AlreadyRunning, Failed };
   // Takes the single-instance lock, loads the pictures and starts the game.
-  // AlreadyRunning: the running copy was asked to come to the front; Error()
-  // says so when it did not answer. Failed: Error() says why (no lock file,
-  // a picture that cannot be loaded).
-  Start StartGame();
+  // AlreadyRunning: the running copy was asked to come to the front, with
+  // the launch notice this start was given; Error() says so when it did not
+  // answer. Failed: Error() says why (no lock file, a picture that cannot be
+  // loaded).
+  Start StartGame(const LaunchNotice& launch);
   const std::string& Error() const { return error_; }
   // After the event loop has ended.
   void Finish();

@@ -10,9 +10,30 @@
 namespace tindora {
 
 namespace {
-constexpr char kRequest[] = "front\n";
+constexpr char kRequest[] = "front";
 constexpr char kAnswer[] = "ok\n";
+
+// Tabs and line ends cannot be in a launch notice: they part the request.
+QByteArray Field(const QByteArray& value) {
+  QByteArray clean = value;
+  clean.replace('\t', "").replace('\n', "").replace('\r', "");
+  return clean;
+}
 }  // namespace
+
+LaunchNotice LaunchNotice::FromEnvironment() {
+  return {qgetenv("DESKTOP_STARTUP_ID"), qgetenv("XDG_ACTIVATION_TOKEN")};
+}
+
+QByteArray LaunchNotice::Request() const {
+  return kRequest + QByteArray("\t") + Field(startupId) + '\t' + Field(activationToken) + '\n';
+}
+
+std::optional<LaunchNotice> LaunchNotice::FromRequest(const QByteArray& line) {
+  const QList<QByteArray> parts = line.chopped(line.endsWith('\n') ? 1 : 0).split('\t');
+  if (parts.value(0) != kRequest || parts.size() > 3) return std::nullopt;
+  return LaunchNotice{parts.value(1), parts.value(2)};
+}
 
 QString FrontRequests::SocketPath(const QString& name) {
   return QDir(InstanceLock::LockFolder()).filePath(name);
@@ -34,20 +55,20 @@ bool FrontRequests::Listen() {
       QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
       QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
         if (!client->canReadLine()) return;
-        const bool asked = client->readLine() == kRequest;
+        const std::optional<LaunchNotice> asked = LaunchNotice::FromRequest(client->readLine());
         if (asked) {
           client->write(kAnswer);
           client->flush();
         }
         client->disconnectFromServer();
-        if (asked && onRequest) onRequest();
+        if (asked && onRequest) onRequest(*asked);
       });
     }
   });
   return true;
 }
 
-bool FrontRequests::AskToFront(const QString& name, int timeoutMs) {
+bool FrontRequests::AskToFront(const LaunchNotice& notice, const QString& name, int timeoutMs) {
   QLocalSocket socket;
   QElapsedTimer waited;
   waited.start();
@@ -58,7 +79,7 @@ bool FrontRequests::AskToFront(const QString& name, int timeoutMs) {
     if (waited.elapsed() >= timeoutMs) return false;
     QThread::msleep(50);
   }
-  socket.write(kRequest);
+  socket.write(notice.Request());
   if (!socket.waitForBytesWritten(timeoutMs)) return false;
   while (!socket.canReadLine())
     if (!socket.waitForReadyRead(timeoutMs)) return false;

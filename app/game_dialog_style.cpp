@@ -51,6 +51,7 @@ QString GameDialogStyleSheet(double scale) {
       "QGroupBox::title { subcontrol-origin: margin; left: @7px; padding: 0 @2px; }"
       "QRadioButton { color: #ffffff; spacing: @4px; }"
       "QRadioButton:disabled { color: #c08060; }"
+      "QRadioButton:focus { color: #ffff00; }"
       "QRadioButton::indicator { width: @9px; height: @9px; border: @1px solid #f5b914;"
       "  border-radius: @5px; background: #400000; }"
       "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
@@ -63,7 +64,7 @@ QString GameDialogStyleSheet(double scale) {
       "  stop:0 #ffd46a, stop:0.48 #ffb83a, stop:0.52 #e88a10, stop:1 #be6400); }"
       "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
       "  stop:0 #be6400, stop:1 #ffb83a); }"
-      "QPushButton:focus { border-color: #ffffff #ffe08a #ffe08a #ffffff; }"
+      "QPushButton:focus { border: @2px solid #ffffff; color: #ffff00; }"
       "QPushButton:disabled { color: #d0b0a0; border-color: #a08070 #604030 #604030 #a08070;"
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a08878, stop:1 #705040); }"
       "QMessageBox QPushButton { min-width: @64px; min-height: @22px; }");

@@ -1,6 +1,7 @@
 #pragma once
-// One copy of the game at a time: a lock file in the user's runtime folder.
-// A lock left by a copy that was killed does not count.
+// One copy of the game at a time for each user: a lock file in the user's
+// runtime folder, else in a folder of the user's own under the temporary
+// folder. A lock left by a copy that was killed does not count.
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -23,8 +24,13 @@ class InstanceLock {
   void Release();
   const QString& Path() const { return path_; }
 
-  // $XDG_RUNTIME_DIR when set, else the temporary folder.
-  static QString LockFolder();
+  // $XDG_RUNTIME_DIR when set, else "tindora-<user id>" in the temporary
+  // folder, made for the user alone (mode 0700) when missing; "" with
+  // `error` set when that folder is not the user's own.
+  static QString LockFolder(QString* error = nullptr);
+  // The same from its parts: the runtime folder ("" when unset or gone),
+  // the temporary folder and the user id.
+  static QString LockFolderFor(const QString& runtime, const QString& temporary, unsigned uid);
 
  private:
   QString path_;

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const tindora::LaunchNotice launch = tindora::LaunchNotice::FromEnvironment();
   std::optional<tindora::FatalStartGuard> guard(std::in_place);
   QApplication qt(argc, argv);
   guard.reset();
@@ -71,11 +72,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   tindora::Application application(parsed.options);
-  switch (application.StartGame()) {
+  switch (application.StartGame(launch)) {
     case tindora::Application::Start::AlreadyRunning:
-      if (!application.Error().empty())
-        std::fprintf(stderr, "tindora: %s\n", application.Error().c_str());
-      return 0;
+      if (application.Error().empty()) return 0;
+      std::fprintf(stderr, "tindora: %s\n", application.Error().c_str());
+      return 1;
     case tindora::Application::Start::Failed:
       std::fprintf(stderr, "tindora: %s\n", application.Error().c_str());
       QMessageBox::critical(nullptr, QStringLiteral("Tindora"),

@@ -133,6 +133,8 @@ void MenuDialog::Build(const PictureStore& pictures) {
     }
     w->setObjectName(QString::fromStdString(c->Name()) +
                      (c->Index() >= 0 ? QString("(%1)").arg(c->Index()) : QString()));
+    // The game's keys reach the menu whatever widget has the keyboard.
+    w->installEventFilter(this);
     Bind(*c, w);
   }
 }
@@ -140,6 +142,11 @@ void MenuDialog::Build(const PictureStore& pictures) {
 void MenuDialog::SetScale(double scale) {
   if (scale <= 0 || scale == scale_) return;
   scale_ = scale;
+  LayOut();
+}
+
+void MenuDialog::LayOut() {
+  const double scale = scale_;
   // Every widget gets its font itself: a style sheet would otherwise keep
   // the children at the desktop's.
   setFont(GameDialogFont(scale));
@@ -163,6 +170,16 @@ void MenuDialog::FitToParent() {
 
 bool MenuDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) FitToParent();
+  // A focused button would take the arrows to move the focus: Up and Down
+  // change the amount, whatever has the keyboard.
+  if (event->type() == QEvent::KeyPress && watched != parentWidget() && onKey) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::optional<Key> game = GameKeyFor(key->key(), key->modifiers());
+    if (game && (*game == Key::Up || *game == Key::Down)) {
+      if (!key->isAutoRepeat() && onKey(*game) != KeyOutcome::Ignored) Follow();
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -184,6 +201,10 @@ QWidget* MenuDialog::WidgetFor(const Control& control) const {
 
 void MenuDialog::Follow() {
   setWindowTitle(QString::fromStdString(menu_.Caption()));
+  // The record grows by a row when it says why it opened.
+  if (scale_ > 0 &&
+      size() != ScaledPlace(QRect(0, 0, menu_.Width(), menu_.Height()), scale_).size())
+    LayOut();
   for (auto [control, widget] : widgets_) {
     const QString caption = QString::fromStdString(control->Caption());
     widget->setVisible(control->Visible());
@@ -206,6 +227,7 @@ void MenuDialog::WindowShown(Window&) {
   show();
   FitToParent();  // centred once its frame is known
   raise();
+  // The keyboard goes to the menu, with or without a window manager.
   activateWindow();
 }
 

@@ -56,6 +56,8 @@ class MenuDialog : public QDialog, public WindowPresenter {
 
  private:
   void Build(const PictureStore& pictures);
+  // Places and sizes every widget at the scale.
+  void LayOut();
   void Bind(Control& control, QWidget* widget);
   // Sets every widget from its control.
   void Follow();

@@ -11,8 +11,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "app/front_requests.h"
 #include "app/scene_geometry.h"
 #include "app/scene_renderer.h"
 #include "platform/window.h"
@@ -45,17 +47,26 @@ class SceneView : public QWidget {
   // Shows the widget as wanted; a no-op while it is shown that way already.
   void ShowScene();
   // Shows the window above the others with the keyboard (a second start
-  // asked for the game), restoring it if it was minimised.
-  void BringToFront();
-  // Full screen covers the whole screen, with or without a window manager;
-  // leaving it gives back the window it came from (maximised or not), or a
-  // window of the scene's size after a full-screen start. Leaving is a
-  // no-op in a window.
+  // asked for the game), restoring it if it was minimised; the launch notice
+  // of that start ends the desktop's launch feedback.
+  void BringToFront(const LaunchNotice& launch = {});
+  // Full screen covers the whole screen: through the window manager where
+  // one runs, by the window's own geometry where none does. Leaving it gives
+  // back the window the player had (maximised or not), or a window of the
+  // scene's size centred on the screen after a full-screen start. Leaving
+  // is a no-op in a window.
   void EnterFullScreen();
   void LeaveFullScreen();
   // The ordinary window's size: the scene's, made smaller to fit the
   // screen's free area, never larger.
   QSize NormalSize() const;
+  // The ordinary window of the scene's size centred on the screen.
+  QRect DefaultPlace() const;
+  // Places the ordinary window (a remembered place, before the first show).
+  void UsePlace(const QRect& place);
+  // The last ordinary window the player had (frame excluded): never a full
+  // screen, maximised or screen-sized one. Nothing before there was one.
+  std::optional<QRect> WindowPlace() const { return windowPlace_; }
   // Closes the widget without asking the game (the game is closing it).
   void CloseFromProgram();
 
@@ -89,6 +100,7 @@ class SceneView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +131,13 @@ class SceneView : public QWidget {
   void RaisePaint(const std::vector<Window*>& windows);
   void DeliverPaint();
   QRect Place(const Window& window) const;
+  // Keeps the place of an ordinary window the player has.
+  void NotePlace();
+  // Makes the ordinary window, with the window manager's frame, fit the
+  // screen's free area: smaller if it must be, moved onto it.
+  void FitOnScreen();
+  void FitAfterPlacing();
+  void FitWhilePlacing();
   void UpdateTitle();
 
   SceneRenderer& renderer_;
@@ -128,8 +147,9 @@ class SceneView : public QWidget {
   QRegion changed_;                    // widget areas waiting for the next refresh
   double scale_ = 1;                   // the scale the records are drawn at
   std::uintptr_t residentPixels_ = 0;  // the backing store made resident last
-  QRect normalGeometry_;               // the window full screen came from
-  bool normalMaximised_ = false;
+  std::optional<QRect> windowPlace_;   // the ordinary window the player had
+  bool normalMaximised_ = false;       // full screen came from a maximised window
+  QElapsedTimer fitting_;              // since the game placed the ordinary window
   QTimer refresh_;
   QElapsedTimer sincePaint_;
   std::vector<Window*> paintDue_;

@@ -1,6 +1,5 @@
 #include "app/window_state.h"
 
-#include <QWidget>
 #include <string>
 
 #include "platform/preferences.h"
@@ -30,14 +29,6 @@ void WriteWindowState(SettingsStore& store, const WindowState& state) {
   store.WriteSetting(kPreferences, "window", "Top", std::to_string(state.place->y()));
   store.WriteSetting(kPreferences, "window", "Width", std::to_string(state.place->width()));
   store.WriteSetting(kPreferences, "window", "Height", std::to_string(state.place->height()));
-}
-
-WindowState CaptureWindowState(const QWidget& widget) {
-  WindowState state;
-  state.fullScreen = widget.isFullScreen();
-  const QRect place = state.fullScreen ? widget.normalGeometry() : widget.geometry();
-  if (place.isValid() && !(state.fullScreen && place == widget.geometry())) state.place = place;
-  return state;
 }
 
 std::optional<QRect> PlaceOnScreens(const QRect& place, const QList<QRect>& screens) {

@@ -8,8 +8,6 @@
 
 #include "platform/settings_store.h"
 
-class QWidget;
-
 namespace tindora {
 
 struct WindowState {
@@ -20,10 +18,6 @@ struct WindowState {
 
 WindowState ReadWindowState(SettingsStore& store);
 void WriteWindowState(SettingsStore& store, const WindowState& state);
-
-// How the widget is shown now; the place of its ordinary window also while
-// it is full screen, when Qt knows it.
-WindowState CaptureWindowState(const QWidget& widget);
 
 // A remembered place, if it still shows on one of the screens: at least
 // 100 by 100 pixels of it, and its size no larger than that screen's;

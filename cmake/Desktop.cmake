@@ -4,7 +4,7 @@
 set(TINDORA_APP_ID org.tindora.Tindora)
 set(TINDORA_WEB_ADDRESS "https://tindora.example.org" CACHE STRING
     "The project's home page; the metainfo's screenshots are expected under it")
-set(TINDORA_LICENSE_SPDX "LicenseRef-proprietary" CACHE STRING "The project's licence (SPDX)")
+set(TINDORA_LICENSE_SPDX "MIT" CACHE STRING "The project's licence (SPDX)")
 set(TINDORA_FULL_SOUND_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tindora/sounds)
 
 set(_data ${PROJECT_SOURCE_DIR}/data)

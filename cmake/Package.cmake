@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TINDORA_WEB_ADDRESS}")
 # The libraries come from the binaries (dpkg-shlibdeps); Qt finds the X11
-# platform in libqt6gui6, sound output through the multimedia plugins.
+# platform in libqt6gui6, the Wayland one in qt6-wayland, sound output
+# through the multimedia plugins.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The first line is the synopsis; CPack indents the rest and marks empty lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "five-reel video slot machine
 Tindora is a single-player video slot machine for the desktop. Five reels of

@@ -10,7 +10,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-# The programs in /usr/games, as Debian keeps games.
+# The game in /usr/games, as Debian keeps games; tindora-sim, a tool, in /usr/bin.
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DTINDORA_GAME_BINDIR:STRING=games -DTINDORA_BUILD_TESTS=OFF -DTINDORA_BUILD_BENCH=OFF >/dev/null
 cmake --build build-deb -j"$(nproc)" --target tindora tindora-sim tindora_desktop_data

@@ -292,7 +292,9 @@ void MainWindow::ShowPlayerMenu() {
   // Credits are short. A menu already open stays as it is: a free game
   // refused again and again must not take the focus each time.
   if (playerMenu && playerMenu->Visible()) return;
+  shortOfCredits_ = true;
   if (showPlayerMenu) showPlayerMenu();
+  shortOfCredits_ = false;
 }
 
 void MainWindow::MenuClick() {

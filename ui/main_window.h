@@ -75,6 +75,9 @@ class MainWindow : public Window, public GameHost {
   std::function<void(int status)> endProgram;
   // The menu as the game finds it open or not when credits are short.
   const Window* playerMenu = nullptr;
+  // The menu is being opened because a game was refused for want of
+  // credits (not by the player's own Menu click): it says so.
+  bool ShortOfCredits() const { return shortOfCredits_; }
 
   Services& services;
   ScreenMode screenMode;
@@ -103,6 +106,7 @@ class MainWindow : public Window, public GameHost {
   Timer endWaitTimer;
 
  private:
+  bool shortOfCredits_ = false;
   // Reels turning, or the half second before the settlement.
   bool GameInFlight() const;
   void GameInit();

@@ -23,7 +23,7 @@ std::optional<std::int64_t> WholeCaption(const Control& c) {
 }  // namespace
 
 PlayerMenu::PlayerMenu(MainWindow& mainWindow)
-    : Window("PlayerMenu", "Player Menu", 252, 194), mainWindow_(mainWindow) {
+    : Window("PlayerMenu", "Player Menu", 252, kHeight), mainWindow_(mainWindow) {
   backColour = kFace;
   PlaceControls();
   onLoad = [this] { ResetChoices(); };
@@ -58,6 +58,10 @@ void PlayerMenu::PlaceControls() {
   place(takeOutButton, &creditsFrame, 9, 39, 108, 24, "Take Out Credits");
   place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
   place(historyButton, nullptr, 7, 161, 100, 25, "History");
+  reasonLabel.alignment = Align::Centre;
+  reasonLabel.font = {8.25, true};
+  place(reasonLabel, nullptr, 7, 192, 238, 16, kShortOfCredits);
+  reasonLabel.SetVisible(false);
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
@@ -70,6 +74,9 @@ void PlayerMenu::PlaceControls() {
 }
 
 void PlayerMenu::Open() {
+  const bool refused = mainWindow_.ShortOfCredits();
+  reasonLabel.SetVisible(refused);
+  Move(Left(), Top(), Width(), refused ? kHeightWithReason : kHeight);
   Show(false);
 }
 

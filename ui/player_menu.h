@@ -34,6 +34,12 @@ class PlayerMenu : public Window {
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
   Button historyButton{"historyButton"};  // in the free place left of Exit
+  // Why the menu opened when a game was refused for want of credits, in a
+  // row below the buttons that the menu grows by only then.
+  Label reasonLabel{"reasonLabel"};
+  static constexpr int kHeight = 194;
+  static constexpr int kHeightWithReason = 212;
+  static constexpr const char* kShortOfCredits = "Not enough credits for this bet";
 
   // The step of the arrows: 1000 or 100.
   std::int32_t increment = 1000;

@@ -78,7 +78,7 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
     EXPECT_EQ(w->geometry(), QRect(b.x, b.y, b.w, b.h));
     QWidget* container = c->Container() ? dialog.WidgetFor(*c->Container()) : &dialog;
     EXPECT_EQ(w->parentWidget(), container);
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->isVisible(), c != &menu.reasonLabel);  // the reason shows for a refused game only
     EXPECT_TRUE(w->isEnabled());
   }
   EXPECT_EQ(Widget<QGroupBox>(menu.gameTypeFrame)->title(), "Game Type");
@@ -285,6 +285,41 @@ TEST_F(MenuDialogTest, KeysInTheDialogUseTheMenusKeysAndLeaveTheRestToTheDialog)
   EXPECT_TRUE(press(Qt::Key_Escape));  // as Exit: hidden, state kept
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(menu.Loaded());
+}
+
+TEST_F(MenuDialogTest, UpAndDownChangeTheAmountWhateverHasTheKeyboard) {
+  mainWindow.menuButton.Click();
+  int expected = 1000;
+  for (const Control* focus : std::initializer_list<const Control*>{
+           &menu.gameTypeOptions[0], &menu.incrementOptions[2], &menu.addCreditsButton,
+           &menu.takeOutButton, &menu.exitButton}) {
+    SCOPED_TRACE(focus->Name());
+    QWidget* w = dialog.WidgetFor(*focus);
+    for (auto [key, step] :
+         {std::pair{Qt::Key_Up, 1000}, {Qt::Key_Up, 1000}, {Qt::Key_Down, -1000}}) {
+      QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+      expected += step;
+    }
+    EXPECT_EQ(Amount(), QString::number(expected));
+  }
+}
+
+TEST_F(MenuDialogTest, AGameRefusedForWantOfCreditsOpensTheMenuSayingWhy) {
+  mainWindow.game.controls.betButtons[1].Click();  // no credits in
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeightWithReason));
+  auto* reason = Widget<QLabel>(menu.reasonLabel);
+  EXPECT_TRUE(reason->isVisible());
+  EXPECT_EQ(reason->text(), "Not enough credits for this bet");
+  EXPECT_LE(reason->geometry().bottom(), dialog.height());
+  EXPECT_GE(reason->sizeHint().width(), 1);
+  EXPECT_LE(reason->sizeHint().width(), reason->width());  // the words fit their row
+  // Opened by the player, the menu has no reason and its own size again.
+  Click(menu.exitButton);
+  mainWindow.menuButton.Click();
+  EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeight));
+  EXPECT_FALSE(reason->isVisible());
 }
 
 TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {

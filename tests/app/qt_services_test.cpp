@@ -7,12 +7,14 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "app/front_requests.h"
 #include "app/instance_lock.h"
@@ -230,25 +232,62 @@ TEST_F(InstanceLockTest, ALockThatCannotBeMadeIsAFailureThatSaysWhere) {
       << lock.Error().toStdString();
 }
 
+TEST(InstanceLockFolder, IsTheUsersOwn) {
+  // The runtime folder is the user's already; without one, a folder with the
+  // user id in its name, never the temporary folder everyone shares.
+  EXPECT_EQ(InstanceLock::LockFolderFor("/run/user/1000", "/tmp", 1000), "/run/user/1000");
+  EXPECT_EQ(InstanceLock::LockFolderFor("", "/tmp", 1000), "/tmp/tindora-1000");
+  EXPECT_EQ(InstanceLock::LockFolderFor("", "/tmp", 1001), "/tmp/tindora-1001");
+}
+
+TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn) {
+  QTemporaryDir temporary;
+  const QByteArray savedTemp = qgetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temporary.path().toUtf8());
+  {
+    InstanceLock lock("tindora-test");
+    const QString folder = QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()));
+    EXPECT_EQ(lock.Path(), QDir(folder).filePath("tindora-test.lock"));
+    EXPECT_TRUE(lock.TryAcquire());
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);  // nobody else's to read or enter
+  }
+  // A link in its place, as another user could leave one, is not used.
+  const QString other = QDir(temporary.path()).filePath("elsewhere");
+  QDir().mkdir(other);
+  QDir(QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()))).removeRecursively();
+  ASSERT_TRUE(
+      QFile::link(other, QDir(temporary.path()).filePath(QString("tindora-%1").arg(getuid()))));
+  InstanceLock lured("tindora-test");
+  EXPECT_EQ(lured.Acquire(), InstanceLock::Result::Failed);
+  EXPECT_TRUE(lured.Error().contains("not a folder of this user's")) << lured.Error().toStdString();
+  qputenv("TMPDIR", savedTemp);
+}
+
 // A second start asks the running copy, through the socket beside the lock,
-// to come to the front; a socket left by a killed copy is replaced.
+// to come to the front, handing over its launch notice; a socket left by a
+// killed copy is replaced.
 TEST_F(InstanceLockTest, ASecondStartReachesTheRunningCopy) {
-  EXPECT_FALSE(FrontRequests::AskToFront("tindora-test.socket", 200));  // nobody listens
+  EXPECT_FALSE(FrontRequests::AskToFront({}, "tindora-test.socket", 200));  // nobody listens
   QFile stale(FrontRequests::SocketPath("tindora-test.socket"));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.close();
 
   FrontRequests running("tindora-test.socket");
-  int requests = 0;
-  running.onRequest = [&] { ++requests; };
+  std::vector<LaunchNotice> requests;
+  running.onRequest = [&](const LaunchNotice& notice) { requests.push_back(notice); };
   ASSERT_TRUE(running.Listen());
-  for (int start = 1; start <= 2; ++start) {
+  const LaunchNotice starts[] = {{}, {"menu-1_TIME42", ""}, {"", "wayland token"}};
+  for (const LaunchNotice& start : starts) {
+    const std::size_t before = requests.size();
     std::atomic<int> answered{-1};
-    std::thread second([&] { answered = FrontRequests::AskToFront("tindora-test.socket", 5000); });
-    EXPECT_TRUE(test::RunUntil([&] { return answered >= 0 && requests == start; }, 5000));
+    std::thread second(
+        [&] { answered = FrontRequests::AskToFront(start, "tindora-test.socket", 5000); });
+    EXPECT_TRUE(test::RunUntil([&] { return answered >= 0 && requests.size() > before; }, 5000));
     second.join();
     EXPECT_EQ(answered, 1);
-    EXPECT_EQ(requests, start);
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back(), start);
   }
 }
 

@@ -285,6 +285,43 @@ TEST_F(ViewTest, KeysReachTheGameInItsCodesAndTheViewDoesTheFrontEndsPart) {
   EXPECT_FALSE(view.isFullScreen());
 }
 
+// The window the player had is given back after full screen and is the one
+// remembered; full-screen and screen-sized geometries never are.
+TEST_F(ViewTest, LeavingFullScreenGivesBackThePlayersWindow) {
+  const QRect screen = view.screen()->geometry();
+  const QRect players(20, 30, 300, 200);
+  view.setGeometry(players);
+  ShowAt(players.size());
+  ASSERT_TRUE(test::RunUntil([&] { return view.geometry() == players; }));
+  EXPECT_EQ(view.WindowPlace(), players);
+
+  view.EnterFullScreen();
+  ASSERT_TRUE(test::RunUntil([&] { return view.geometry() == screen; }));
+  EXPECT_EQ(view.WindowPlace(), players);  // not the full screen
+  view.LeaveFullScreen();
+  EXPECT_TRUE(test::RunUntil([&] { return view.geometry() == players; }))
+      << view.geometry().x() << "," << view.geometry().y() << " " << view.width() << "x"
+      << view.height();
+  EXPECT_EQ(view.WindowPlace(), players);
+
+  // A window as large as the screen is none the player had.
+  view.setGeometry(screen);
+  test::RunUntil([&] { return view.geometry() == screen; });
+  EXPECT_EQ(view.WindowPlace(), players);
+}
+
+TEST_F(ViewTest, AFullScreenStartLeavesForAWindowOfTheScenesSizeCentred) {
+  view.SetFullScreenWanted(true);
+  ShowAt(view.screen()->size());
+  ASSERT_TRUE(view.isFullScreen());
+  EXPECT_EQ(view.WindowPlace(), std::nullopt);
+  view.LeaveFullScreen();
+  const QRect place = view.DefaultPlace();
+  EXPECT_EQ(place.size(), view.NormalSize());
+  EXPECT_EQ(place.center(), view.screen()->availableGeometry().center());
+  EXPECT_TRUE(test::RunUntil([&] { return view.geometry() == place; }));
+}
+
 TEST_F(ViewTest, SavedSceneIsThePictureOfTheRecords) {
   ShowAt({800, 600});
   QTemporaryDir dir;

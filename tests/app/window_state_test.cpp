@@ -65,21 +65,5 @@ TEST(WindowState, TheWindowedOptionChoosesForOneRunOnly) {
             (WindowState{true, windowed.place}));
 }
 
-TEST(WindowState, IsReadFromTheWidget) {
-  test::OffscreenApp();
-  QWidget widget;
-  widget.setGeometry(120, 80, 640, 480);
-  widget.show();
-  ASSERT_TRUE(test::RunUntil([&] { return widget.isVisible(); }));
-  EXPECT_EQ(CaptureWindowState(widget), (WindowState{false, QRect(120, 80, 640, 480)}));
-  widget.showFullScreen();
-  test::RunUntil([&] { return widget.isFullScreen(); });
-  const WindowState full = CaptureWindowState(widget);
-  EXPECT_TRUE(full.fullScreen);
-  if (full.place) {
-    EXPECT_EQ(*full.place, QRect(120, 80, 640, 480));
-  }
-}
-
 }  // namespace
 }  // namespace tindora

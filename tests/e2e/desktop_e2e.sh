@@ -3,8 +3,10 @@
 # it says why it cannot start (no display, no lock file); --reset-meters
 # moves the meter files aside, and refuses while the game runs; the window's
 # full screen or windowed state, size and place and the sound level (keys
-# and the sound control) are kept between runs; a second start brings the running window to the front and
-# ends at once, storing nothing.
+# and the sound control) are kept between runs; a second start brings the running window to the front,
+# ends the desktop's launch notice it was given and ends at once, storing nothing; without a runtime folder
+# another user's game is not blocked by the first user's lock. Under the window manager TINDORA_E2E_WM only
+# the parts that show a window run.
 # Usage: desktop_e2e.sh path/to/tindora path/to/close_window path/to/x_stack
 # Exit 77 (skipped) when Xvfb or the X tools are not installed.
 set -u
@@ -24,6 +26,7 @@ run() {
   status=$?
 }
 
+if [ -z "${TINDORA_E2E_WM:-}" ]; then
 # No display at all, and a display nobody answers: one clear line, status 1.
 run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
 [ "$status" -eq 1 ] || fail "with no display the status is $status: $said"
@@ -61,6 +64,26 @@ grep -q "CredIn=500" "$1" || fail "the moved file lost its meters"
 [ "$(cat "$settings/Preferences.ini")" = "$prefs" ] || fail "the reset touched the preferences"
 grep -q "^Volume=40" "$settings/Preferences.ini" || fail "the preferences lost the volume"
 
+# Without a runtime folder each user's lock is in a folder of the user's own
+# under the temporary folder: another user's game is not blocked.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
+  chmod 711 "$work"
+  mkdir -p "$work/tmp" "$work/other" && chmod 1777 "$work/tmp" && chown 65534:65534 "$work/other" || exit 1
+  env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/first" QT_QPA_PLATFORM=offscreen \
+    "$program" >"$work/first.log" 2>&1 &
+  pid=$!
+  wait_until 100 '[ -e "$work/tmp/tindora-0/tindora.lock" ]' || fail "the first user's game took no lock in a folder of its own"
+  env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" HOME="$work/other" XDG_CONFIG_HOME="$work/other/config" \
+    QT_QPA_PLATFORM=offscreen setpriv --reuid=65534 --regid=65534 --clear-groups "$program" >"$work/other.log" 2>&1 &
+  other=$!
+  wait_until 100 '[ -e "$work/tmp/tindora-65534/tindora.lock" ]' ||
+    fail "another user's game was blocked by the first user's lock: $(cat "$work/other.log")"
+  kill "$other" "$pid"
+  { wait "$other"; wait "$pid"; } 2>/dev/null
+  pid=
+fi
+fi
+
 run_in_xvfb 1024x768 "$program" "$closer" "$stack" "$work" <<'INSIDE'
 #!/bin/sh
 set -u
@@ -76,7 +99,7 @@ full_screen() {  # whether $win asks to be full screen
   xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
 }
 geometry() {  # x,y widthxheight of $win
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  eval "$(window_shell "$win")"
   echo "$X,$Y ${WIDTH}x$HEIGHT"
 }
 close_game() {
@@ -122,11 +145,18 @@ wait_until 50 '[ -s "$work/cover" ]' || fail "no covering window"
 cover=$(cat "$work/cover")
 "$stack" above "$cover" "$win" || fail "the covering window is not above the game"
 before=$(ls -l --time-style=+%s.%N "$XDG_CONFIG_HOME/Tindora"; cat "$XDG_CONFIG_HOME"/Tindora/*)
-timeout 10 "$program" >"$work/second.log" 2>&1
+# Started from a desktop menu: the launch notice the running game must end.
+"$stack" notices 20 >"$work/notices" &
+notices_pid=$!
+wait_until 50 'grep -q ready "$work/notices"' || fail "could not watch the launch notices"
+DESKTOP_STARTUP_ID=tindora-e2e-42_TIME0 timeout 10 "$program" >"$work/second.log" 2>&1
 second=$?
 [ "$second" -eq 0 ] || fail "the second start ended with status $second: $(cat "$work/second.log")"
 [ ! -s "$work/second.log" ] || fail "the second start said: $(cat "$work/second.log")"
 wait_until 30 '"$stack" above "$win" "$cover"' || fail "the running window did not come to the front"
+wait_until 30 'grep -qx "remove: ID=tindora-e2e-42_TIME0" "$work/notices"' ||
+  fail "the launch notice was not ended: $(cat "$work/notices")"
+kill "$notices_pid" 2>/dev/null
 [ "$(xdotool search --onlyvisible --name '^Tindora$' | wc -l)" -eq 1 ] || fail "a second window titled Tindora"
 after=$(ls -l --time-style=+%s.%N "$XDG_CONFIG_HOME/Tindora"; cat "$XDG_CONFIG_HOME"/Tindora/*)
 [ "$before" = "$after" ] || fail "the second start changed the settings folder"
@@ -149,5 +179,5 @@ close_game
 start_tindora "$program"
 full_screen || fail "the run after --windowed is not full screen"
 close_game
-echo "PASS: no display, no lock, reset, remembered window and sound, second start to the front"
+echo "PASS: $(under_wm): no display, no lock, reset, a lock for each user, remembered window and sound, second start to the front ending the launch notice"
 INSIDE

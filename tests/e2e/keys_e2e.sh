@@ -1,6 +1,10 @@
 #!/bin/sh
-# The keyboard in the real program: S opens the score card, a bet key behind
-# it plays nothing, Escape closes it, 9 plays nine lines, Q quits.
+# The keyboard in the real program, in a bare X server or under the window
+# manager TINDORA_E2E_WM: S opens the score card, a bet key behind it plays
+# nothing, Escape closes it, 9 plays nine lines; a bet with no credits opens
+# the Player Menu, which says why and takes the keyboard; there Up, Up, Down
+# change the amount by two steps up and one down, A puts it in; the take-out
+# question takes the keyboard, Escape answers no and Enter yes; Q quits.
 # Usage: keys_e2e.sh path/to/tindora
 # Exit 77 (skipped) when Xvfb or the X tools are missing.
 set -u
@@ -17,9 +21,11 @@ program=$1 work=$2
 use_work_dirs "$work"
 games="$XDG_CONFIG_HOME/Tindora/Games.ini"
 
+ini="$XDG_CONFIG_HOME/Tindora/Tindora.ini"
+meter() { v=$(sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d ' \r'); echo "${v:-0}"; }
+
 start_tindora "$program" --windowed
-# No window manager gives the window the keyboard: it is given directly.
-xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard"
+give_keyboard "$win" || fail "could not give the window the keyboard"
 
 xdotool key s
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ]' || fail "S did not open the score card"
@@ -31,7 +37,41 @@ wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "Escap
 xdotool key 9
 wait_until 30 '[ -z "$(wrong_markers 9 "$work/markers.png")" ]' || fail "$(wrong_markers 9 "$work/markers.png")"
 
+# A bet with no credits is refused: the menu opens, says why and has the keyboard.
+xdotool key F1
+menu=$(wait_for_window 'Player Menu' 30)
+[ -n "$menu" ] || fail "no Player Menu after a bet with no credits"
+wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not take the keyboard"
+wait_until 30 '[ "$(reason_share "$menu")" -ge 3 ]' || fail "the menu does not say why the game was refused"
+
+# Up, Up, Down from 1000 at a step of 1000: 2000, put in by A.
+xdotool key Up Up Down a
+wait_until 30 '[ "$(meter CredIn)" = 2000 ]' || fail "Up, Up, Down and A put in $(meter CredIn), not 2000"
+
+# The take-out question has the keyboard: Escape answers no, Enter yes.
+question() {  # the question's window (titled Tindora as the game's), or nothing
+  xdotool search --onlyvisible --name '^Tindora$' | grep -v "^$win\$" | head -n 1
+}
+question_open() {  # shown, with the keyboard
+  _question=$(question)
+  [ -n "$_question" ] && [ "$(focused_window)" = "$_question" ]
+}
+xdotool key t
+wait_until 30 question_open || fail "the take-out question did not take the keyboard"
+xdotool key Escape
+wait_until 30 '[ -z "$(question)" ]' || fail "Escape did not answer the question"
+[ "$(meter CredOut)" = 0 ] || fail "Escape took out $(meter CredOut)"
+wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not get the keyboard back from the question"
+xdotool key t
+wait_until 30 question_open || fail "the take-out question did not take the keyboard a second time"
+xdotool key Return
+wait_until 30 '[ "$(meter CredOut)" = 2000 ]' || fail "Enter took out $(meter CredOut), not 2000"
+wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not get the keyboard back after Enter"
+xdotool key Escape
+wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Escape did not close the menu"
+
+give_keyboard "$win"
 xdotool key q
 expect_exit 50 "5 s after Q"
-echo "PASS: S and Escape open and close the score card, nothing played behind it, 9 lines, Q quits"
+echo "PASS: $(under_wm): S and Escape open and close the score card, nothing played behind it, 9 lines, a refused bet's menu says why and has the keyboard, Up Up Down gave 2000, the question answers Escape and Enter, Q quits"
 INSIDE

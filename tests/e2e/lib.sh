@@ -24,7 +24,8 @@ need_tools() {
 
 # Exits 77 (skipped) unless the X server and the tools that drive and read it are installed.
 need_x_tools() {
-  need_tools "apt-get install xvfb xauth xdotool imagemagick" Xvfb xauth mcookie xdotool import convert
+  need_tools "apt-get install xvfb xauth xdotool imagemagick x11-utils" Xvfb xauth mcookie xdotool import convert xprop
+  need_window_manager
 }
 
 # Makes the work folder $work, removed when the script ends.
@@ -33,8 +34,16 @@ make_work_dir() {
   trap 'rm -rf "$work"' EXIT
 }
 
-# Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments; returns its status.
-# Xvfb picks a free display number itself (-displayfd), so scripts run side by side.
+# Exits 77 (skipped) unless the window manager TINDORA_E2E_WM names, if any, is installed.
+need_window_manager() {
+  [ -n "${TINDORA_E2E_WM:-}" ] && need_tools "apt-get install $TINDORA_E2E_WM" "$TINDORA_E2E_WM"
+  return 0
+}
+
+# Runs the script on standard input in a fresh Xvfb screen $1 (WIDTHxHEIGHT) with the other arguments, then stops that
+# X server; returns the script's status.
+# Xvfb picks a free display number itself (-displayfd), so scripts run side by side. With TINDORA_E2E_WM set
+# (openbox, icewm or fluxbox) that window manager runs in the X server first.
 run_in_xvfb() {
   _screen=$1
   shift
@@ -60,13 +69,119 @@ run_in_xvfb() {
   done
   export DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/client.auth"
   xauth -q add "$DISPLAY" . "$_cookie" || exit 1
+  if [ -n "${TINDORA_E2E_WM:-}" ]; then
+    start_window_manager "$TINDORA_E2E_WM"
+    trap 'kill "$_wm" "$_xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  fi
   # The real program needs the X server, whatever the test run chose for Qt.
   unset QT_QPA_PLATFORM
   export E2E_LIB
   "$work/inside.sh" "$@"
+  _status=$?
+  # A script may run several X servers one after the other: each goes with its window manager when done.
+  kill ${_wm:-} "$_xvfb" 2>/dev/null
+  wait ${_wm:-} "$_xvfb" 2>/dev/null
+  _wm=
+  return "$_status"
+}
+
+# Starts the window manager $1 in the X server of $DISPLAY as $_wm, with a home of its own in the work folder, and
+# waits up to 10 s until it manages the root window: the root names a window (_NET_SUPPORTING_WM_CHECK) that
+# names itself.
+start_window_manager() {
+  mkdir -p "$work/wm-home" || exit 1
+  case $1 in
+    openbox) set -- openbox --sm-disable ;;
+    fluxbox) set -- fluxbox -no-slit -no-toolbar ;;
+    icewm) set -- icewm ;;
+    *) echo "FAIL: no window manager called $1 is known"; exit 1 ;;
+  esac
+  HOME="$work/wm-home" "$@" >"$work/wm.log" 2>&1 &
+  _wm=$!
+  _tries=100
+  until window_manager_running; do
+    _tries=$((_tries - 1))
+    kill -0 "$_wm" 2>/dev/null && [ "$_tries" -gt 0 ] || {
+      cat "$work/wm.log"
+      echo "FAIL: the window manager $1 did not take the screen"
+      exit 1
+    }
+    sleep 0.1
+  done
+}
+
+# True while a window manager manages the root window of $DISPLAY.
+window_manager_running() {
+  _check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$_check" ] && xprop -id "$_check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $_check\$"
 }
 
 # --- Inside the X server ----------------------------------------------------
+
+# The window manager the script runs under, for its messages: "under openbox" or "without a window manager".
+under_wm() {
+  if [ -n "${TINDORA_E2E_WM:-}" ]; then echo "under $TINDORA_E2E_WM"; else echo "without a window manager"; fi
+}
+
+# Gives the window $1 the keyboard: through the window manager where one runs (as a click on it would), else
+# directly.
+give_keyboard() {
+  if [ -n "${TINDORA_E2E_WM:-}" ]; then
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+# Prints the place of the window $1 on the screen, its frame excluded, as shell assignments X=, Y=, WIDTH=, HEIGHT=.
+# (xdotool's own adds the window's offset in a window manager's frame to its place.)
+window_shell() {
+  xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+    /^ *Width/ { w = $2 + 0 } /^ *Height/ { h = $2 + 0 } END { printf "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d\n", x, y, w, h }'
+}
+
+# Prints WIDTHxHEIGHT+X+Y of $win, its frame excluded.
+geometry() {
+  window_shell "$win" | awk -F= '{ g[$1] = $2 } END { printf "%dx%d+%d+%d", g["WIDTH"], g["HEIGHT"], g["X"], g["Y"] }'
+}
+
+# Prints WIDTHxHEIGHT+X+Y of $win with the window manager's frame (as geometry without one).
+frame_geometry() {
+  _extents=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  geometry | awk -F'[x+]' -v e="${_extents:-0,0,0,0}" '{ split(e, m, ",")
+    printf "%dx%d+%d+%d", $1 + m[1] + m[2], $2 + m[3] + m[4], $3 - m[1], $4 - m[3] }'
+}
+
+# True when the frame of $win lies wholly on a screen $1 by $2 pixels.
+on_screen() {
+  frame_geometry | awk -F'[x+]' -v sw="$1" -v sh="$2" '{ exit !($3 >= 0 && $4 >= 0 && $3 + $1 <= sw && $4 + $2 <= sh) }'
+}
+
+# True when $win is in the window manager's full-screen state.
+full_screen_state() {
+  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
+}
+
+# Moves and sizes $win to $3 by $4 at $1,$2 (frame excluded), as a player would, and waits until it is there.
+place_window() {
+  _want="$3x$4+$1+$2"
+  xdotool windowsize --sync "$win" "$3" "$4" windowmove --sync "$win" "$1" "$2"
+  # A window manager may place the frame where the window was asked to go: move by what is left.
+  wait_until 10 '[ "$(geometry)" = "$_want" ]' && return 0
+  set -- $(geometry | awk -F'[x+]' -v x="$1" -v y="$2" '{ print x - ($3 - x), y - ($4 - y) }')
+  xdotool windowmove --sync "$win" "$1" "$2"
+  wait_until 20 '[ "$(geometry)" = "$_want" ]' || fail "the window could not be put at $_want: $(geometry)"
+}
+
+# Prints the preference $1 of the Preferences.ini $prefs.
+pref() {
+  sed -n "s/^$1=//p" "$prefs" 2>/dev/null | tr -d '\r'
+}
+
+# Prints the window that has the keyboard.
+focused_window() {
+  xdotool getwindowfocus 2>/dev/null
+}
 
 # Says FAIL with the arguments, stops the program if it is still running and exits 1.
 fail() {
@@ -146,7 +261,7 @@ quit_tindora() {
 
 # Sets S (scale), OX and OY (screen point of the top left corner) of the 800 by 600 scene, scaled to fit $win and centred.
 scene_geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$win" | awk -F= '{ g[$1] = $2 } END {
+  eval "$(window_shell "$win" | awk -F= '{ g[$1] = $2 } END {
     s = g["WIDTH"] / 800; if (g["HEIGHT"] / 600 < s) s = g["HEIGHT"] / 600
     printf "S=%.17g OX=%.17g OY=%.17g", s, g["X"] + (g["WIDTH"] - 800 * s) / 2, g["Y"] + (g["HEIGHT"] - 600 * s) / 2 }')"
 }
@@ -165,7 +280,7 @@ click_scene() {
 
 # Clicks the point $2 $3 of the Player Menu's 252 by 194 layout in its window $1, scaled with the window (the menu is scaled with the scene).
 click_in_menu() {
-  set -- $(xdotool getwindowgeometry --shell "$1" | awk -F= -v x="$2" -v y="$3" '{ g[$1] = $2 } END {
+  set -- $(window_shell "$1" | awk -F= -v x="$2" -v y="$3" '{ g[$1] = $2 } END {
     s = g["WIDTH"] / 252; printf "%d %d", g["X"] + x * s, g["Y"] + y * s }')
   xdotool mousemove "$1" "$2" click 1
 }
@@ -192,6 +307,18 @@ put_in_credits() {
     fail "Add Credits did not book 1000 as put in"
   click_menu_exit "$_menu"
   wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
+}
+
+# Prints the percent of the Player Menu window $1's bottom row (the reason a refused game gives, at any scale) that
+# shows its yellow text.
+reason_share() {
+  screenshot "$work/reason.png"
+  window_shell "$1" | awk -F= '{ g[$1] = $2 } END { s = g["WIDTH"] / 252
+    printf "%dx%d+%d+%d\n", g["WIDTH"], 18 * s, g["X"], g["Y"] + 194 * s }' | {
+    read -r _crop
+    convert "$work/reason.png" -crop "$_crop" +repage -fuzz 10% -fill white -opaque "rgb(255,255,0)" \
+      -fill black +opaque white -colorspace gray -format '%[fx:round(mean*100)]' info:
+  }
 }
 
 # Saves a screenshot of the whole screen to $1, or fails.

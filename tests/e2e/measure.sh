@@ -37,7 +37,7 @@ win=$(window_titled Tindora)
 if [ "$mode" = full ]; then
   # A build that leaves full screen without a window manager as a small
   # window is given the whole screen, so builds compare at the same size.
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  eval "$(window_shell "$win")"
   [ "${WIDTH}x$HEIGHT" = "$screen" ] ||
     xdotool windowmove "$win" 0 0 windowsize "$win" "${screen%x*}" "${screen#*x}"
 fi

@@ -24,7 +24,7 @@ use_work_dirs "$work"
 start_tindora "$program" --windowed --settings-dir "$work/settings"
 title=$(xdotool getwindowname "$win")
 [ "$title" = "Tindora" ] || fail "window title is '$title'"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+eval "$(window_shell "$win")"
 [ "$WIDTH" -ge 800 ] && [ "$HEIGHT" -ge 600 ] || fail "window is ${WIDTH}x$HEIGHT, not at least 800x600"
 
 screenshot "$shot"

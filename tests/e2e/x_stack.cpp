@@ -1,13 +1,19 @@
-// The stacking of top-level X windows, for tests without a window manager.
+// The stacking of top-level X windows, and the desktop's launch notices.
 // Usage: x_stack cover WINDOW SECONDS   maps a plain window over WINDOW,
 //                                        prints its id, keeps it SECONDS
 //        x_stack above A B               exit 0 when A lies above B
+//        x_stack notices SECONDS         prints "ready", then each startup
+//                                        notice message sent to the root
+//                                        window within SECONDS, one a line
 #include <X11/Xlib.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -56,6 +62,46 @@ int IsAbove(Display* d, Window a, Window b) {
   return ia > ib ? 0 : 1;
 }
 
+// Startup notices arrive as client messages to the root window in pieces of
+// 20 bytes, the first of type _NET_STARTUP_INFO_BEGIN, the message ending in
+// a zero byte.
+int WatchNotices(Display* d, int seconds) {
+  const ::Window root = DefaultRootWindow(d);
+  XSelectInput(d, root, PropertyChangeMask);
+  const Atom begin = XInternAtom(d, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(d, "_NET_STARTUP_INFO", False);
+  XSync(d, False);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  std::map<::Window, std::string> partial;  // by the window that sends
+  const int fd = ConnectionNumber(d);
+  for (int waited = 0; waited < seconds * 10;) {
+    if (!XPending(d)) {
+      fd_set read;
+      FD_ZERO(&read);
+      FD_SET(fd, &read);
+      timeval tenth{0, 100000};
+      if (select(fd + 1, &read, nullptr, nullptr, &tenth) == 0) ++waited;
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type != ClientMessage || e.xclient.format != 8) continue;
+    if (e.xclient.message_type != begin && e.xclient.message_type != more) continue;
+    std::string& text = partial[e.xclient.window];
+    if (e.xclient.message_type == begin) text.clear();
+    const char* bytes = e.xclient.data.b;
+    const std::size_t length = strnlen(bytes, 20);
+    text.append(bytes, length);
+    if (length < 20) {
+      std::printf("%s\n", text.c_str());
+      std::fflush(stdout);
+      partial.erase(e.xclient.window);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,10 +113,14 @@ int main(int argc, char** argv) {
   int status = 2;
   if (argc == 4 && std::strcmp(argv[1], "cover") == 0)
     status = CoverWindow(d, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
+  else if (argc == 3 && std::strcmp(argv[1], "notices") == 0)
+    status = WatchNotices(d, std::atoi(argv[2]));
   else if (argc == 4 && std::strcmp(argv[1], "above") == 0)
     status = IsAbove(d, std::strtoul(argv[2], nullptr, 0), std::strtoul(argv[3], nullptr, 0));
   else
-    std::fprintf(stderr, "usage: x_stack cover WINDOW SECONDS | x_stack above A B\n");
+    std::fprintf(
+        stderr,
+        "usage: x_stack cover WINDOW SECONDS | x_stack above A B | x_stack notices SECONDS\n");
   XCloseDisplay(d);
   return status;
 }

@@ -56,6 +56,8 @@ actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 grep -qx "Exec=tindora" "$prefix/share/applications/$id.desktop" || fail "the menu entry does not start tindora"
+sed -n '/^\[Desktop Action play-windowed\]/,$p' "$prefix/share/applications/$id.desktop" |
+  grep -qx "Exec=tindora --windowed" || fail "the menu entry has no action to play in a window"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the menu entry names another icon"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli validate"
