@@ -17,7 +17,6 @@ closer=${2:?$usage}
 stack=${3:?$usage}
 
 need_x_tools
-need_tools "apt-get install x11-utils" xprop
 make_work_dir
 
 # Runs the program with the rest of the arguments; sets $status and $said (its output).
@@ -92,16 +91,6 @@ program=$1 closer=$2 stack=$3 work=$4
 use_work_dirs "$work/desktop"
 prefs=$XDG_CONFIG_HOME/Tindora/Preferences.ini
 
-pref() {  # key: its value in the preferences
-  sed -n "s/^$1=//p" "$prefs" 2>/dev/null | tr -d '\r'
-}
-full_screen() {  # whether $win asks to be full screen
-  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
-}
-geometry() {  # x,y widthxheight of $win
-  eval "$(window_shell "$win")"
-  echo "$X,$Y ${WIDTH}x$HEIGHT"
-}
 close_game() {
   "$closer" "$win" || fail "could not ask the window to close"
   expect_exit 50 "5 s after its window was closed"
@@ -123,9 +112,10 @@ grep -q "^tindora: cannot create the lock file /proc/tindora.lock" "$work/lock.l
 
 # A first run is full screen; F11 makes it a window, which the player moves and sizes.
 start_tindora "$program"
-full_screen || fail "the first run is not full screen"
+full_screen_state || fail "the first run is not full screen"
 xdotool windowfocus --sync "$win" key F11
-sleep 0.3
+# Moved and sized only once out of full screen, which would place it again.
+wait_until 30 left_full_screen || fail "F11 did not leave full screen: $(geometry)"
 xdotool windowmove --sync "$win" 50 60 windowsize --sync "$win" 900 650
 xdotool key m minus  # sound off, then a step down
 wait_until 20 '[ "$(pref Muted)" = 1 ] && [ "$(pref Volume)" = 90 ]' || fail "M and - were not kept: $(cat "$prefs")"
@@ -135,8 +125,8 @@ close_game
 
 # The next run comes back as it was left.
 start_tindora "$program"
-! full_screen || fail "the second run is full screen, not in its window"
-[ "$(geometry)" = "50,60 900x650" ] || fail "the second run's window is at $(geometry)"
+! full_screen_state || fail "the second run is full screen, not in its window"
+[ "$(geometry)" = "900x650+50+60" ] || fail "the second run's window is at $(geometry)"
 
 # A second start: the running window comes to the front, nothing is stored.
 "$stack" cover "$win" 30 >"$work/cover" &
@@ -168,16 +158,16 @@ wait_until 20 '[ "$(pref Muted)" = 0 ] && [ "$(pref Volume)" = 100 ]' || fail "t
 
 # Back to full screen; a --windowed run leaves that choice as it was.
 xdotool windowfocus --sync "$win" key F11
-sleep 0.3
+wait_until 30 'covers_screen 1024x768' || fail "F11 did not go back to full screen: $(geometry)"
 close_game
 [ "$(pref FullScreen)" = 1 ] || fail "F11 back to full screen was not kept"
 start_tindora "$program" --windowed
-! full_screen || fail "--windowed is full screen"
-[ "$(geometry)" = "50,60 900x650" ] || fail "the --windowed window is at $(geometry)"
+! full_screen_state || fail "--windowed is full screen"
+[ "$(geometry)" = "900x650+50+60" ] || fail "the --windowed window is at $(geometry)"
 close_game
 [ "$(pref FullScreen)" = 1 ] || fail "a --windowed run changed the remembered full screen"
 start_tindora "$program"
-full_screen || fail "the run after --windowed is not full screen"
+full_screen_state || fail "the run after --windowed is not full screen"
 close_game
 echo "PASS: $(under_wm): no display, no lock, reset, a lock for each user, remembered window and sound, second start to the front ending the launch notice"
 INSIDE

@@ -60,7 +60,7 @@ wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "the s
 # Escape after a full-screen start: a window of the scene's size, wholly on screen.
 give_keyboard "$win"
 xdotool key Escape
-wait_until 30 '[ "$(geometry | cut -d+ -f1)" = "800x600" ] && { [ -z "${TINDORA_E2E_WM:-}" ] || ! full_screen_state; }' ||
+wait_until 30 left_full_screen ||
   fail "after Escape the window is $(geometry), not 800x600"
 wait_until 20 'on_screen 1920 1080' || fail "the 800x600 window is not wholly on screen: frame $(frame_geometry)"
 tindora_running || fail "leaving full screen ended the program"
@@ -69,7 +69,7 @@ tindora_running || fail "leaving full screen ended the program"
 place_window 200 150 1000 700
 give_keyboard "$win"
 xdotool key F11
-wait_until 30 '[ "$(geometry)" = "1920x1080+0+0" ] && [ "$(frame_geometry)" = "1920x1080+0+0" ]' ||
+wait_until 30 'covers_screen 1920x1080' ||
   fail "F11 gave $(geometry) framed $(frame_geometry), not full screen"
 xdotool key Escape
 wait_until 30 '[ "$(geometry)" = "1000x700+200+150" ]' || fail "F11 and Escape gave $(geometry), not 1000x700+200+150"

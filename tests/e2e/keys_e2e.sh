@@ -30,6 +30,9 @@ give_keyboard "$win" || fail "could not give the window the keyboard"
 xdotool key s
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ]' || fail "S did not open the score card"
 xdotool key space F1
+# With no credits in, a bet taken would open the Player Menu, which shows well within a second.
+hold_for 10 "a bet taken behind the score card would open the Player Menu" \
+  '[ -z "$(window_titled "Player Menu")" ] && [ "$(meter GameNumber)" = 0 ]' || fail "a bet was taken behind the score card"
 xdotool key Escape
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "Escape did not close the score card"
 [ -z "$(sed -n 's/^GamesPlayed=//p' "$games" 2>/dev/null)" ] || fail "a game was played behind the score card"

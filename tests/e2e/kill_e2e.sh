@@ -29,12 +29,11 @@ settings="$work/settings"
 ini="$settings/Tindora.ini"
 echo "seed $seed (replay: kill_e2e.sh TINDORA $kills $seed)"
 # The moments of the kills come from the seed: draw_pause sets $pause to
-# 0.5 .. 6.4 seconds (a game takes about three), the next of the seed's
-# sequence.
+# 5 .. 64 tenths of a second (a game takes about three seconds), the next of
+# the seed's sequence.
 draw_pause() {
   seed=$(( (seed * 1103515245 + 12345) % 2147483648 ))
   pause=$(( 5 + seed / 65536 % 60 ))
-  pause=$(( pause / 10 )).$(( pause % 10 ))
 }
 
 mkdir -p "$settings"
@@ -45,13 +44,17 @@ printf '[meters]\nCredIn=99' >"$settings/.Tindora.ini.Ab3xYz"
 value() {  # key: the stored text in Tindora.ini
   sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d '\r'
 }
+game_number() {  # the number of the last game started, 0 before the first
+  _number=$(value GameNumber)
+  echo "${_number:-0}"
+}
 reconciled() {  # CredIn - CredOut - CredPlayed + CredWon
   echo $(( $(value CredIn) - $(value CredOut) - $(value CredPlayed) + $(value CredWon) ))
 }
 
 start_tindora "$program" --windowed --settings-dir "$settings"
-sleep 0.5
-[ ! -e "$settings/.Tindora.ini.Ab3xYz" ] || fail "the temporary of an interrupted write is still there"
+wait_until 30 '[ ! -e "$settings/.Tindora.ini.Ab3xYz" ]' || fail "the temporary of an interrupted write is still there"
+# The clean-up that removed it has passed the files of other programs.
 [ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] || fail "files of another program were removed"
 
 put_in_credits "$ini"
@@ -60,11 +63,13 @@ click_scene 600 520  # nine lines: more games end in a win
 round=0
 while [ "$round" -le "$kills" ]; do
   [ "$round" -eq 0 ] || click_scene 600 520  # nine lines again: a start chooses one
+  before=$(game_number)
   click_scene 758 16  # Auto-Play
-  wait_until 30 '[ -n "$(value GameNumber)" ] && [ "$(value GameNumber)" != "0" ]' ||
-    fail "auto play started no game"
+  wait_until 30 '[ "$(game_number)" -gt "$before" ]' || fail "auto play started no game"
+  # The moment of the kill is what is tested: no condition marks it.
   draw_pause
-  sleep "$pause"
+  hold_for "$pause" "the moment of this kill, drawn from the seed" tindora_running ||
+    fail "the program ended before it was killed"
   balance=$(value Balance)
   if [ "$round" -lt "$kills" ]; then
     kill -KILL "$pid"
@@ -80,7 +85,8 @@ while [ "$round" -le "$kills" ]; do
   [ "$(reconciled)" = "$(value Balance)" ] ||
     fail "the meters hold $(reconciled) but the balance is $(value Balance)"
   start_tindora "$program" --windowed --settings-dir "$settings"
-  sleep 0.5
+  # A game cut off after its draw is finished by the start.
+  wait_until 100 '! grep -q "^Journal=.*phase=drawn" "$ini"' || fail "the start did not finish the game cut off"
   round=$((round + 1))
 done
 

@@ -213,6 +213,31 @@ wait_until() {
   eval "$2"
 }
 
+# The one wait that no condition can end: for something that must NOT happen, or until a moment chosen in advance.
+# Holds $1 tenths of a second while the shell condition $3 stays true, polled a tenth of a second apart; $2 says why
+# that long, and is printed. False as soon as the condition fails.
+hold_for() {
+  echo "holding $(($1 / 10)).$(($1 % 10)) s: $2"
+  _tries=$1
+  while [ "$_tries" -gt 0 ]; do
+    eval "$3" || return 1
+    _tries=$((_tries - 1))
+    sleep 0.1
+  done
+  eval "$3"
+}
+
+# True when $win has left full screen for a window of the scene's size (under a window manager, out of its full-screen
+# state too).
+left_full_screen() {
+  [ "$(geometry | cut -d+ -f1)" = "800x600" ] && { [ -z "${TINDORA_E2E_WM:-}" ] || ! full_screen_state; }
+}
+
+# True when $win covers the screen $1 (WIDTHxHEIGHT) with no frame.
+covers_screen() {
+  [ "$(geometry)" = "$1+0+0" ] && [ "$(frame_geometry)" = "$1+0+0" ]
+}
+
 # Waits up to $2 tenths of a second for a window titled $1 and prints its id, or nothing.
 wait_for_window() {
   _title=$1
@@ -298,14 +323,20 @@ click_menu_exit() {
 # With no credits in, a bet opens the Player Menu: Add Credits there (1000,
 # seen in CredIn of the Tindora.ini $1) and Exit; fails if any step does not show.
 put_in_credits() {
-  _ini=$1
   click_scene 200 572  # bet 1 with no credits: the player menu
   _menu=$(wait_for_window 'Player Menu' 30)
   [ -n "$_menu" ] || fail "no Player Menu appeared after a bet with no credits"
-  click_add_credits "$_menu"
+  add_credits_and_exit "$_menu" "$1"
+}
+
+# In the open Player Menu window $1, Add Credits (1000, seen in CredIn of the Tindora.ini $2) and Exit; fails if
+# either does not show.
+add_credits_and_exit() {
+  _ini=$2
+  click_add_credits "$1"
   wait_until 30 '[ "$(sed -n "s/^CredIn=//p" "$_ini" 2>/dev/null | tr -d " \r")" = "1000" ]' ||
     fail "Add Credits did not book 1000 as put in"
-  click_menu_exit "$_menu"
+  click_menu_exit "$1"
   wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Exit did not close the menu"
 }
 

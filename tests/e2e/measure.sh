@@ -41,29 +41,28 @@ if [ "$mode" = full ]; then
   [ "${WIDTH}x$HEIGHT" = "$screen" ] ||
     xdotool windowmove "$win" 0 0 windowsize "$win" "${screen%x*}" "${screen#*x}"
 fi
-sleep 1
+hold_for 10 "the start-up's last work, kept out of the idle figure" tindora_running || fail "the program ended"
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks)
-sleep "$idle"
-t1=$(ticks)
-echo "idle CPU over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN{printf "%.2f%%", 100*d/hz/s}')"
+# Prints the program's share of one processor over $idle seconds, for $1 (why), in percent of the time it took.
+cpu_share() {
+  _w0=$(date +%s%N) _t0=$(ticks)
+  hold_for $((idle * 10)) "$1" tindora_running >/dev/null || fail "the program ended"
+  _t1=$(ticks) _w1=$(date +%s%N)
+  awk -v d=$((_t1 - _t0)) -v hz="$hz" -v ns=$((_w1 - _w0)) 'BEGIN{printf "%.2f%%", 100*d/hz/(ns/1e9)}'
+}
+echo "idle CPU over $idle s: $(cpu_share "the idle CPU is measured over it")"
 echo "resident memory at idle: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
 
 # Credits through the menu, then auto play spins reel after reel.
 click_scene 668 57  # Menu
 menu=$(wait_for_window 'Player Menu' 10)
 [ -n "$menu" ] || fail "no Player Menu after a click on Menu"
-click_add_credits "$menu"
-sleep 0.3
-click_menu_exit "$menu"
-sleep 0.5
+ini="$work/settings/Tindora.ini"
+add_credits_and_exit "$menu" "$ini"
 click_scene 758 16  # Auto-Play
-sleep 1
-t0=$(ticks)
-sleep "$idle"
-t1=$(ticks)
-echo "CPU under auto play over $idle s: $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN{printf "%.2f%%", 100*d/hz/s}')"
+wait_until 30 '[ -n "$(sed -n "s/^GameNumber=//p" "$ini" 2>/dev/null)" ]' || fail "auto play started no game"
+echo "CPU under auto play over $idle s: $(cpu_share "the CPU under auto play is measured over it")"
 echo "resident memory under auto play: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"
 kill "$pid"
 wait "$pid" 2>/dev/null

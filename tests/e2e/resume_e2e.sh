@@ -10,7 +10,7 @@ set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: resume_e2e.sh path/to/tindora}
 
-need_tools "apt-get install xvfb xauth xdotool" xvfb-run xdotool xauth
+need_x_tools
 make_work_dir
 
 run_in_xvfb 1024x768 "$program" "$work" <<'INSIDE'
@@ -28,12 +28,12 @@ games() { sed -n 's/^GamesPlayed=//p' "$settings/Games.ini" 2>/dev/null | tr -d 
 recorded() { grep -c '^game n=1 ' "$settings/Tindora.history" 2>/dev/null; }
 
 start_tindora "$program" --windowed --seed 41 --settings-dir "$settings"
-sleep 0.5
 put_in_credits "$ini"
 
 click_scene 200 572  # bet 1 on one line
-wait_until 30 '[ "$(value GameNumber)" = "1" ]' || fail "the game did not start"
-sleep 0.3  # the reels turn for about two seconds
+# The drawn game is booked with its stake as its reels start to turn (for about two seconds): killed at once.
+wait_until 30 '[ "$(value GameNumber)" = "1" ] && grep -q "^Journal=game n=1 .*phase=drawn" "$ini"' ||
+  fail "the game did not start"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 pid=
@@ -43,16 +43,17 @@ grep -q '^Journal=game .*phase=drawn' "$ini" || fail "no drawn game in the journ
 
 start_tindora "$program" --windowed --settings-dir "$settings"
 wait_until 50 '[ "$(value LastWin)" = "1" ]' || fail "the drawn win was not paid: LastWin $(value LastWin)"
-sleep 1
-[ "$(value GameNumber)" = "1" ] && [ "$(games)" = "1" ] ||
-  fail "the game was counted as $(value GameNumber) (GamesPlayed $(games))"
-[ "$(recorded)" = "1" ] || fail "the game is in the history $(recorded) times"
+wait_until 30 '[ "$(games)" = "1" ] && [ "$(recorded)" = "1" ]' ||
+  fail "the game was not counted: GamesPlayed $(games), $(recorded) times in the history"
+[ "$(value GameNumber)" = "1" ] || fail "the game was counted as $(value GameNumber)"
 
 quit_tindora
 reconciled=$(( $(value CredIn) - $(value CredOut) - $(value CredPlayed) + $(value CredWon) ))
 [ "$reconciled" -eq 0 ] || fail "after Quit the meters reconcile to $reconciled, not 0"
 [ "$(value CredWon)" = "1" ] && [ "$(value CredOut)" = "1000" ] ||
   fail "after Quit CredWon $(value CredWon), CredOut $(value CredOut)"
-[ "$(recorded)" = "1" ] || fail "after Quit the game is in the history $(recorded) times"
+# Counted and recorded once still, after everything the game wrote.
+[ "$(value GameNumber)" = "1" ] && [ "$(games)" = "1" ] && [ "$(recorded)" = "1" ] ||
+  fail "after Quit the game was counted as $(value GameNumber) (GamesPlayed $(games)), $(recorded) times in the history"
 echo "PASS: killed during the spin, the game was finished once at the next start: won 1, counted once, reconciled to 0"
 INSIDE
