@@ -1,7 +1,7 @@
 #!/bin/sh
 # The keyboard in the real program, in a bare X server or under the window
-# manager TINDORA_E2E_WM: S opens the score card, a bet key behind it plays
-# nothing, Escape closes it, 9 plays nine lines; a bet with no credits opens
+# manager TINDORA_E2E_WM: S opens the score card, a bet key and auto play
+# behind it do nothing, Escape closes it, 9 plays nine lines; a bet with no credits opens
 # the Player Menu, which says why and takes the keyboard; there Up, Up, Down
 # change the amount by two steps up and one down, A puts it in; the take-out
 # question takes the keyboard, Escape answers no and Enter yes; Q quits.
@@ -29,10 +29,13 @@ give_keyboard "$win" || fail "could not give the window the keyboard"
 
 xdotool key s
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ]' || fail "S did not open the score card"
-xdotool key space F1
-# With no credits in, a bet taken would open the Player Menu, which shows well within a second.
-hold_for 10 "a bet taken behind the score card would open the Player Menu" \
-  '[ -z "$(window_titled "Player Menu")" ] && [ "$(meter GameNumber)" = 0 ]' || fail "a bet was taken behind the score card"
+# Keys of the main window (Space and Enter are the score card's own: they close it).
+xdotool key F1 a
+# With no credits in, a bet or auto play taken would open the Player Menu, which shows well within a second.
+hold_for 10 "a bet or auto play taken behind the score card would open the Player Menu" \
+  '[ -z "$(window_titled "Player Menu")" ] && [ "$(meter GameNumber)" = 0 ]' ||
+  fail "a key behind the score card was taken"
+[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ] || fail "the score card closed on keys it does not take"
 xdotool key Escape
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "Escape did not close the score card"
 [ -z "$(sed -n 's/^GamesPlayed=//p' "$games" 2>/dev/null)" ] || fail "a game was played behind the score card"

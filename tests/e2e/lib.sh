@@ -214,14 +214,13 @@ wait_until() {
 }
 
 # The one wait that no condition can end: for something that must NOT happen, or until a moment chosen in advance.
-# Holds $1 tenths of a second while the shell condition $3 stays true, polled a tenth of a second apart; $2 says why
-# that long, and is printed. False as soon as the condition fails.
+# Holds $1 tenths of a second while the shell condition $3 stays true, tested about a tenth of a second apart; $2
+# says why that long, and is printed. False as soon as the condition fails.
 hold_for() {
   echo "holding $(($1 / 10)).$(($1 % 10)) s: $2"
-  _tries=$1
-  while [ "$_tries" -gt 0 ]; do
+  _until=$(($(date +%s%N) + $1 * 100000000))
+  while [ "$(date +%s%N)" -lt "$_until" ]; do
     eval "$3" || return 1
-    _tries=$((_tries - 1))
     sleep 0.1
   done
   eval "$3"

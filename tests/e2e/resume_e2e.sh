@@ -32,7 +32,7 @@ put_in_credits "$ini"
 
 click_scene 200 572  # bet 1 on one line
 # The drawn game is booked with its stake as its reels start to turn (for about two seconds): killed at once.
-wait_until 30 '[ "$(value GameNumber)" = "1" ] && grep -q "^Journal=game n=1 .*phase=drawn" "$ini"' ||
+wait_until 30 '[ "$(value GameNumber)" = "1" ] && grep -q "^Journal=game .*phase=drawn" "$ini"' ||
   fail "the game did not start"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
