@@ -1,14 +1,18 @@
 #include "app/command_line.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace tindora {
 
 namespace {
 
-// Qt's options, with whether each takes a value.
+// Qt's options, read by QApplication itself, with whether each takes a value.
 struct QtOption {
   const char* name;
   bool value;
@@ -32,6 +36,46 @@ constexpr std::array<QtOption, 19> kQtOptions{{{"-platform", true},
                                                {"-nograb", false},
                                                {"-dograb", false},
                                                {"-sync", false}}};
+
+bool IsQtOption(std::string_view word) {
+  return std::any_of(kQtOptions.begin(), kQtOptions.end(),
+                     [&](const QtOption& o) { return word == o.name; });
+}
+
+// The game's options and Qt's, as QCommandLineParser reads them.
+struct KnownOptions {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+  QCommandLineOption version{QStringLiteral("version")};
+  QCommandLineOption windowed{QStringLiteral("windowed")};
+  QCommandLineOption resetMeters{QStringLiteral("reset-meters")};
+  QCommandLineOption seed{QStringLiteral("seed"), QString(), QStringLiteral("N")};
+  QCommandLineOption settingsDir{QStringLiteral("settings-dir"), QString(), QStringLiteral("DIR")};
+
+  void AddTo(QCommandLineParser& parser) const {
+    // Qt's options are single-dash words ("-platform").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({help, version, windowed, resetMeters, seed, settingsDir});
+    for (const QtOption& o : kQtOptions) {
+      QCommandLineOption qt(QString::fromLatin1(o.name + 1), QString(),
+                            o.value ? QStringLiteral("value") : QString());
+      qt.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(qt);
+    }
+  }
+};
+
+// Words QCommandLineParser would take that the game refuses as unknown
+// options: Qt's options with two dashes or with '=', the game's with one
+// dash (all but -h), and "-" and "--".
+bool RefusedForm(const std::string& word) {
+  if (word == "-" || word == "--") return true;
+  if (word.starts_with("--")) {
+    const std::string name = "-" + word.substr(2, word.find('=') - 2);
+    return name == "-h" || IsQtOption(name);
+  }
+  if (word.starts_with("-")) return word != "-h" && !IsQtOption(word);
+  return false;
+}
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   std::uint64_t value = 0;
@@ -65,75 +109,58 @@ std::string UsageText() {
          "F11 switches full screen, Escape leaves full screen.\n";
 }
 
+// QCommandLineParser reads one option at a time: it reports the faults of a
+// whole line together, and the first one in the line is the one named. Values
+// are taken from the arguments as given, byte for byte (a folder's name need
+// not be UTF-8).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  const KnownOptions known;
   ParsedCommandLine parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> inlineValue;
-    if (arg.rfind("--", 0) == 0) {
-      if (auto eq = arg.find('='); eq != std::string::npos) {
-        inlineValue = arg.substr(eq + 1);
-        arg.resize(eq);
-      }
-    }
-    // The value of an option: after '=' or the next argument.
-    auto value = [&](std::string& into) {
-      if (inlineValue) {
-        into = *inlineValue;
-        return true;
-      }
-      if (i + 1 >= args.size()) return false;
-      into = args[++i];
-      return true;
-    };
-    auto noValue = [&] { return !inlineValue; };
+    const std::string& word = args[i];
+    if (RefusedForm(word)) return Fail("unknown option '" + word + "'");
+    QCommandLineParser parser;
+    known.AddTo(parser);
+    const bool complete =
+        parser.parse({QStringLiteral("tindora"), QString::fromLocal8Bit(word.c_str())});
+    if (!parser.positionalArguments().isEmpty())
+      return Fail("unexpected argument '" + word + "'");
+    if (!parser.unknownOptionNames().isEmpty()) return Fail("unknown option '" + word + "'");
 
-    if (arg == "--help" || arg == "-h") {
-      if (!noValue()) return Fail("option '" + arg + "' takes no value");
+    const std::size_t eq = word.find('=');
+    // Not complete: a value after '=' where none is taken, or one to follow.
+    if (!complete && eq != std::string::npos)
+      return Fail("option '" + word.substr(0, eq) + "' takes no value");
+    std::optional<std::string> value;
+    if (eq != std::string::npos)
+      value = word.substr(eq + 1);
+    else if (!complete && i + 1 < args.size())
+      value = args[++i];
+
+    if (parser.isSet(known.help)) {
       parsed.exitStatus = 0;
       parsed.out = UsageText();
       return parsed;
     }
-    if (arg == "--version") {
-      if (!noValue()) return Fail("option '" + arg + "' takes no value");
+    if (parser.isSet(known.version)) {
       parsed.exitStatus = 0;
       parsed.out = std::string("tindora ") + TINDORA_VERSION + "\n";
       return parsed;
     }
-    if (arg == "--windowed") {
-      if (!noValue()) return Fail("option '" + arg + "' takes no value");
-      parsed.options.windowed = true;
-      continue;
-    }
-    if (arg == "--reset-meters") {
-      if (!noValue()) return Fail("option '" + arg + "' takes no value");
-      parsed.options.resetMeters = true;
-      continue;
-    }
-    if (arg == "--seed") {
-      std::string text;
-      if (!value(text)) return Fail("option '--seed' needs a number");
-      const auto seed = ParseSeed(text);
+    if (parser.isSet(known.windowed)) parsed.options.windowed = true;
+    if (parser.isSet(known.resetMeters)) parsed.options.resetMeters = true;
+    if (parser.isSet(known.seed)) {
+      if (!value) return Fail("option '--seed' needs a number");
+      const auto seed = ParseSeed(*value);
       if (!seed)
-        return Fail("'" + text + "' is not a seed: give a whole number from 0 to " +
+        return Fail("'" + *value + "' is not a seed: give a whole number from 0 to " +
                     std::to_string(UINT64_MAX));
       parsed.options.seed = seed;
-      continue;
     }
-    if (arg == "--settings-dir") {
-      std::string dir;
-      if (!value(dir) || dir.empty()) return Fail("option '--settings-dir' needs a folder");
-      parsed.options.settingsDir = dir;
-      continue;
+    if (parser.isSet(known.settingsDir)) {
+      if (!value || value->empty()) return Fail("option '--settings-dir' needs a folder");
+      parsed.options.settingsDir = *value;
     }
-    const auto qt = std::find_if(kQtOptions.begin(), kQtOptions.end(),
-                                 [&](const QtOption& o) { return arg == o.name; });
-    if (qt != kQtOptions.end()) {
-      if (qt->value) ++i;  // Qt reads the value itself
-      continue;
-    }
-    if (arg.rfind("-", 0) == 0) return Fail("unknown option '" + args[i] + "'");
-    return Fail("unexpected argument '" + arg + "'");
   }
   return parsed;
 }

@@ -101,14 +101,90 @@ TEST(CommandLineInfo, AMissingDisplayIsFoundBeforeQtStarts) {
   }
 }
 
+// The whole of what a command line prints, byte for byte: the first fault in
+// the line is the one named, each word as given.
+TEST(CommandLineInfo, EachFaultIsNamedWithTheWordAsGiven) {
+  const auto fault = [](const std::string& message) {
+    return "tindora: " + message + "\nTry 'tindora --help' for the options.\n";
+  };
+  const std::string notASeed = "' is not a seed: give a whole number from 0 to 18446744073709551615";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // empty: parsed, nothing printed
+  } cases[] = {
+      {{"--seed"}, fault("option '--seed' needs a number")},
+      {{"--seed", "12x"}, fault("'12x" + notASeed)},
+      {{"--seed="}, fault("'" + notASeed)},
+      {{"--seed", "--windowed"}, fault("'--windowed" + notASeed)},
+      {{"--settings-dir="}, fault("option '--settings-dir' needs a folder")},
+      {{"--windowed=yes"}, fault("option '--windowed' takes no value")},
+      {{"--help="}, fault("option '--help' takes no value")},
+      {{"--fullscreen=1"}, fault("unknown option '--fullscreen=1'")},
+      // Qt's options with two dashes or '=', the game's with one dash: unknown.
+      {{"--platform", "offscreen"}, fault("unknown option '--platform'")},
+      {{"-platform=offscreen"}, fault("unknown option '-platform=offscreen'")},
+      {{"-windowed"}, fault("unknown option '-windowed'")},
+      {{"-hh"}, fault("unknown option '-hh'")},
+      {{"-h=1"}, fault("unknown option '-h=1'")},
+      {{"--h"}, fault("unknown option '--h'")},
+      {{"--", "extra"}, fault("unknown option '--'")},
+      {{"-"}, fault("unknown option '-'")},
+      {{"--\xff"}, fault("unknown option '--\xff'")},
+      {{"\xff"}, fault("unexpected argument '\xff'")},
+      // The first fault in the line.
+      {{"extra", "--bogus"}, fault("unexpected argument 'extra'")},
+      {{"--bogus", "extra"}, fault("unknown option '--bogus'")},
+      {{"--windowed=1", "--bogus"}, fault("option '--windowed' takes no value")},
+      {{"--seed", "x", "--bogus"}, fault("'x" + notASeed)},
+      {{"--bogus", "--help"}, fault("unknown option '--bogus'")},
+      // Qt's own options take their values, whatever they look like.
+      {{"-platform", "--bogus"}, ""},
+      {{"-platform"}, ""},
+      {{"-reverse", "-style", "fusion", "--windowed"}, ""},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.args);
+    EXPECT_EQ(parsed.err, c.err) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(parsed.exitStatus, c.err.empty() ? std::nullopt : std::optional<int>(2))
+        << ::testing::PrintToString(c.args);
+    EXPECT_EQ(parsed.out, "") << ::testing::PrintToString(c.args);
+  }
+}
+
+// A folder's name is kept byte for byte, UTF-8 or not.
+TEST(CommandLineInfo, TheSettingsFolderIsKeptAsGiven) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--settings-dir", "/tmp/t\xff\xfe"},
+        std::vector<std::string>{"--settings-dir=/tmp/t\xff\xfe"}})
+    EXPECT_EQ(ParseCommandLine(args).options.settingsDir, "/tmp/t\xff\xfe");
+}
+
 TEST(CommandLineInfo, VersionAndHelpPrintAndStop) {
   const ParsedCommandLine version = ParseCommandLine({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, std::string("tindora ") + TINDORA_VERSION + "\n");
-  const ParsedCommandLine help = ParseCommandLine({"--windowed", "--help"});
-  EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_NE(help.out.find("--seed N"), std::string::npos);
-  EXPECT_NE(help.out.find("--reset-meters"), std::string::npos);
+  const std::string usage =
+      "Usage: tindora [options]\n"
+      "A five-reel video slot machine.\n\n"
+      "  --windowed          play in an ordinary window instead of full screen\n"
+      "  --seed N            fixed random seed (0 to 18446744073709551615), for replays\n"
+      "  --settings-dir DIR  keep the meters, counters and preferences in DIR\n"
+      "  --reset-meters      move the files of the meters and counters aside\n"
+      "                      (renamed with a time stamp) and quit\n"
+      "  --help              show this help and quit\n"
+      "  --version           show the version and quit\n\n"
+      "Keys: Space or Enter plays at the selected bet, A switches auto play,\n"
+      "M switches the sound off and on, + and - turn it up and down,\n"
+      "F11 switches full screen, Escape leaves full screen.\n";
+  // Help stops the line where it stands: what follows is not read.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--windowed", "--help"}, std::vector<std::string>{"-h", "--bogus"},
+        std::vector<std::string>{"-platform", "x", "--help"}}) {
+    const ParsedCommandLine help = ParseCommandLine(args);
+    EXPECT_EQ(help.exitStatus, 0) << ::testing::PrintToString(args);
+    EXPECT_EQ(help.out, usage) << ::testing::PrintToString(args);
+    EXPECT_EQ(help.err, "") << ::testing::PrintToString(args);
+  }
 }
 
 }  // namespace
