@@ -123,8 +123,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     known.AddTo(parser);
     const bool complete =
         parser.parse({QStringLiteral("tindora"), QString::fromLocal8Bit(word.c_str())});
-    if (!parser.positionalArguments().isEmpty())
-      return Fail("unexpected argument '" + word + "'");
+    if (!parser.positionalArguments().isEmpty()) return Fail("unexpected argument '" + word + "'");
     if (!parser.unknownOptionNames().isEmpty()) return Fail("unknown option '" + word + "'");
 
     const std::size_t eq = word.find('=');

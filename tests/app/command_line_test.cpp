@@ -107,7 +107,8 @@ TEST(CommandLineInfo, EachFaultIsNamedWithTheWordAsGiven) {
   const auto fault = [](const std::string& message) {
     return "tindora: " + message + "\nTry 'tindora --help' for the options.\n";
   };
-  const std::string notASeed = "' is not a seed: give a whole number from 0 to 18446744073709551615";
+  const std::string notASeed =
+      "' is not a seed: give a whole number from 0 to 18446744073709551615";
   struct Case {
     std::vector<std::string> args;
     std::string err;  // empty: parsed, nothing printed
