@@ -109,10 +109,11 @@ std::string UsageText() {
          "F11 switches full screen, Escape leaves full screen.\n";
 }
 
-// Each word goes to QCommandLineParser alone (with its value): the parser
-// reports the faults of a whole line as an unordered set, and the first fault
-// in the line is the one named. Values are taken from the arguments as given,
-// byte for byte (a folder's name need not be UTF-8).
+// Each word goes to QCommandLineParser alone (a value it asks for is the next
+// word, taken here): the parser reports the faults of a whole line as an
+// unordered set, and the first fault in the line is the one named. Values are
+// taken from the arguments as given, byte for byte (a folder's name need not
+// be UTF-8).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const KnownOptions known;
   ParsedCommandLine parsed;
