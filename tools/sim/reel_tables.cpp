@@ -60,6 +60,42 @@ std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWi
   return walk;
 }
 
+// A state settles the line when every symbol leads back to it; its win is
+// in the slot after the symbols.
+bool Settles(const std::vector<std::uint16_t>& walk, std::uint16_t state) {
+  for (int symbol = 0; symbol < kSymbols; ++symbol)
+    if (walk[state + symbol] != state) return false;
+  return true;
+}
+
+void BuildQuietPairs(ReelTables& t) {
+  // A settled state that pays 0 (the walk's rows of a line that pays nothing).
+  std::uint16_t paysNothing = 0;
+  while (!Settles(t.lineWalk, paysNothing) || t.lineWalk[paysNothing + kSymbols] != 0)
+    paysNothing = static_cast<std::uint16_t>(paysNothing + kWalkStride);
+  for (int lines = 1; lines <= kLines; lines += 2) {
+    std::vector<ReelTables::QuietPair>& pairs = t.quietPairs[lines];
+    pairs.resize(t.pairWalk.size() / kLines);
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      ReelTables::QuietPair& q = pairs[pair];
+      q.state.fill(paysNothing);
+      q.line.fill(1);
+      for (int line = 1; line <= lines; ++line) {
+        const std::uint16_t state = t.pairWalk[pair * kLines + line - 1];
+        if (Settles(t.lineWalk, state)) {
+          q.settled = static_cast<std::int16_t>(q.settled + t.lineWalk[state + kSymbols]);
+        } else if (q.open < ReelTables::kInlineOpen) {
+          q.state[q.open] = state;
+          q.line[q.open++] = static_cast<std::uint8_t>(line);
+        } else {
+          q.open = ReelTables::kTooManyOpen;
+          break;
+        }
+      }
+    }
+  }
+}
+
 std::unique_ptr<ReelTables> Build() {
   auto t = std::make_unique<ReelTables>();
   for (int reel = 1; reel <= kReels; ++reel) {
@@ -92,6 +128,8 @@ std::unique_ptr<ReelTables> Build() {
       if (w[j] != w[0]) return -1;
     return w[0];
   };
+  t->settled4.resize(std::size_t{kTuples3} * kSymbols);
+  for (int p = 0; p < kTuples3 * kSymbols; ++p) t->settled4[p] = settled(p, kSymbols);
   for (int p = 0; p < kTuples3; ++p) t->settled3[p] = settled(p, kTuples2);
   for (int p = 0; p < kTuples2; ++p) t->settled2[p] = settled(p, kTuples3);
   t->lineWalk = BuildLineWalk(t->lineWin);
@@ -111,6 +149,7 @@ std::unique_ptr<ReelTables> Build() {
               w[w[t->rows[1][stop1][order][rows[1]]] + t->rows[2][stop2][order][rows[2]]];
         }
       }
+  BuildQuietPairs(*t);
   return t;
 }
 

@@ -12,24 +12,34 @@ namespace tindora::sim {
 
 namespace {
 
-// Where a stop stands among its reel's scatter stops, or -1.
+// Where each stop stands among its reel's scatter stops, or -1.
+struct ScatterSlots {
+  int of[kReels + 1][kStripCapacity + 1];
+  ScatterSlots() {
+    const ReelTables& t = Tables();
+    for (int reel = 1; reel <= kReels; ++reel) {
+      for (int stop = 0; stop <= kStripCapacity; ++stop) of[reel][stop] = -1;
+      for (std::size_t i = 0; i < t.scatterStops[reel].size(); ++i)
+        of[reel][t.scatterStops[reel][i]] = static_cast<int>(i);
+    }
+  }
+};
+
 int ScatterIndex(int reel, int stop) {
-  const std::vector<int>& stops = Tables().scatterStops[reel];
-  for (std::size_t i = 0; i < stops.size(); ++i)
-    if (stops[i] == stop) return static_cast<int>(i);
-  return -1;
+  static const ScatterSlots slots;
+  return slots.of[reel][stop];
 }
 
-int HeldScatters(const HeldReels& held) {
+int HeldScatters(const ReelTables& t, const HeldReels& held) {
   int n = 0;
   for (int reel = 1; reel <= kReels; ++reel)
-    if (held.stop[reel] != 0) n += Tables().scatters[reel][held.stop[reel]];
+    if (held.stop[reel] != 0) n += t.scatters[reel][held.stop[reel]];
   return n;
 }
 
 // The symbol a held reel shows to a line.
-int HeldSymbol(const HeldReels& held, int reel, int line) {
-  return Tables().rows[reel][held.stop[reel]][held.order[reel]][kPayLineRows[line][reel]];
+int HeldSymbol(const ReelTables& t, const HeldReels& held, int reel, int line) {
+  return t.rows[reel][held.stop[reel]][held.order[reel]][kPayLineRows[line][reel]];
 }
 
 struct Group {
@@ -47,7 +57,7 @@ class GameEnumeration {
     for (int reel = 1; reel <= kReels; ++reel)
       if (held.stop[reel] == 0) spin_[k_++] = reel;
     award_.fill(0);
-    const int heldScatters = HeldScatters(held);
+    const int heldScatters = HeldScatters(t_, held);
     for (int extra = 0; extra <= 3 * kReels; ++extra)
       award_[extra] = ScatterAward(heldScatters + extra);
 
@@ -56,16 +66,17 @@ class GameEnumeration {
     // Per line, its win over every symbol the spinning reels may bring.
     table_.resize(static_cast<std::size_t>(kLines) * size_);
     for (int line = 1; line <= kLines; ++line) {
+      int s[kReels + 1] = {};
+      for (int reel = 1; reel <= kReels; ++reel)
+        if (held.stop[reel] != 0) s[reel] = HeldSymbol(t_, held, reel, line);
+      std::int16_t* wins = &table_[(line - 1) * size_];
       for (int tuple = 0; tuple < size_; ++tuple) {
-        int s[kReels + 1];
         int rest = tuple;
         for (int j = k_ - 1; j >= 0; --j) {
           s[spin_[j]] = rest % kSymbols;
           rest /= kSymbols;
         }
-        for (int reel = 1; reel <= kReels; ++reel)
-          if (held.stop[reel] != 0) s[reel] = HeldSymbol(held, reel, line);
-        table_[(line - 1) * size_ + tuple] = t_.Win(s[1], s[2], s[3], s[4], s[5]);
+        wins[tuple] = t_.Walk(s[1], s[2], s[3], s[4], s[5]);
       }
     }
     // Groups: row order, then per spinning reel 0 (no scatter) or 1 + its
@@ -80,7 +91,7 @@ class GameEnumeration {
 
   void Run() {
     for (int order = 1; order <= 6; ++order) {
-      int partial[kLines] = {};
+      const int partial[kLines] = {};
       Level(0, order, partial, (order - 1) * groupsPerOrder_, 0);
     }
   }
@@ -93,6 +104,7 @@ class GameEnumeration {
 
  private:
   void Level(int j, int order, const int* partial, int group, int extra) {
+    if (j + 1 == k_) return LastLevel(j, order, partial, group, extra);
     const int reel = spin_[j];
     const int length = kStripLengths[reel];
     int weight = 1;
@@ -104,28 +116,57 @@ class GameEnumeration {
         next[line - 1] = partial[line - 1] + rows[kPayLineRows[line][reel]] * weight;
       const int scatters = t_.scatters[reel][stop];
       const int g = group + (scatters > 0 ? (1 + ScatterIndex(reel, stop)) * stride_[j] : 0);
-      if (j + 1 < k_) {
-        Level(j + 1, order, next, g, extra + scatters);
-      } else {
-        Tally(next, g, extra + scatters);
-      }
+      Level(j + 1, order, next, g, extra + scatters);
     }
   }
 
-  void Tally(const int* index, int group, int extra) {
-    std::int64_t sum = 0;
-    std::int64_t byLines[kLines + 1];
+  // The last reel that spins: every outcome's wins by line count. Its stops
+  // without a scatter all fall in `group`; they are summed in registers and
+  // added to it once (whole numbers: the order of the sums does not matter).
+  void LastLevel(int j, int order, const int* partial, int group, int extra) {
+    const int reel = spin_[j];
+    const int length = kStripLengths[reel];
+    const std::int16_t* lineTable[kLines];
+    int row[kLines];
     for (int line = 1; line <= kLines; ++line) {
-      sum += table_[(line - 1) * size_ + index[line - 1]];
-      byLines[line] = sum;
+      lineTable[line - 1] = &table_[(line - 1) * size_ + partial[line - 1]];
+      row[line - 1] = kPayLineRows[line][reel];
+    }
+    auto wins = [&](const std::int8_t* rows, int award, std::int64_t (&w)[5]) {
+      std::int64_t sum = 0;
+      for (int i = 0, line = 1; i < 5; ++i) {
+        for (; line <= kLineCounts[i]; ++line) sum += lineTable[line - 1][rows[row[line - 1]]];
+        w[i] = sum + std::int64_t{kLineCounts[i]} * award;
+      }
+    };
+    std::int64_t n = 0, won[5] = {}, squares[5] = {};
+    const int award = award_[extra];
+    for (int stop = 1; stop <= length; ++stop) {
+      const std::int8_t* rows = t_.rows[reel][stop][order];
+      const int scatters = t_.scatters[reel][stop];
+      std::int64_t w[5];
+      if (scatters > 0) {
+        wins(rows, award_[extra + scatters], w);
+        Group& g = groups_[group + (1 + ScatterIndex(reel, stop)) * stride_[j]];
+        ++g.n;
+        for (int i = 0; i < 5; ++i) {
+          g.won[i] += w[i];
+          g.squares[i] += w[i] * w[i];
+        }
+        continue;
+      }
+      wins(rows, award, w);
+      ++n;
+      for (int i = 0; i < 5; ++i) {
+        won[i] += w[i];
+        squares[i] += w[i] * w[i];
+      }
     }
     Group& g = groups_[group];
-    ++g.n;
+    g.n += n;
     for (int i = 0; i < 5; ++i) {
-      const int lines = kLineCounts[i];
-      const std::int64_t w = byLines[lines] + std::int64_t{lines} * award_[extra];
-      g.won[i] += w;
-      g.squares[i] += w * w;
+      g.won[i] += won[i];
+      g.squares[i] += squares[i];
     }
   }
 
@@ -143,9 +184,10 @@ class GameEnumeration {
 }  // namespace
 
 std::uint64_t StateCode(const HeldReels& held) {
+  static const ReelTables& t = Tables();
   std::uint64_t code = 0;
   for (int reel = 1; reel <= kReels; ++reel) {
-    const std::uint64_t radix = 1 + 6 * Tables().scatterStops[reel].size();
+    const std::uint64_t radix = 1 + 6 * t.scatterStops[reel].size();
     const std::uint64_t digit =
         held.stop[reel] == 0 ? 0
                              : 1 + ScatterIndex(reel, held.stop[reel]) * 6 + held.order[reel] - 1;
@@ -155,16 +197,17 @@ std::uint64_t StateCode(const HeldReels& held) {
 }
 
 SeriesValue SeriesSolver::AllHeld(const HeldReels& held) {
+  static const ReelTables& t = Tables();
   SeriesValue v;
   std::int64_t sum = 0;
   std::int64_t byLines[kLines + 1];
   for (int line = 1; line <= kLines; ++line) {
-    sum += Tables().Win(HeldSymbol(held, 1, line), HeldSymbol(held, 2, line),
-                        HeldSymbol(held, 3, line), HeldSymbol(held, 4, line),
-                        HeldSymbol(held, 5, line));
+    sum += t.Walk(HeldSymbol(t, held, 1, line), HeldSymbol(t, held, 2, line),
+                  HeldSymbol(t, held, 3, line), HeldSymbol(t, held, 4, line),
+                  HeldSymbol(t, held, 5, line));
     byLines[line] = sum;
   }
-  const int award = ScatterAward(HeldScatters(held));
+  const int award = ScatterAward(HeldScatters(t, held));
   for (int i = 0; i < 5; ++i) {
     const long double w = byLines[kLineCounts[i]] + kLineCounts[i] * award;
     v.mean[i] = 3 * w;

@@ -11,6 +11,7 @@
 #include "engine/scoring.h"
 #include "engine/strips.h"
 #include "platform/random.h"
+#include "tools/sim/fast_evaluator.h"
 #include "tools/sim/reel_tables.h"
 #include "tools/sim/twister.h"
 
@@ -71,6 +72,11 @@ struct WholeGameResult {
 
 template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
 class GameSession {
+  // Untraced games on the tables' evaluation take the short way.
+  template <class Record>
+  static constexpr bool kQuietPath =
+      std::is_same_v<std::decay_t<Record>, NoRecord> && Evaluate == &FastEvaluate;
+
  public:
   GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
     state_.linesPlayed = static_cast<std::int16_t>(lines);
@@ -91,8 +97,6 @@ class GameSession {
     return r;
   }
 
-  const GameState& State() const { return state_; }
-
  private:
   template <class Record>
   std::int64_t PlayGame(Record& record) {
@@ -106,6 +110,14 @@ class GameSession {
       if (ReelSpins(state_, reel))
         stops_[reel] =
             tables_.restingStop[reel][RandomStream::WholeOf(*draw++, kStripLengths[reel])];
+    if constexpr (kQuietPath<Record>) {
+      // Most paid games: their lines alone, from the tables. The state's
+      // line wins and holds are left as they were: the next game clears
+      // them (a paid game) before anything reads them.
+      if (!free && (tables_.scatters[1][stops_[1]] == 0 || tables_.scatters[2][stops_[2]] == 0))
+        return std::int64_t{QuietPaidLines(state_.linesPlayed, state_.rowOrder, stops_)} *
+               state_.betPerLine;
+    }
     if constexpr (!std::is_same_v<std::decay_t<Record>, NoRecord>) {
       GameRecord g;
       g.free = free;
