@@ -53,31 +53,6 @@ bool PairLineWins(const ReelTables& t, const GameState& state, const ReelValues&
 
 }  // namespace
 
-std::int32_t QuietPaidLines(int lines, int order, const ReelValues& stops) {
-  static const ReelTables& t = Tables();
-  const std::size_t pair = ReelTables::PairIndex(order, stops[1], stops[2]);
-  const ReelTables::QuietPair& q = t.quietPairs[lines][pair / kLines];
-  const std::int8_t* shown[kReels + 1] = {nullptr, nullptr, nullptr, t.rows[3][stops[3]][order],
-                                          t.rows[4][stops[4]][order], t.rows[5][stops[5]][order]};
-  const std::uint16_t* walk = t.lineWalk.data();
-  const std::int16_t* win = t.lineWalkWin.data();
-  if (q.open == ReelTables::kTooManyOpen) {
-    std::int32_t sum = 0;
-    for (int line = 1; line <= lines; ++line) {
-      const auto& rows = kPayLineRows[line];
-      sum += win[walk[walk[t.pairWalk[pair + line - 1] + shown[3][rows[3]]] + shown[4][rows[4]]] +
-                 shown[5][rows[5]]];
-    }
-    return sum;
-  }
-  std::int32_t sum = q.settled;
-  for (int i = 0; i < ReelTables::kInlineOpen; ++i) {
-    const auto& rows = kPayLineRows[q.line[i]];
-    sum += win[walk[walk[q.state[i] + shown[3][rows[3]]] + shown[4][rows[4]]] + shown[5][rows[5]]];
-  }
-  return sum;
-}
-
 void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& out) {
   static const ReelTables& t = Tables();
   const std::int8_t* shown[kReels + 1];

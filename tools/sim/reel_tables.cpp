@@ -69,17 +69,11 @@ bool Settles(const std::vector<std::uint16_t>& walk, std::uint16_t state) {
 }
 
 void BuildQuietPairs(ReelTables& t) {
-  // A settled state that pays 0 (the walk's rows of a line that pays nothing).
-  std::uint16_t paysNothing = 0;
-  while (!Settles(t.lineWalk, paysNothing) || t.lineWalk[paysNothing + kSymbols] != 0)
-    paysNothing = static_cast<std::uint16_t>(paysNothing + kWalkStride);
   for (int lines = 1; lines <= kLines; lines += 2) {
     std::vector<ReelTables::QuietPair>& pairs = t.quietPairs[lines];
     pairs.resize(t.pairWalk.size() / kLines);
     for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
       ReelTables::QuietPair& q = pairs[pair];
-      q.state.fill(paysNothing);
-      q.line.fill(1);
       for (int line = 1; line <= lines; ++line) {
         const std::uint16_t state = t.pairWalk[pair * kLines + line - 1];
         if (Settles(t.lineWalk, state)) {

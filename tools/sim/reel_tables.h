@@ -61,9 +61,8 @@ struct ReelTables {
   // settled by then (every one of nine in nearly half the pairs, all but
   // four in 98%). Per line count L and pair (at PairIndex / kLines): the sum
   // of the settled lines' wins and the lines still open with their walk
-  // states, four always walked (the unused ones from a state that pays 0),
-  // so the walk does not branch on how many; more than four: `open` is
-  // kTooManyOpen and the lines are walked from pairWalk.
+  // states; more than four: `open` is kTooManyOpen and the lines are walked
+  // from pairWalk.
   static constexpr int kInlineOpen = 4;
   static constexpr std::uint8_t kTooManyOpen = 0xff;
   struct QuietPair {
