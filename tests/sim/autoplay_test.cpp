@@ -24,9 +24,9 @@ namespace {
 
 std::filesystem::path NewFolder(const std::string& name) {
   static int made = 0;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("tindora-autoplay-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tindora-autoplay-" + name + "-" + std::to_string(::getpid()) +
+                                     "-" + std::to_string(++made));
   std::filesystem::remove_all(dir);
   return dir;
 }
@@ -94,8 +94,7 @@ void ExpectWholeRecords(const std::filesystem::path& dir, const std::string& whe
   EXPECT_EQ(s.gamesPlayed, s.session.gameNumber) << where;
   const std::vector<std::int64_t> numbers = HistoryNumbers(dir);
   ASSERT_FALSE(numbers.empty()) << where;
-  for (std::size_t i = 1; i < numbers.size(); ++i)
-    ASSERT_GT(numbers[i], numbers[i - 1]) << where;
+  for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_GT(numbers[i], numbers[i - 1]) << where;
   EXPECT_LE(numbers.back(), s.session.gameNumber) << where;
 }
 

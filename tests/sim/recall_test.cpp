@@ -41,10 +41,22 @@ TEST(RecallTest, AnAutoPlayedSessionRecallsAsGamesThatReEvaluateToTheirWins) {
                freeGames = 0;
   std::int64_t balance = -1;
   for (std::string line; std::getline(in, line); ++lines) {
-    const char* keys[] = {"seq",          "free",          "lines",           "bet",
-                          "row_order",    "stops",         "held",            "hold_orders",
-                          "best_before",  "line_wins",     "scatters",        "armed",
-                          "free_games_left", "win",        "gamble",          "balance_before",
+    const char* keys[] = {"seq",
+                          "free",
+                          "lines",
+                          "bet",
+                          "row_order",
+                          "stops",
+                          "held",
+                          "hold_orders",
+                          "best_before",
+                          "line_wins",
+                          "scatters",
+                          "armed",
+                          "free_games_left",
+                          "win",
+                          "gamble",
+                          "balance_before",
                           "balance_after"};
     std::size_t members = 1;
     for (char c : line) members += c == ':';
@@ -179,8 +191,8 @@ TEST(RecallTest, WhatCannotBeReadIsSaidWithItsExitStatus) {
       std::filesystem::create_directories(dir);
       if (c.history != "-") std::ofstream(dir / kHistoryFileName, std::ios::binary) << c.history;
     }
-    std::vector<std::string> args = {"recall", "--store",
-                                     std::string(c.name) == "an empty store name" ? "" : dir.string()};
+    std::vector<std::string> args = {
+        "recall", "--store", std::string(c.name) == "an empty store name" ? "" : dir.string()};
     args.insert(args.end(), c.more.begin(), c.more.end());
     std::ostringstream out, err;
     EXPECT_EQ(RunTool(args, out, err, false), c.status) << c.name << ": " << err.str();

@@ -128,11 +128,12 @@ Arguments Parse(const std::vector<std::string>& args) {
       {"autoplay", {"games", "lines", "bet", "seed", "store"}},
       {"recall", {"store", "last"}},
   };
-  static const std::map<std::string, std::set<std::string>> kFlags = {{"par", {"json"}},
-                                                                      {"simulate", {"json"}},
-                                                                      {"session", {"json"}},
-                                                                      {"autoplay", {"write-through"}},
-                                                                      {"recall", {"json"}}};
+  static const std::map<std::string, std::set<std::string>> kFlags = {
+      {"par", {"json"}},
+      {"simulate", {"json"}},
+      {"session", {"json"}},
+      {"autoplay", {"write-through"}},
+      {"recall", {"json"}}};
   Arguments a;
   if (args.empty()) throw BadArguments("no command given");
   a.command = args[0];

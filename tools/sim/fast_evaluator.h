@@ -22,8 +22,12 @@ inline std::int32_t QuietPaidLines(const ReelTables& t, int lines, int order,
                                    const ReelValues& stops) {
   const std::size_t pair = ReelTables::PairIndex(order, stops[1], stops[2]);
   const ReelTables::QuietPair& q = t.quietPairs[lines][pair / kLines];
-  const std::int8_t* shown[kReels + 1] = {nullptr, nullptr, nullptr, t.rows[3][stops[3]][order],
-                                          t.rows[4][stops[4]][order], t.rows[5][stops[5]][order]};
+  const std::int8_t* shown[kReels + 1] = {nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          t.rows[3][stops[3]][order],
+                                          t.rows[4][stops[4]][order],
+                                          t.rows[5][stops[5]][order]};
   const std::uint16_t* walk = t.lineWalk.data();
   const std::int16_t* win = t.lineWalkWin.data();
   std::int32_t sum = 0;

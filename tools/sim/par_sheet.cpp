@@ -190,9 +190,10 @@ void EnumeratePaid(const std::array<std::vector<int>, kReels + 1>& stops, int or
           at[5] = s5;
           const std::int8_t* r5 = t.rows[5][s5][order];
           for (int line = 1; line <= kLines; ++line)
-            all[line - 1] = wins4[line - 1] >= 0
-                                ? wins4[line - 1]
-                                : t.lineWin[prefix4[line - 1] * kSymbols + r5[kPayLineRows[line][5]]];
+            all[line - 1] =
+                wins4[line - 1] >= 0
+                    ? wins4[line - 1]
+                    : t.lineWin[prefix4[line - 1] * kSymbols + r5[kPayLineRows[line][5]]];
           const int sc5 = run == 4 ? t.scatters[5][s5] : 0;
           tally.Add(all, count + sc5, 1, KeyOf(order, at, sc5 > 0 ? 5 : run));
         }

@@ -1,5 +1,6 @@
 #include "tools/sim/series_solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -78,6 +79,13 @@ class GameEnumeration {
         }
         wins[tuple] = t_.Walk(s[1], s[2], s[3], s[4], s[5]);
       }
+      // A line the held reels settle pays the same in every outcome: added
+      // once per line count, not looked up per outcome.
+      if (std::all_of(wins, wins + size_, [&](std::int16_t w) { return w == wins[0]; })) {
+        settled_[line / 2] += wins[0];
+      } else {
+        open_[open_count_++] = line;
+      }
     }
     // Groups: row order, then per spinning reel 0 (no scatter) or 1 + its
     // scatter stop's index.
@@ -104,7 +112,16 @@ class GameEnumeration {
 
  private:
   void Level(int j, int order, const int* partial, int group, int extra) {
-    if (j + 1 == k_) return LastLevel(j, order, partial, group, extra);
+    if (j + 1 == k_) {
+      switch (spin_[j]) {
+        case 3:
+          return LastLevel<3>(j, order, partial, group, extra);
+        case 4:
+          return LastLevel<4>(j, order, partial, group, extra);
+        default:
+          return LastLevel<5>(j, order, partial, group, extra);
+      }
+    }
     const int reel = spin_[j];
     const int length = kStripLengths[reel];
     int weight = 1;
@@ -123,31 +140,55 @@ class GameEnumeration {
   // The last reel that spins: every outcome's wins by line count. Its stops
   // without a scatter all fall in `group`; they are summed in registers and
   // added to it once (whole numbers: the order of the sums does not matter).
+  // (Reels 1 and 2 are held in every state solved: the last reel to spin is
+  // 3, 4 or 5, its rows per line known when compiled.)
+  template <int kReel>
   void LastLevel(int j, int order, const int* partial, int group, int extra) {
-    const int reel = spin_[j];
-    const int length = kStripLengths[reel];
     const std::int16_t* lineTable[kLines];
-    int row[kLines];
-    for (int line = 1; line <= kLines; ++line) {
+    for (int line = 1; line <= kLines; ++line)
       lineTable[line - 1] = &table_[(line - 1) * size_ + partial[line - 1]];
-      row[line - 1] = kPayLineRows[line][reel];
-    }
-    auto wins = [&](const std::int8_t* rows, int award, std::int64_t (&w)[5]) {
+    auto wins = [&](const std::int8_t* rows, int award, std::int64_t(&w)[5]) {
       std::int64_t sum = 0;
       for (int i = 0, line = 1; i < 5; ++i) {
-        for (; line <= kLineCounts[i]; ++line) sum += lineTable[line - 1][rows[row[line - 1]]];
+        for (; line <= kLineCounts[i]; ++line)
+          sum += lineTable[line - 1][rows[kPayLineRows[line][kReel]]];
         w[i] = sum + std::int64_t{kLineCounts[i]} * award;
       }
     };
+    // Some lines settled: only the others are looked up, summed by line
+    // count (line 1, then two lines a count).
+    if (open_count_ < kLines) {
+      return Leaves<kReel>(
+          j, order, group, extra, [&](const std::int8_t* rows, int award, std::int64_t(&w)[5]) {
+            std::int64_t byCount[5];
+            for (int i = 0; i < 5; ++i) byCount[i] = settled_[i];
+            for (int i = 0; i < open_count_; ++i) {
+              const int line = open_[i];
+              byCount[line / 2] +=
+                  table_[(line - 1) * size_ + partial[line - 1] + rows[kPayLineRows[line][kReel]]];
+            }
+            std::int64_t sum = 0;
+            for (int i = 0; i < 5; ++i) {
+              sum += byCount[i];
+              w[i] = sum + std::int64_t{kLineCounts[i]} * award;
+            }
+          });
+    }
+    Leaves<kReel>(j, order, group, extra, wins);
+  }
+
+  template <int kReel, class Wins>
+  void Leaves(int j, int order, int group, int extra, Wins&& wins) {
+    const int length = kStripLengths[kReel];
     std::int64_t n = 0, won[5] = {}, squares[5] = {};
     const int award = award_[extra];
     for (int stop = 1; stop <= length; ++stop) {
-      const std::int8_t* rows = t_.rows[reel][stop][order];
-      const int scatters = t_.scatters[reel][stop];
+      const std::int8_t* rows = t_.rows[kReel][stop][order];
+      const int scatters = t_.scatters[kReel][stop];
       std::int64_t w[5];
       if (scatters > 0) {
         wins(rows, award_[extra + scatters], w);
-        Group& g = groups_[group + (1 + ScatterIndex(reel, stop)) * stride_[j]];
+        Group& g = groups_[group + (1 + ScatterIndex(kReel, stop)) * stride_[j]];
         ++g.n;
         for (int i = 0; i < 5; ++i) {
           g.won[i] += w[i];
@@ -175,6 +216,11 @@ class GameEnumeration {
   int k_ = 0;
   int size_ = 1;
   std::vector<std::int16_t> table_;
+  // The lines settled by the held reels: their wins summed by line count
+  // (line 1, lines 2-3, 4-5, 6-7, 8-9); the others, in order.
+  std::array<std::int64_t, 5> settled_{};
+  int open_[kLines] = {};
+  int open_count_ = 0;
   std::array<std::int16_t, 3 * kReels + 1> award_{};
   int stride_[kReels] = {};
   int groupsPerOrder_ = 1;
@@ -198,7 +244,6 @@ std::uint64_t StateCode(const HeldReels& held) {
 
 SeriesValue SeriesSolver::AllHeld(const HeldReels& held) {
   static const ReelTables& t = Tables();
-  SeriesValue v;
   std::int64_t sum = 0;
   std::int64_t byLines[kLines + 1];
   for (int line = 1; line <= kLines; ++line) {
@@ -208,8 +253,15 @@ SeriesValue SeriesSolver::AllHeld(const HeldReels& held) {
     byLines[line] = sum;
   }
   const int award = ScatterAward(HeldScatters(t, held));
+  std::array<std::int64_t, 5> wins;
+  for (int i = 0; i < 5; ++i) wins[i] = byLines[kLineCounts[i]] + kLineCounts[i] * award;
+  return Repeated(wins);
+}
+
+SeriesValue SeriesSolver::Repeated(const std::array<std::int64_t, 5>& wins) {
+  SeriesValue v;
   for (int i = 0; i < 5; ++i) {
-    const long double w = byLines[kLineCounts[i]] + kLineCounts[i] * award;
+    const long double w = wins[i];
     v.mean[i] = 3 * w;
     v.secondMoment[i] = 9 * w * w;
   }
@@ -257,6 +309,17 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
       if (local == 0) {
         stay += p;
         for (int i = 0; i < 5; ++i) stayWon[i] += g.won[i] / outcomes;
+        continue;
+      }
+      if (e.Spinning() == 1) {
+        // The one reel that spun rests on a scatter: every reel is held and
+        // this outcome (the group's only one) repeats for the games to go.
+        const SeriesValue after = Repeated(g.won);
+        moveGames += p * after.games;
+        for (int i = 0; i < 5; ++i) {
+          moveMean[i] += p * after.mean[i];
+          moveSecond[i] += 2 * (g.won[i] / outcomes) * after.mean[i] + p * after.secondMoment[i];
+        }
         continue;
       }
       HeldReels next = held;

@@ -85,7 +85,7 @@ class GameSession {
   // Untraced games on the tables' evaluation take the short way.
   template <class Record>
   static constexpr bool kQuietPath =
-      std::is_same_v<std::decay_t<Record>, NoRecord> && Evaluate == &FastEvaluate;
+      std::is_same_v<std::decay_t<Record>, NoRecord>&& Evaluate == &FastEvaluate;
 
  public:
   GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
@@ -138,7 +138,8 @@ class GameSession {
     const std::uint64_t* draw = random_.Take(1 + kReels);
     state_.rowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(draw[0], 6));
     for (int reel = 1; reel <= kReels; ++reel)
-      stops_[reel] = tables_.restingStop[reel][RandomStream::WholeOf(draw[reel], kStripLengths[reel])];
+      stops_[reel] =
+          tables_.restingStop[reel][RandomStream::WholeOf(draw[reel], kStripLengths[reel])];
     clear_ = tables_.scatters[1][stops_[1]] == 0 || tables_.scatters[2][stops_[2]] == 0;
     if (clear_) {
       // The next paid game most likely draws the next numbers: its pair's
