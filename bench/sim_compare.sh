@@ -58,8 +58,9 @@ for what in simulate par; do
 done
 echo "(medians of $runs runs each, the two programs taking turns; x is old / new)"
 
-# Auto play of the new build: games a second of wall time, medians. Writing
-# through is slow: it plays a twentieth of the games.
+# Auto play of the new build: games (paid and free) a second of wall time
+# and a second of processor time, medians. Writing through is slow: it plays
+# a twentieth of the games.
 autoplay() {
   name=$1
   count=$2
@@ -68,11 +69,16 @@ autoplay() {
   i=0
   while [ "$i" -lt "$runs" ]; do
     rm -rf "$store"
-    "$new" autoplay --games "$count" --lines 9 --bet 1 --seed 7 --store "$store" "$@" |
-      sed -n 's/.*speed \([0-9]*\) games.*/\1/p' >>"$work/$name"
+    /usr/bin/time -f "%U %S" -o "$work/time" "$new" autoplay --games "$count" --lines 9 --bet 1 \
+      --seed 7 --store "$store" "$@" >"$work/out"
+    played=$(sed -n 's/.*: \([0-9]*\) paid games and \([0-9]*\) free games.*/\1 \2/p' "$work/out")
+    wall=$(sed -n 's/.*speed \([0-9]*\) games.*/\1/p' "$work/out")
+    echo "$wall $played $(cat "$work/time")" |
+      awk '{ printf "%d %d\n", $1, ($2 + $3) / ($4 + $5 > 0 ? $4 + $5 : 1) }' >>"$work/$name"
     i=$((i + 1))
   done
-  echo "autoplay, $count paid games, $name: $(median "$work/$name" 1) games per second"
+  echo "autoplay, $count paid games, $name: $(median "$work/$name" 1) games per second" \
+    "($(median "$work/$name" 2) per second of processor time)"
 }
 autoplay "store on the disk" "$games" "$disk/a"
 autoplay "store on the disk, --write-through" $((games / 20)) "$disk/b" --write-through
