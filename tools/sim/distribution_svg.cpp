@@ -55,8 +55,7 @@ void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
                 kLeft, kTop1 - 8);
   out << buf;
   for (int d = 0; d <= kDecades; ++d)
-    SvgGridLine(out, kLeft, kWidth - kRight, kTop1 + kPanel * d / kDecades,
-                PercentOfDecade(d));
+    SvgGridLine(out, kLeft, kWidth - kRight, kTop1 + kPanel * d / kDecades, PercentOfDecade(d));
   // Share of the return, linear.
   double maxShare = 0;
   for (int b = 0; b < kBuckets; ++b)

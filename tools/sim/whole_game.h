@@ -84,8 +84,9 @@ template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
 class GameSession {
   // Untraced games on the tables' evaluation take the short way.
   template <class Record>
-  static constexpr bool kQuietPath =
-      std::is_same_v<std::decay_t<Record>, NoRecord>&& Evaluate == &FastEvaluate;
+  static constexpr bool QuietPath() {
+    return std::is_same_v<std::decay_t<Record>, NoRecord> && Evaluate == &FastEvaluate;
+  }
 
  public:
   GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
@@ -110,11 +111,11 @@ class GameSession {
  private:
   template <class Record>
   std::int64_t PlayGame(Record& record) {
-    if constexpr (kQuietPath<Record>) {
+    if constexpr (QuietPath<Record>()) {
       if (clear_) return PlayPaid();
     }
     const bool free = AdvanceSeries(state_);
-    if constexpr (kQuietPath<Record>) {
+    if constexpr (QuietPath<Record>()) {
       if (!free) return PlayPaid();
     }
     // The row order, then a stop for each reel that spins.
