@@ -24,10 +24,16 @@ inline std::uint64_t Temper(std::uint64_t y) {
 
 }  // namespace
 
-// The loops have no branches and vectorise; the AVX2 form takes four words
-// a step where the baseline x86-64 form takes two.
-__attribute__((target_clones("avx2", "default"))) void TwistAndTemper(std::uint64_t* state,
-                                                                      std::uint64_t* out) {
+// The loops have no branches and vectorise; on x86-64 an AVX2 form, taken
+// where the processor has it, does four words a step where the baseline
+// form does two.
+#if defined(__x86_64__)
+#define TINDORA_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TINDORA_WIDEST_VECTORS
+#endif
+
+TINDORA_WIDEST_VECTORS void TwistAndTemper(std::uint64_t* state, std::uint64_t* out) {
   std::size_t k = 0;
   for (; k < kN - kM; ++k) state[k] = Twist(state[k], state[k + 1], state[k + kM]);
   for (; k < kN - 1; ++k) state[k] = Twist(state[k], state[k + 1], state[k + kM - kN]);
