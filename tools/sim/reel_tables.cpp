@@ -32,8 +32,26 @@ std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWi
   // states[p]: the state of prefix p of the current length, the root first.
   std::vector<int> states{0};
   int width = kTuples5;  // continuations of a prefix of the current length
+  auto settledState = [&](std::int16_t win) {
+    int& state = settledOn[static_cast<std::uint16_t>(win)];
+    if (state < 0) {
+      state = addState(true);
+      walk[state + kSymbols] = static_cast<std::uint16_t>(win);
+    }
+    return state;
+  };
   for (int length = 0; length < kReels; ++length) {
     const int childWidth = width / kSymbols;
+    if (childWidth == 1) {
+      // The fifth symbol settles every line: its state is the win's, looked
+      // up as it is written (no list of 15^5 children).
+      for (std::size_t p = 0; p < states.size(); ++p)
+        if (!settles[states[p] / kWalkStride])
+          for (int symbol = 0; symbol < kSymbols; ++symbol)
+            walk[states[p] + symbol] =
+                static_cast<std::uint16_t>(settledState(lineWin[p * kSymbols + symbol]));
+      break;
+    }
     std::vector<int> children(states.size() * kSymbols);
     // Continuations compared as the bytes of lineWin they span, unhashed
     // copies of them made the walk the slowest of the tables to build.
@@ -41,12 +59,7 @@ std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWi
     for (std::size_t child = 0; child < children.size(); ++child) {
       const std::int16_t* w = &lineWin[child * childWidth];
       if (std::all_of(w, w + childWidth, [&](std::int16_t x) { return x == w[0]; })) {
-        int& state = settledOn[static_cast<std::uint16_t>(w[0])];
-        if (state < 0) {
-          state = addState(true);
-          walk[state + kSymbols] = static_cast<std::uint16_t>(w[0]);
-        }
-        children[child] = state;
+        children[child] = settledState(w[0]);
       } else {
         const std::string_view bytes(reinterpret_cast<const char*>(w),
                                      sizeof(std::int16_t) * static_cast<std::size_t>(childWidth));
