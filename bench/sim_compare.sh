@@ -21,6 +21,7 @@ work=$(mktemp -d)
 disk=$(mktemp -d "${DISK_DIR:-/var/tmp}/tindora-bench.XXXXXX")
 ram=$(mktemp -d /dev/shm/tindora-bench.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work" "$disk" "$ram"' EXIT
+trap 'exit 1' HUP INT TERM PIPE
 
 # timed NAME PROGRAM ARGS...: appends "wall cpu peak-KB" to $work/NAME.
 timed() {

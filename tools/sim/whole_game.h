@@ -137,23 +137,45 @@ class GameSession {
   // need not advance it again (clear_).
   std::int64_t PlayPaid() {
     const std::uint64_t* draw = random_.Take(1 + kReels);
-    state_.rowOrder = static_cast<std::int16_t>(RandomStream::WholeOf(draw[0], 6));
-    for (int reel = 1; reel <= kReels; ++reel)
+    // The row order and the first two stops, worked out already when the
+    // game before looked ahead at these very draws.
+    if (!(ahead_.known && ahead_.draws[0] == draw[0] && ahead_.draws[1] == draw[1] &&
+          ahead_.draws[2] == draw[2]))
+      ahead_ = LeadOf(draw);
+    state_.rowOrder = ahead_.order;
+    stops_[1] = ahead_.stop1;
+    stops_[2] = ahead_.stop2;
+    for (int reel = 3; reel <= kReels; ++reel)
       stops_[reel] =
           tables_.restingStop[reel][RandomStream::WholeOf(draw[reel], kStripLengths[reel])];
     clear_ = tables_.scatters[1][stops_[1]] == 0 || tables_.scatters[2][stops_[2]] == 0;
     if (clear_) {
       // The next paid game most likely draws the next numbers: its pair's
       // entry is fetched from memory while this game is summed.
-      if (const std::uint64_t* next = random_.Peek(3))
-        PrefetchQuietPair(tables_, state_.linesPlayed, RandomStream::WholeOf(next[0], 6),
-                          tables_.restingStop[1][RandomStream::WholeOf(next[1], kStripLengths[1])],
-                          tables_.restingStop[2][RandomStream::WholeOf(next[2], kStripLengths[2])]);
+      if (const std::uint64_t* next = random_.Peek(3)) {
+        ahead_ = LeadOf(next);
+        PrefetchQuietPair(tables_, state_.linesPlayed, ahead_.order, ahead_.stop1, ahead_.stop2);
+      }
       return std::int64_t{QuietPaidLines(tables_, state_.linesPlayed, state_.rowOrder, stops_)} *
              state_.betPerLine;
     }
     NoRecord none;
     return Settle(none, false);
+  }
+
+  // What a paid game's first three draws decide: its row order and where
+  // reels 1 and 2 rest.
+  struct Lead {
+    bool known = false;
+    std::uint64_t draws[3] = {};
+    std::int16_t order = 0, stop1 = 0, stop2 = 0;
+  };
+  Lead LeadOf(const std::uint64_t* d) const {
+    return {true,
+            {d[0], d[1], d[2]},
+            static_cast<std::int16_t>(RandomStream::WholeOf(d[0], 6)),
+            tables_.restingStop[1][RandomStream::WholeOf(d[1], kStripLengths[1])],
+            tables_.restingStop[2][RandomStream::WholeOf(d[2], kStripLengths[2])]};
   }
 
   // The evaluation of the reels at rest, written into the state as the game
@@ -198,6 +220,7 @@ class GameSession {
   Evaluation evaluation_;
   RandomStream random_;
   bool clear_ = false;  // the state is as a paid game's advance leaves it
+  Lead ahead_;          // of the draws a paid game looked ahead at
 };
 
 }  // namespace tindora::sim
