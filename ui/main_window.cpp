@@ -43,8 +43,9 @@ MainWindow::MainWindow(Services& s)
   onPaint = [this] { mainLoop.Paint(); };
   // Unloading books nothing: every credit is in the records already.
   onUnload = [this] { endWaitTimer.SetEnabled(false); };
+  // A game held by the records' fault does not hold the end.
   endWaitTimer.onTick = [this] {
-    if (!GameInFlight()) EndInOrder();
+    if (!GameInFlight() || !game.account.Saved()) EndInOrder();
   };
 }
 
@@ -331,7 +332,7 @@ bool MainWindow::GameInFlight() const {
 }
 
 bool MainWindow::CloseBoxClick() {
-  if (!GameInFlight()) {
+  if (!GameInFlight() || !game.account.Saved()) {
     EndInOrder();
     return true;
   }
@@ -344,11 +345,13 @@ bool MainWindow::CloseBoxClick() {
 
 void MainWindow::EndInOrder() {
   if (services.program.Ending()) return;
-  const bool saved = game.account.Retry();
-  if (!saved)
-    std::fprintf(stderr, "tindora: ending with the records not saved: %s\n",
+  // Every action was written before it was applied: the records hold what
+  // the screen shows, even when the store refuses writes now.
+  if (!game.account.Retry() && game.account.Damaged().empty())
+    std::fprintf(stderr, "tindora: ending in the fault hold; the records hold the last action "
+                 "written (%s)\n",
                  game.account.SaveError().c_str());
-  CloseProgram(saved ? 0 : 1);
+  CloseProgram(0);
 }
 
 void MainWindow::CloseProgram(int status) {

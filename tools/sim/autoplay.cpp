@@ -30,17 +30,16 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   StoreLock lock;
   switch (lock.Acquire(o.store)) {
     case StoreLock::State::Busy:
+    case StoreLock::State::Unavailable:
       r.refusal = lock.Error();
       return r;
-    case StoreLock::State::Unavailable:
-      return r;  // nothing can be written there: not stored
     case StoreLock::State::Held:
       break;
   }
   // Every value is written through as the game writes it, without the
   // flush to the disk that only a power cut would need.
   IniSettingsStore store(o.store, IniSettingsStore::Durability::Unsynced);
-  store.RemoveStaleTemporaries({"Tindora", "Games"});
+  store.RemoveStaleTemporaries({"Tindora", "Tindora-previous", "Games"});
   RemoveLeftTemporaries(o.store, {kHistoryFileName});
   // The history is written through as the game writes it, unflushed as well.
   FileRecordLog history(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
