@@ -170,7 +170,10 @@ bool Account::Apply(Change&& change) {
   if (!Write(next, meters)) return Refuse("The records cannot be saved: " + saveError_);
   session_ = std::move(next);
   meters_ = meters;
-  notice_.clear();
+  if (!notice_.empty()) {
+    notice_.clear();
+    if (written) written();
+  }
   return true;
 }
 
@@ -379,6 +382,7 @@ bool Account::Failed(const std::string& error) {
   if (saved_ || error != saveError_) Warn("the records cannot be saved: " + error);
   saved_ = false;
   saveError_ = error;
+  if (written) written();
   return false;
 }
 
@@ -411,6 +415,7 @@ bool Account::Write(const Session& s, const MeterBook& m) {
   if (!saved_) Warn("the records are saved again");
   saved_ = true;
   saveError_.clear();
+  if (written) written();
   return true;
 }
 

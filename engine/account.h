@@ -99,6 +99,9 @@ class Account {
 
   // Lines for standard error: faults of the store, limits, unreadable values.
   std::function<void(const std::string&)> warn;
+  // Told after every write, taken or refused, so the fault hold shows at
+  // once whichever screen made the write.
+  std::function<void()> written;
 
   // The record as stored, read without changing anything (for checks).
   struct Stored {

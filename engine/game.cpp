@@ -28,6 +28,7 @@ Game::Game(Services& services, GameHost& host)
   controls.playFreeGamesButton.onClick = [this] { GoPlayFreeClick(); };
   // The fault hold tries the store again; a history line it could not
   // take is written then too.
+  account.written = [this] { ShowRecordsFault(); };
   controls.recordsRetryTimer.onTick = [this] {
     if (account.Retry()) history.Flush();
     ShowAccount();
@@ -48,6 +49,10 @@ void Game::ShowAccount() {
   controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
   controls.wonValueLabel.SetCaption(PlainForm(s.lastWin));
   controls.doubleUpButton.SetVisible(s.doubleUpOffer > 0 && !s.gambleOpen);
+  ShowRecordsFault();
+}
+
+void Game::ShowRecordsFault() {
   // The fault hold and what the start found, over the reels.
   std::string fault;
   if (!account.Damaged().empty()) {

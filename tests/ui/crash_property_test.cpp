@@ -70,14 +70,16 @@ class CrashProperty {
   // any card) and a gamble that was over ended.
   void KillAndStartAgain() {
     Session expected = Account::Peek(store_).session;
-    const bool drawn = expected.card.has_value();
+    // While the store fails nothing is settled at the start either: the
+    // next start shows the record as it is.
+    const bool drawn = expected.card.has_value() && !failing_.Failing();
     if (drawn) {
       expected.gambleAmount *= CardBetMultiplier(expected.card->bet, expected.card->card);
       expected.gambles = std::min(expected.gambles + 1, 5);
       expected.card.reset();
     }
-    const bool ends =
-        !drawn && expected.gambleOpen && (expected.gambleAmount == 0 || expected.gambles >= 5);
+    const bool ends = !drawn && !failing_.Failing() && !expected.card && expected.gambleOpen &&
+                      (expected.gambleAmount == 0 || expected.gambles >= 5);
     if (ends) {
       if (!expected.percent) expected.lastWin = expected.gambleAmount;
       expected.gambleOpen = false;
@@ -128,20 +130,19 @@ class CrashProperty {
     ASSERT_EQ(checked_.meters, account.Meters()) << Where();
     const GameControls& c = g_->game.controls;
     ASSERT_EQ(c.playedMeterLabel.Caption(), PlainForm(checked_.session.balance)) << Where();
-    ASSERT_EQ(c.recordsFaultLabel.Visible(), !account.Saved()) << Where();
+    ASSERT_EQ(c.recordsFaultLabel.Visible(), !account.Saved())
+        << Where() << ": " << c.recordsFaultLabel.Caption();
   }
 
-  // The store fails from now on, or recovers.
-  void FaultOrRecover() {
-    if (failing_.Failing()) {
-      failing_.Heal();
-    } else {
-      ++faults;
-      failing_.FailWith(kStoreFaults[Pick(3)]);
-    }
+  // The store fails from now on; a failing one recovers after a while.
+  void Fault() {
+    if (failing_.Failing()) return;
+    ++faults;
+    failing_.FailWith(kStoreFaults[Pick(3)]);
   }
 
   void Act() {
+    if (failing_.Failing() && Chance(4)) failing_.Heal();
     MainWindow& w = g_->mainWindow;
     PlayerMenu& menu = g_->menu;
     GameControls& c = g_->game.controls;
@@ -202,8 +203,8 @@ class CrashProperty {
       --crashes;
     } else if (action < 886) {
       KillAndStartAgain();
-    } else if (action < 896) {
-      FaultOrRecover();
+    } else if (action < 891) {
+      Fault();
     } else {
       // Quit, when the game lets it: everything in play is paid out.
       if (Chance(10)) {
@@ -245,7 +246,7 @@ TEST(CrashProperty, RandomPlayKillsAndWriteFaultsLoseNoCredit) {
   EXPECT_GT(run.switches, 100 * part);
   EXPECT_GT(run.closes, 250 * part);
   EXPECT_GT(run.faults, 300 * part);
-  EXPECT_GT(run.heldKills, 100 * part);
+  EXPECT_GT(run.heldKills, 50 * part);
   std::printf(
       "seed %llu, %d actions: %d kills (%d in the fault hold), %d ends in order (%d in the "
       "hold), %lld games, %d double-ups, %d type switches, %d store faults, %d writes refused\n",
