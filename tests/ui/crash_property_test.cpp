@@ -238,10 +238,11 @@ TEST(CrashProperty, RandomPlayKillsAndWriteFaultsLoseNoCredit) {
   CrashProperty run(seed);
   run.Run(actions);
   RecordProperty("seed", std::to_string(seed));
-  // The figures a run of 100,000 actions reaches, in proportion.
+  // The figures a run of 100,000 actions reaches, in proportion (fewer
+  // games than without faults: in the hold none starts).
   const double part = actions / 100000.0;
   EXPECT_GE(run.crashes, 1000 * part) << "seed " << seed;
-  EXPECT_GT(run.Games(), 2000 * part);
+  EXPECT_GT(run.Games(), 1500 * part);
   EXPECT_GT(run.gambles, 80 * part);
   EXPECT_GT(run.switches, 100 * part);
   EXPECT_GT(run.closes, 250 * part);
