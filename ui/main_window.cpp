@@ -93,7 +93,7 @@ std::vector<Place> MainWindow::Places() {
       {c.betButtons[5], area, {560, 547, 80, 50}},
       {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
       {c.doubleUpButton, area, {35, 510, 100, 72}},
-      {c.recordsFaultLabel, area, {100, 250, 600, 76}},
+      {c.recordsFaultLabel, area, {80, 215, 640, 150}},
   };
   // The marker column left of the reels; the markers' own places come from
   // the pay-line markers.
@@ -158,11 +158,13 @@ void MainWindow::PlaceControls() {
   c.doubleUpButton.SetPicture("doubleup");
 
   // Over the middle of the reels, in the counters' yellow on the game's red,
-  // while the records cannot be saved.
+  // while the records cannot be saved or were found damaged: wrapped, and
+  // whole at every scale.
   StyleLabel(c.recordsFaultLabel, 13.5, true, kYellow);
   c.recordsFaultLabel.transparent = false;
   c.recordsFaultLabel.backColour = kBackground;
   c.recordsFaultLabel.alignment = Align::Centre;
+  c.recordsFaultLabel.wordWrap = true;
 
   // Twenty marker images; nine of them show the lines' markers, the others
   // stay hidden.
