@@ -418,7 +418,9 @@ TEST_P(ScaledRendering, EveryControlFillsItsScaledPlace) {
 // The records' fault message: a long text wraps over several lines inside
 // its box and stays whole (nothing touches the box's edges), at the scene's
 // size and at the scales of small and large screens.
-TEST_P(ScaledRendering, AWrappedMessageIsWholeInsideItsBox) {
+class WrappedMessage : public ScaledRendering {};
+
+TEST_P(WrappedMessage, IsWholeInsideItsBox) {
   const double s = GetParam();
   Label message("message");
   message.Move(80, 215, 640, 150);
@@ -446,7 +448,7 @@ TEST_P(ScaledRendering, AWrappedMessageIsWholeInsideItsBox) {
   EXPECT_GT(ink.height(), 3 * 13.5 * s);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScales, ScaledRendering, ::testing::Values(0.5, 1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, WrappedMessage, ::testing::Values(0.5, 1.0, 1.8, 2.7));
 
 // A caption is set at the scaled size: as large as the scene's caption
 // times the scale, with the sharp edges of text, not the soft ones of a
