@@ -107,6 +107,32 @@ TEST(GameHistory, ADamagedRecordCostsOnlyItself) {
   EXPECT_EQ(Numbers(GameHistory(garbage)), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
+// Sealed records whose numbers do not fit their fields, or are below 0: a
+// win beyond any pay is skipped, never wrapped into a negative one.
+TEST(GameHistory, NumbersBeyondTheirFieldsAreUnreadableNeverWrapped) {
+  const std::string good = FormatPlayedGame(Game(1));
+  const struct {
+    const char* from;
+    const char* to;
+  } changes[] = {
+      {"wins=10,", "wins=64536,"},
+      {"wins=10,", "wins=-10,"},
+      {"win=34", "win=-34"},
+      {"win=34", "win=9223372036854775808"},
+      {"lines=9", "lines=65545"},
+      {"free=1", "free=2"},
+  };
+  for (const auto& c : changes) {
+    std::string record = FormatPlayedGame(Game(4));  // a free game
+    const std::size_t at = record.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    record.replace(at, std::string(c.from).size(), c.to);
+    MemoryRecordLog log;
+    log.text = SealRecord(good) + SealRecord(record);
+    EXPECT_EQ(Numbers(GameHistory(log)), (std::vector<std::int64_t>{1})) << c.to;
+  }
+}
+
 TEST(GameHistory, KeepsTheNewestHundredAndTheLogStaysBounded) {
   MemoryRecordLog log;
   GameHistory history(log);
