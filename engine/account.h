@@ -81,7 +81,7 @@ class Account {
   // Journal_unreadable, and the stake it booked (when its text still says
   // it) handed back as by a game that never happened.
   bool VoidJournal(std::int64_t stake);
-  bool EndSession();              // * Quit: everything in play goes out
+  bool EndSession();  // * Quit: everything in play goes out
 
   // The store took the last write: false in the fault hold.
   bool Saved() const { return saved_ && damaged_.empty(); }
@@ -134,9 +134,9 @@ class Account {
   std::vector<SettingChange> gamesAside_;
   // Values beside the sealed record, written with the next one.
   std::vector<SettingChange> besideRecord_;
-  std::int64_t gamesPlayed_ = 0;  // the counter as Games.ini holds it
-  bool written_ = false;          // the record was written in this run
-  std::int64_t sequence_ = 0;     // the sequence of the record in force
+  std::int64_t gamesPlayed_ = 0;        // the counter as Games.ini holds it
+  bool written_ = false;                // the record was written in this run
+  std::int64_t sequence_ = 0;           // the sequence of the record in force
   std::int64_t previousSequence_ = -1;  // what the previous copy holds
   bool saved_ = true;
   std::string damaged_, notice_;

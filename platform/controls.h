@@ -71,7 +71,7 @@ class Control {
   // Labels: the caption wrapped at words, centred in the box, and set
   // smaller when it would not fit whole.
   bool wordWrap = false;
-  bool stretch = false;   // images scale their picture to their size
+  bool stretch = false;  // images scale their picture to their size
 
   // Option buttons: selected.
   bool Value() const { return value_; }

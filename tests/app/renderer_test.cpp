@@ -441,9 +441,8 @@ TEST_P(WrappedMessage, IsWholeInsideItsBox) {
   const QRect place = at.Map(QRect(80, 215, 640, 150));
   const QRect ink = InkBox(device, {200, 0, 0}, place);
   ASSERT_FALSE(ink.isEmpty());
-  EXPECT_TRUE(place.adjusted(1, 1, -1, -1).contains(ink)) << "ink " << ink.x() << "," << ink.y()
-                                                          << " " << ink.width() << "x"
-                                                          << ink.height();
+  EXPECT_TRUE(place.adjusted(1, 1, -1, -1).contains(ink))
+      << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   // Several lines: the ink is taller than one line of the font.
   EXPECT_GT(ink.height(), 3 * 13.5 * s);
 }

@@ -42,8 +42,7 @@ class CrashProperty {
     }
   }
 
-  int crashes = 0, gambles = 0, switches = 0, closes = 0, faults = 0, heldEnds = 0,
-      heldKills = 0;
+  int crashes = 0, gambles = 0, switches = 0, closes = 0, faults = 0, heldEnds = 0, heldKills = 0;
   // Games started, free ones included.
   std::int64_t Games() { return Account::Peek(store_).session.gameNumber; }
   int Refused() const { return failing_.refused; }

@@ -241,8 +241,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       EXPECT_EQ(m.Held(), 999);
       // Standard error heard it once, in the same words.
       const std::string said = testing::internal::GetCapturedStderr();
-      EXPECT_NE(said.find(std::string("the records cannot be saved: ") + reason),
-                std::string::npos)
+      EXPECT_NE(said.find(std::string("the records cannot be saved: ") + reason), std::string::npos)
           << said;
       EXPECT_EQ(said.find("cannot be saved"), said.rfind("cannot be saved")) << said;
 

@@ -123,9 +123,9 @@ TEST(ResumeTest, AnUnreadableJournalIsKeptAsideAndItsStakeHandedBack) {
   m.g->menu.addCreditsButton.Click();
   m.g->menu.exitButton.Click();
   m.g->ScriptRest(1, kPlain);
-  m.controls().lineButtons[5].Click();   // nine lines
-  m.controls().betButtons[1].Click();    // at 1: a stake of 9
-  m.g->Run(100);                         // spinning
+  m.controls().lineButtons[5].Click();  // nine lines
+  m.controls().betButtons[1].Click();   // at 1: a stake of 9
+  m.g->Run(100);                        // spinning
   ASSERT_EQ(Account::Peek(m.store).session.balance, 991);
   std::string journal = m.store.ReadSetting("Tindora", "game", "Journal", "");
   const std::size_t stops = journal.find("stops=") + 6;
