@@ -350,7 +350,8 @@ void MainWindow::EndInOrder() {
   // Every action was written before it was applied: the records hold what
   // the screen shows, even when the store refuses writes now.
   if (!game.account.Retry() && game.account.Damaged().empty())
-    std::fprintf(stderr, "tindora: ending in the fault hold; the records hold the last action "
+    std::fprintf(stderr,
+                 "tindora: ending in the fault hold; the records hold the last action "
                  "written (%s)\n",
                  game.account.SaveError().c_str());
   CloseProgram(0);

@@ -458,7 +458,8 @@ TEST_F(AccountTest, WithNoGoodCopyTheGameHoldsAndEveryFileStays) {
   EXPECT_FALSE(account.EndSession());
   EXPECT_EQ(account.Refusal(), account.Damaged());
   EXPECT_EQ(disk.FileText("Tindora"), main);
-  EXPECT_EQ(disk.Applications(), (std::vector<std::string>{"Games", "Tindora", "Tindora-previous"}));
+  EXPECT_EQ(disk.Applications(),
+            (std::vector<std::string>{"Games", "Tindora", "Tindora-previous"}));
   // Another start holds the same way: nothing starts from 0.
   Account again(disk);
   again.warn = [](const std::string&) {};
@@ -478,9 +479,9 @@ TEST_F(AccountTest, TheNewerGoodCopyIsUsedAndARecordWithoutASealMustReconcile) {
 
   // A record written before seals: read when its meters reconcile.
   MemorySettingsStore old;
-  old.WriteSettings("Tindora", {{"meters", "CredIn", "100"},
-                                {"meters", "CredPlayed", "60"},
-                                {"session", "Balance", "40"}});
+  old.WriteSettings(
+      "Tindora",
+      {{"meters", "CredIn", "100"}, {"meters", "CredPlayed", "60"}, {"session", "Balance", "40"}});
   Account reading(old);
   reading.Load();
   EXPECT_EQ(reading.State().balance, 40);
@@ -494,8 +495,8 @@ TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {
   // 2^53 + 1 and 2^62 - 257 lose nothing on the way.
   Session held;
   held.balance = 4620693217682128640;
-  store.WriteSettings("Tindora", EncodeRecord({9007199254740993, 0, 0, 4611686018427387647},
-                                              held, 1));
+  store.WriteSettings("Tindora",
+                      EncodeRecord({9007199254740993, 0, 0, 4611686018427387647}, held, 1));
   account.Load();
   ASSERT_TRUE(account.PutIn(1));
   EXPECT_EQ(Stored("meters", "CredIn"), "9007199254740994");

@@ -115,12 +115,8 @@ TEST(GameHistory, NumbersBeyondTheirFieldsAreUnreadableNeverWrapped) {
     const char* from;
     const char* to;
   } changes[] = {
-      {"wins=10,", "wins=64536,"},
-      {"wins=10,", "wins=-10,"},
-      {"win=34", "win=-34"},
-      {"win=34", "win=9223372036854775808"},
-      {"lines=9", "lines=65545"},
-      {"free=1", "free=2"},
+      {"wins=10,", "wins=64536,"},           {"wins=10,", "wins=-10,"},  {"win=34", "win=-34"},
+      {"win=34", "win=9223372036854775808"}, {"lines=9", "lines=65545"}, {"free=1", "free=2"},
   };
   for (const auto& c : changes) {
     std::string record = FormatPlayedGame(Game(4));  // a free game
@@ -217,8 +213,8 @@ class KilledRecordLog : public RecordLog {
   }
   bool Rewrite(const std::vector<std::string>& records) override {
     if (++writes_ == killAt_) {
-      const auto temp = log_.File().parent_path() /
-                        (TemporaryPrefix(log_.File().filename().string()) + "Kx9q2Z");
+      const auto temp =
+          log_.File().parent_path() / (TemporaryPrefix(log_.File().filename().string()) + "Kx9q2Z");
       AppendToFile(temp, SealRecord(records.front()));
       std::raise(SIGKILL);
     }

@@ -86,8 +86,7 @@ TEST_F(StoreLockTest, ALockThatCannotBeMadeIsRefusedWithTheFolderAndTheReason) {
        },
        "symbolic link"},
       {"a folder in its place",
-       [](const fs::path& f) { fs::create_directories(f / "Tindora.lock"); },
-       "directory"},
+       [](const fs::path& f) { fs::create_directories(f / "Tindora.lock"); }, "directory"},
       {"a file in the folder's place",
        [](const fs::path& f) {
          std::FILE* out = std::fopen(f.c_str(), "w");
