@@ -24,7 +24,8 @@ std::uint64_t RunSeed() {
 
 int RunActions() {
   const char* text = std::getenv("TINDORA_PROPERTY_ACTIONS");
-  return text ? std::atoi(text) : 100000;
+  // The default keeps the suite quick; the long runs of the notes set 100000.
+  return text ? std::atoi(text) : 30000;
 }
 
 constexpr const char* kStoreFaults[] = {"Tindora.ini: No space left on device",
