@@ -191,15 +191,18 @@ TEST(CommandLineTest, AFailedWriteIsAnError) {
       {with(simulate, {"--trace", "/dev/full"}), "/dev/full"},
       {with(simulate, {"--json", "--svg", "/dev/full"}), "/dev/full"},
       {with(session, {"--svg", "/dev/full"}), "/dev/full"},
-      {{"autoplay", "--games", "2", "--lines", "1", "--bet", "1", "--seed", "1", "--store",
-        "/proc/self"},
-       "the settings store in /proc/self"},
   };
   for (const Case& c : cases) {
     const ToolRun r = Tool(c.args);
     EXPECT_EQ(r.status, 1) << c.args.back();
     EXPECT_NE(r.err.find(std::string("cannot write ") + c.file), std::string::npos) << r.err;
   }
+  // Auto play on a folder it cannot lock plays nothing.
+  const ToolRun locked = Tool({"autoplay", "--games", "2", "--lines", "1", "--bet", "1", "--seed",
+                               "1", "--store", "/proc/self"});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.err.find("the settings folder /proc/self cannot be locked"), std::string::npos)
+      << locked.err;
 
   // The output itself.
   FullBuffer full;

@@ -31,17 +31,16 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   StoreLock lock;
   switch (lock.Acquire(o.store)) {
     case StoreLock::State::Busy:
+    case StoreLock::State::Unavailable:
       r.refusal = lock.Error();
       return r;
-    case StoreLock::State::Unavailable:
-      return r;  // nothing can be written there: not stored
     case StoreLock::State::Held:
       break;
   }
   // Every value is written as the game writes it, without the flush to the
   // disk that only a power cut would need: through at once, or grouped.
   IniSettingsStore disk(o.store, IniSettingsStore::Durability::Unsynced);
-  disk.RemoveStaleTemporaries({"Tindora", "Games"});
+  disk.RemoveStaleTemporaries({"Tindora", "Tindora-previous", "Games"});
   RemoveLeftTemporaries(o.store, {kHistoryFileName});
   FileRecordLog diskHistory(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
   GroupedSettingsStore grouped(disk);
@@ -61,7 +60,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
       return false;
     }
     if (o.afterWrite) o.afterWrite();
-    groupedHistory.Flush();
+    if (!groupedHistory.Flush()) {
+      r.writeError = (o.store / kHistoryFileName).string() + ": the history could not be written";
+      return false;
+    }
     if (o.afterWrite) o.afterWrite();
     return true;
   };

@@ -57,27 +57,33 @@ std::vector<std::string> GroupedRecordLog::Records() {
   return records;
 }
 
-void GroupedRecordLog::Append(std::string_view record) {
+bool GroupedRecordLog::Append(std::string_view record) {
   appended_.emplace_back(record);
+  return true;
 }
 
-void GroupedRecordLog::Rewrite(const std::vector<std::string>& records) {
+bool GroupedRecordLog::Rewrite(const std::vector<std::string>& records) {
   rewritten_ = true;
   rewrite_ = records;
   appended_.clear();
+  return true;
 }
 
-void GroupedRecordLog::Flush() {
+bool GroupedRecordLog::Flush() {
   if (rewritten_) {
     rewrite_.insert(rewrite_.end(), std::make_move_iterator(appended_.begin()),
                     std::make_move_iterator(appended_.end()));
-    backing_.Rewrite(rewrite_);
-  } else {
-    for (const std::string& record : appended_) backing_.Append(record);
+    appended_.clear();
+    if (!backing_.Rewrite(rewrite_)) return false;
+    rewritten_ = false;
+    rewrite_.clear();
+    return true;
   }
-  rewritten_ = false;
-  rewrite_.clear();
-  appended_.clear();
+  // What the log could not take stays held, in its order, for the next one.
+  std::size_t written = 0;
+  while (written < appended_.size() && backing_.Append(appended_[written])) ++written;
+  appended_.erase(appended_.begin(), appended_.begin() + static_cast<std::ptrdiff_t>(written));
+  return appended_.empty();
 }
 
 }  // namespace tindora::sim

@@ -27,6 +27,13 @@ class GroupedSettingsStore : public SettingsStore {
   // Held until the next Flush; always taken.
   StoreWrite WriteSettings(const std::string& application,
                            const std::vector<SettingChange>& changes) override;
+  // The files as they stand on the disk: read before anything is held.
+  std::string Unreadable(const std::string& application) override {
+    return backing_.Unreadable(application);
+  }
+  std::string KeepAside(const std::string& application, const std::string& why) override {
+    return backing_.KeepAside(application, why);
+  }
 
   // Writes what is held: each application's changes in one write, in the
   // order the applications were first written since the last flush (the
@@ -55,13 +62,15 @@ class GroupedRecordLog : public RecordLog {
   explicit GroupedRecordLog(RecordLog& backing) : backing_(backing) {}
 
   std::vector<std::string> Records() override;
-  // Held until the next Flush.
-  void Append(std::string_view record) override;
-  void Rewrite(const std::vector<std::string>& records) override;
+  // Held until the next Flush; always taken.
+  bool Append(std::string_view record) override;
+  bool Rewrite(const std::vector<std::string>& records) override;
+  bool Oversized() const override { return backing_.Oversized(); }
 
   // Writes what is held: after a rewrite the whole log in one replace,
-  // else the records appended.
-  void Flush();
+  // else the records appended. False when the log could not take it all;
+  // what it did not take stays held.
+  bool Flush();
 
  private:
   RecordLog& backing_;
