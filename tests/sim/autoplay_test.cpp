@@ -67,7 +67,9 @@ TEST(AutoplayTest, GroupedWritesLeaveTheSameFilesAsWritingThrough) {
     EXPECT_EQ(b.checkpoints, (b.paidGames + b.freeGames) / every + 1);
     EXPECT_EQ(a.Balance(), 0);
     const auto files = Files(through);
-    EXPECT_EQ(files.size(), 4u);  // the two settings files, the history, the lock
+    // The account record and its previous copy, the game counter, the
+    // history, the lock.
+    EXPECT_EQ(files.size(), 5u);
     EXPECT_EQ(files, Files(grouped)) << "checkpoints every " << every << " games";
     std::filesystem::remove_all(through);
     std::filesystem::remove_all(grouped);
