@@ -91,15 +91,19 @@ void HistoryScreen::PlaceControls() {
   label(gambleLabel, 12, kYellow, {36, 514, 728, 22});
   label(balanceLabel, 12, kYellow, {36, 538, 728, 22});
 
-  auto button = [this](Button& b, const char* caption, int left) {
+  // Pictured like the main window's buttons; a disabled one shows its
+  // picture greyed.
+  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
     b.SetCaption(caption);
+    b.SetPicture(picture);
+    b.backColour = kBackground;
     b.font = {10, true};
     b.Move(left, 566, 110, 28);
     Add(b);
   };
-  button(previousButton, "Previous", 418);
-  button(nextButton, "Next", 536);
-  button(closeButton, "Close", 654);
+  button(previousButton, "Previous", "history-previous", 418);
+  button(nextButton, "Next", "history-next", 536);
+  button(closeButton, "Close", "history-close", 654);
   previousButton.onClick = [this] { PreviousClick(); };
   nextButton.onClick = [this] { NextClick(); };
   closeButton.onClick = [this] { CloseClick(); };
