@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/canvas_image.h"
+#include "app/number_fit.h"
 #include "platform/scaled_canvas.h"
 
 namespace tindora {
@@ -405,7 +406,11 @@ void SceneRenderer::DrawLabel(const Control& c, QPainter& p, const Placing& at) 
   // One line, clipped at the box's edge: a number never wraps.
   p.setClipRect(r, Qt::IntersectClip);
   const int flags = int(ToAlignment(c.alignment)) | Qt::AlignTop;
-  const QString text = QString::fromStdString(c.Caption());
+  // A number too wide for the box loses decimals rather than a half digit.
+  const QFontMetricsF metrics(p.font());
+  const QString text = QString::fromStdString(RoundedToFit(c.Caption(), [&](const std::string& t) {
+    return metrics.horizontalAdvance(QString::fromStdString(t)) <= r.width();
+  }));
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(r, flags, text);

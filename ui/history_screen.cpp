@@ -65,6 +65,16 @@ std::string GambleText(const PlayedGame& g) {
   return text;
 }
 
+std::string BalanceText(const PlayedGame& g, bool percent) {
+  if (!percent)
+    return "Credits before " + Whole(g.balanceBefore) + ", after " + Whole(g.FinalBalance());
+  // The Percent game keeps no credits: what the game played and what it won,
+  // its gambles settled.
+  const std::int64_t stake = g.free ? 0 : std::int64_t{g.linesPlayed} * g.betPerLine;
+  const std::int64_t won = g.win > 0 ? g.FinalBalance() - (g.balanceAfter - g.win) : 0;
+  return "Played " + Whole(stake) + ", won " + Whole(won);
+}
+
 HistoryScreen::HistoryScreen(MainWindow& mainWindow)
     : Window("HistoryScreen", "Game History", 800, 600),
       mainWindow_(mainWindow),
@@ -154,8 +164,7 @@ void HistoryScreen::ShowGame() {
   seriesLabel.SetCaption(SeriesText(g));
   winsLabel.SetCaption(WinsText(g));
   gambleLabel.SetCaption(GambleText(g));
-  balanceLabel.SetCaption("Credits before " + Whole(g.balanceBefore) + ", after " +
-                          Whole(g.FinalBalance()));
+  balanceLabel.SetCaption(BalanceText(g, mainWindow_.game.state.percentMode));
   DrawReels(g);
 }
 

@@ -289,7 +289,8 @@ QImage Arrow(bool up) {
   QImage image = NewImage(27, 15, kMaroon);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintButtonFace(p, QRectF(0.5, 0.5, 26, 14), Glossy(QColor(255, 200, 60), QColor(190, 100, 0), 4));
+  PaintButtonFace(p, QRectF(0.5, 0.5, 26, 14),
+                  Glossy(QColor(255, 200, 60), QColor(190, 100, 0), 4));
   QPainterPath tri;
   if (up) {
     tri.moveTo(13.5, 3.5);
