@@ -57,16 +57,15 @@ Application::Start Application::StartGame(const LaunchNotice& launch) {
     error_ = random_.Fault() + "; the game does not play without it";
     return Start::Failed;
   }
-  // The settings folder has one keeper at a time; a folder nobody can lock
-  // (read-only, a file in the way) nobody can write either, and the game
-  // says so when it tries.
-  if (storeLock_.Acquire(settings_.Folder()) == StoreLock::State::Busy) {
+  // The settings folder has one keeper at a time, and the game never runs
+  // on it without its lock.
+  if (storeLock_.Acquire(settings_.Folder()) != StoreLock::State::Held) {
     error_ = storeLock_.Error();
     return Start::Failed;
   }
   // Only the game's own temporaries, left by a write that was killed.
   std::vector<std::string> left =
-      settings_.RemoveStaleTemporaries({"Tindora", "Games", kPreferences});
+      settings_.RemoveStaleTemporaries({"Tindora", "Tindora-previous", "Games", kPreferences});
   for (const std::string& name : RemoveLeftTemporaries(settings_.Folder(), {kHistoryFileName}))
     left.push_back(name);
   for (const std::string& name : left)

@@ -403,9 +403,25 @@ void SceneRenderer::DrawLabel(const Control& c, QPainter& p, const Placing& at) 
   if (!c.transparent) p.fillRect(r, ToColor(c.backColour));
   if (c.Caption().empty()) return;
   p.setFont(FontFor(c.font, at.at.scale));
-  // One line, clipped at the box's edge: a number never wraps.
+  // One line, clipped at the box's edge: a number never wraps. A message
+  // wraps and is set smaller until it fits whole, at any scale.
   p.setClipRect(r, Qt::IntersectClip);
-  const int flags = int(ToAlignment(c.alignment)) | Qt::AlignTop;
+  int flags = int(ToAlignment(c.alignment)) | Qt::AlignTop;
+  if (c.wordWrap) {
+    const QString message = QString::fromStdString(c.Caption());
+    flags = int(ToAlignment(c.alignment)) | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QRect inside = r.adjusted(at.Thick(4), at.Thick(2), -at.Thick(4), -at.Thick(2));
+    for (double part = 1.0; part > 0.3; part -= 0.05) {
+      Font smaller = c.font;
+      smaller.points *= part;
+      p.setFont(FontFor(smaller, at.at.scale));
+      const QRect need = p.fontMetrics().boundingRect(inside, flags, message);
+      if (need.width() <= inside.width() && need.height() <= inside.height()) break;
+    }
+    p.setPen(ToColor(c.foreColour));
+    p.drawText(inside, flags, message);
+    return;
+  }
   // A number too wide for the box loses decimals rather than a half digit.
   const QFontMetricsF metrics(p.font());
   const QString text = QString::fromStdString(RoundedToFit(c.Caption(), [&](const std::string& t) {

@@ -14,26 +14,6 @@ namespace {
 
 constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
 
-constexpr std::array<const char*, 4> kSuitNames = {"spades", "clubs", "hearts", "diamonds"};
-constexpr std::array<const char*, 2> kColourNames = {"black", "red"};
-
-std::string BetName(const CardBet& bet) {
-  return bet.on == CardBet::On::Suit ? kSuitNames[bet.choice] : kColourNames[bet.choice];
-}
-
-template <std::size_t N>
-std::optional<int> IndexOf(const std::array<const char*, N>& names, const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name == names[i]) return static_cast<int>(i);
-  return std::nullopt;
-}
-
-std::optional<CardBet> BetNamed(const std::string& name) {
-  if (auto suit = IndexOf(kSuitNames, name)) return CardBet{CardBet::On::Suit, *suit};
-  if (auto colour = IndexOf(kColourNames, name)) return CardBet{CardBet::On::Colour, *colour};
-  return std::nullopt;
-}
-
 bool ValidBet(const CardBet& bet) {
   return bet.choice >= 0 && bet.choice < (bet.on == CardBet::On::Suit ? 4 : 2);
 }
@@ -51,70 +31,13 @@ void AddStopping(std::int64_t& total, std::int64_t amount) {
   if (!Add(total, amount)) total = amount > 0 ? kLimit : std::numeric_limits<std::int64_t>::min();
 }
 
-// Reads the record, telling `unreadable` of each value that cannot be read
-// (section, key, text); such a value counts as absent.
-template <class Unreadable>
-Account::Stored ReadRecord(SettingsStore& store, Unreadable&& unreadable) {
-  Account::Stored r;
-  const auto whole = [&](const char* section, const char* key) -> std::int64_t {
-    const std::string text = store.ReadSetting(Account::kApplication, section, key, "0");
-    if (auto value = StrictParseInt64(text)) return *value;
-    unreadable(section, key, text);
-    return 0;
-  };
-  r.meters.credIn = whole(Account::kMeters, "CredIn");
-  r.meters.credOut = whole(Account::kMeters, "CredOut");
-  r.meters.credPlayed = whole(Account::kMeters, "CredPlayed");
-  r.meters.credWon = whole(Account::kMeters, "CredWon");
-
-  Session& s = r.session;
-  const char* S = Account::kSession;
-  const std::string type = store.ReadSetting(Account::kApplication, S, "GameType", "Credits");
-  s.percent = type == "Percent";
-  if (type != "Credits" && type != "Percent") unreadable(S, "GameType", type);
-  s.balance = whole(S, "Balance");
-  s.scored = whole(S, "Scored");
-  s.lastWin = whole(S, "LastWin");
-  s.doubleUpOffer = whole(S, "DoubleUpOffer");
-  const std::string gamble = store.ReadSetting(Account::kApplication, S, "Gamble", "");
-  if (!gamble.empty()) {
-    const auto amount = StrictParseInt64(gamble);
-    if (amount && *amount >= 0) {
-      s.gambleOpen = true;
-      s.gambleAmount = *amount;
-    } else {
-      unreadable(S, "Gamble", gamble);
-    }
-  }
-  const std::int64_t gambles = whole(S, "Gambles");
-  if (gambles >= 0 && gambles <= 5) {
-    s.gambles = static_cast<int>(gambles);
-  } else {
-    unreadable(S, "Gambles", PlainForm(gambles));
-  }
-  const std::string card = store.ReadSetting(Account::kApplication, S, "Card", "");
-  const std::string bet = store.ReadSetting(Account::kApplication, S, "Bet", "");
-  if (!card.empty() || !bet.empty()) {
-    const auto drawn = IndexOf(kSuitNames, card);
-    const auto on = BetNamed(bet);
-    if (drawn && on && s.gambleOpen) {
-      s.card = DrawnCard{*drawn, *on};
-    } else {
-      unreadable(S, "Card", card);
-      unreadable(S, "Bet", bet);
-    }
-  }
-  s.gameNumber = whole(S, "GameNumber");
-  s.journal = store.ReadSetting(Account::kApplication, Account::kGame, "Journal", "");
-
-  const std::string games = store.ReadSetting(Account::kGamesApplication, Account::kGamesSection,
-                                              Account::kGamesKey, "0");
-  if (auto count = LenientParseInt64(games)) {
-    r.gamesPlayed = *count;
-  } else if (games.find_first_not_of(" \t") != std::string::npos) {
-    unreadable(Account::kGamesSection, Account::kGamesKey, games);
-  }
-  return r;
+// The game counter as Games.ini holds it; nullopt when it cannot be read.
+std::optional<std::int64_t> ReadGamesPlayed(SettingsStore& store, std::string& text) {
+  text = store.ReadSetting(Account::kGamesApplication, Account::kGamesSection, Account::kGamesKey,
+                           "0");
+  if (auto count = LenientParseInt64(text)) return *count;
+  if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -122,43 +45,96 @@ Account::Stored ReadRecord(SettingsStore& store, Unreadable&& unreadable) {
 Account::Account(SettingsStore& store) : store_(store) {}
 
 Account::Stored Account::Peek(SettingsStore& store) {
-  return ReadRecord(store, [](const char*, const char*, const std::string&) {});
+  Stored r;
+  PeekRecord(store, kApplication, r.meters, r.session);
+  std::string text;
+  r.gamesPlayed = ReadGamesPlayed(store, text).value_or(0);
+  return r;
+}
+
+std::string Account::KeepDamagedAside(const char* application, const std::string& why) {
+  const std::string kept = store_.KeepAside(application, "damaged");
+  std::string line = std::string(application) + ".ini is damaged (" + why + "); " +
+                     (kept.empty() ? "it could not be moved aside" : "kept as " + kept);
+  Warn(line);
+  return line;
 }
 
 void Account::Load() {
-  aside_.clear();
   gamesAside_.clear();
-  // A value that cannot be read is kept under a key of its own beside it,
-  // "<key>_unreadable", then "<key>_unreadable2" and on: none overwrites
-  // another.
-  const auto keepAside = [this](const char* section, const char* key, const std::string& text) {
-    const bool games = std::string(section) == kGamesSection;
-    const char* application = games ? kGamesApplication : kApplication;
-    std::vector<SettingChange>& aside = games ? gamesAside_ : aside_;
-    std::string name;
-    for (int n = 1;; ++n) {
-      name = std::string(key) + "_unreadable" + (n == 1 ? "" : std::to_string(n));
-      const bool taken = store_.ReadSetting(application, section, name, "\x01") != "\x01" ||
-                         std::any_of(aside.begin(), aside.end(), [&](const SettingChange& c) {
-                           return c.section == section && c.key == name;
-                         });
-      if (!taken) break;
-    }
-    aside.push_back({section, name, text});
-    Warn(std::string(application) + ".ini [" + section + "] " + key + " held \"" + text +
-         "\", which cannot be read; kept as " + name + ", counting on from 0");
-  };
-  const Stored stored = ReadRecord(store_, keepAside);
-  meters_ = stored.meters;
-  session_ = stored.session;
-  gamesPlayed_ = stored.gamesPlayed;
+  meters_ = {};
+  session_ = {};
   written_ = false;
   saved_ = true;
   saveError_.clear();
-  // The record counted a game that the counter missed: a run ended between
-  // the two writes.
-  gamesPending_ = session_.gameNumber > gamesPlayed_;
-  if (gamesPending_ || !aside_.empty() || !gamesAside_.empty()) Save();
+  damaged_.clear();
+  notice_.clear();
+  refusal_.clear();
+
+  using State = RecordCopy::State;
+  RecordCopy main = ReadRecordCopy(store_, kApplication);
+  const RecordCopy previous = ReadRecordCopy(store_, kPrevious);
+  // Once the game keeps two copies the newest has a seal: one without it
+  // beside a good previous copy was cut short before its seal.
+  if (main.state == State::Good && !main.sealed && previous.state == State::Good) {
+    main.state = State::Damaged;
+    main.why = "its seal is missing";
+  }
+  const bool mainGood = main.state == State::Good, previousGood = previous.state == State::Good;
+  const RecordCopy* used = nullptr;
+  if (mainGood && (!previousGood || main.sequence >= previous.sequence)) {
+    used = &main;
+  } else if (previousGood) {
+    used = &previous;
+  }
+  if (!used && (main.state == State::Damaged || previous.state == State::Damaged)) {
+    // Nothing to start from: every file stays as it is, and the game holds.
+    damaged_ = "The records are damaged: no play. Tindora.ini: " +
+               (main.state == State::Damaged ? main.why : std::string("missing")) +
+               "; Tindora-previous.ini: " +
+               (previous.state == State::Damaged ? previous.why : std::string("missing")) + ".";
+    Warn(damaged_);
+    return;
+  }
+  if (used == &previous) {
+    if (main.state == State::Damaged) {
+      notice_ = KeepDamagedAside(kApplication, main.why);
+    } else {
+      notice_ = main.state == State::Missing ? "Tindora.ini is missing"
+                                             : "Tindora.ini is older than its previous copy";
+      Warn(notice_);
+    }
+    notice_ += "; the previous copy of the records is used.";
+  } else if (previous.state == State::Damaged) {
+    KeepDamagedAside(kPrevious, previous.why);
+  }
+  if (used) {
+    meters_ = used->meters;
+    session_ = used->session;
+    sequence_ = used->sequence;
+  } else {
+    sequence_ = 0;
+  }
+  previousSequence_ = previousGood ? previous.sequence : -1;
+
+  std::string counter;
+  if (auto count = ReadGamesPlayed(store_, counter)) {
+    gamesPlayed_ = *count;
+  } else {
+    gamesPlayed_ = 0;
+    std::string name;
+    for (int n = 1;; ++n) {
+      name = std::string(kGamesKey) + "_unreadable" + (n == 1 ? "" : std::to_string(n));
+      if (store_.ReadSetting(kGamesApplication, kGamesSection, name, "\x01") == "\x01") break;
+    }
+    gamesAside_.push_back({kGamesSection, name, counter});
+    Warn(std::string(kGamesApplication) + ".ini [" + kGamesSection + "] " + kGamesKey + " held \"" +
+         counter + "\", which cannot be read; kept as " + name);
+  }
+  // The record counted a game that the counter missed (a run ended between
+  // the two writes), or the newest copy is to be made again.
+  if (session_.gameNumber > gamesPlayed_ || !gamesAside_.empty() || used == &previous)
+    Write(session_, meters_);
 }
 
 void Account::Warn(const std::string& line) {
@@ -180,23 +156,29 @@ bool Account::Refuse(std::string why) {
   return false;
 }
 
+// Write first, then act: the new state becomes the account's once the
+// store has it, so what the game shows is always what the records hold.
 template <class Change>
-bool Account::Apply(bool starts, Change&& change) {
+bool Account::Apply(Change&& change) {
   refusal_.clear();
-  if (starts && !saved_ && !Retry()) return Refuse("The records cannot be saved: " + saveError_);
+  if (!damaged_.empty()) return Refuse(damaged_);
   Session next = session_;
   MeterBook meters = meters_;
   std::string why = change(next, meters);
   if (!why.empty()) return Refuse(std::move(why));
   if (written_ && saved_ && next == session_ && meters == meters_) return true;
-  session_ = next;
+  if (!Write(next, meters)) return Refuse("The records cannot be saved: " + saveError_);
+  session_ = std::move(next);
   meters_ = meters;
-  Save();
+  if (!notice_.empty()) {
+    notice_.clear();
+    if (written) written();
+  }
   return true;
 }
 
 bool Account::PutIn(std::int64_t credits) {
-  return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  return Apply([&](Session& s, MeterBook& m) -> std::string {
     if (s.percent) return "No credits are put in while the game counts percent";
     if (credits < 0) return "A negative amount is not put in";
     if (!Add(m.credIn, credits)) return AtLimit("CredIn");
@@ -219,7 +201,7 @@ std::string Account::BookTakeOut(Session& s, MeterBook& m) {
 }
 
 bool Account::TakeOut() {
-  return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  return Apply([&](Session& s, MeterBook& m) -> std::string {
     if (s.percent) return "Nothing is taken out while the game counts percent";
     if (s.gambleOpen) return "The win is on the gamble";
     return BookTakeOut(s, m);
@@ -227,7 +209,7 @@ bool Account::TakeOut() {
 }
 
 bool Account::CollectWin() {
-  return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  return Apply([&](Session& s, MeterBook& m) -> std::string {
     if (s.percent) return {};
     if (s.gambleOpen) return "The win is on the gamble";
     if (!Add(m.credWon, s.lastWin)) return AtLimit("CredWon");
@@ -245,7 +227,7 @@ bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journa
   const std::string text = store_.ReadSetting(kGamesApplication, kGamesSection, kGamesKey, "0");
   if (auto value = LenientParseInt64(text)) counted = *value;
   bool counterAtLimit = false;
-  const bool applied = Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  const bool applied = Apply([&](Session& s, MeterBook& m) -> std::string {
     if (s.gambleOpen) return "The win is on the gamble";
     if (stake < 0) return "A negative stake is not taken";
     if (!free) {
@@ -262,7 +244,6 @@ bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journa
     s.gameNumber = std::max(counted, s.gameNumber);
     counterAtLimit = !Add(s.gameNumber, 1);
     s.journal = journal;
-    gamesPending_ = true;
     return {};
   });
   if (applied && counterAtLimit)
@@ -271,7 +252,7 @@ bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journa
 }
 
 bool Account::SettleGame(std::int64_t win, bool offerDoubleUp, const std::string& journal) {
-  return Apply(false, [&](Session& s, MeterBook&) -> std::string {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
     if (win < 0) return "A negative win is not settled";
     if (win > 0) {
       s.lastWin = win;
@@ -284,7 +265,7 @@ bool Account::SettleGame(std::int64_t win, bool offerDoubleUp, const std::string
 }
 
 bool Account::StartGamble() {
-  return Apply(true, [&](Session& s, MeterBook&) -> std::string {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
     if (s.gambleOpen) return "A gamble is open already";
     if (s.doubleUpOffer <= 0) return "No win is offered for the double-up";
     AddStopping(s.scored, -s.doubleUpOffer);
@@ -298,20 +279,25 @@ bool Account::StartGamble() {
 }
 
 bool Account::DrawCard(const DrawnCard& drawn) {
-  return Apply(true, [&](Session& s, MeterBook&) -> std::string {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
     if (!s.gambleOpen) return "No gamble is open";
     if (s.card) return "A card is showing";
     if (drawn.card < 0 || drawn.card > 3 || !ValidBet(drawn.bet)) return "No such bet";
+    // The card is settled whatever it shows: its best pay must fit.
+    std::int64_t best = 0;
+    if (__builtin_mul_overflow(s.gambleAmount, kSuitPays, &best))
+      return AtLimit("The gamble's amount");
     s.card = drawn;
     return {};
   });
 }
 
 bool Account::SettleCard() {
-  return Apply(false, [&](Session& s, MeterBook&) -> std::string {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
     if (!s.gambleOpen || !s.card) return "No card is waiting";
-    // At most 4 to the power 5 times the stake of a game: far inside 64 bits.
-    s.gambleAmount *= CardBetMultiplier(s.card->bet, s.card->card);
+    if (__builtin_mul_overflow(s.gambleAmount, CardBetMultiplier(s.card->bet, s.card->card),
+                               &s.gambleAmount))
+      return AtLimit("The gamble's amount");
     s.gambles = std::min(s.gambles + 1, 5);
     s.card.reset();
     return {};
@@ -319,7 +305,7 @@ bool Account::SettleCard() {
 }
 
 bool Account::EndGamble(bool restartCount) {
-  return Apply(false, [&](Session& s, MeterBook&) -> std::string {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
     if (!s.gambleOpen) return "No gamble is open";
     if (s.card) return "A card is showing";
     AddStopping(s.scored, s.gambleAmount);
@@ -347,15 +333,42 @@ std::string Account::ClearPlay(Session& s, MeterBook& m) {
 }
 
 bool Account::SwitchType(bool percent) {
-  return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  return Apply([&](Session& s, MeterBook& m) -> std::string {
     std::string why = ClearPlay(s, m);
     if (why.empty()) s.percent = percent;
     return why;
   });
 }
 
+bool Account::VoidJournal(std::int64_t stake) {
+  const std::string kept = session_.journal;
+  std::string name;
+  for (int n = 1;; ++n) {
+    name = std::string("Journal_unreadable") + (n == 1 ? "" : std::to_string(n));
+    if (store_.ReadSetting(kApplication, kGame, name, "\x01") == "\x01") break;
+  }
+  besideRecord_ = {{kGame, name, kept}};
+  const bool applied = Apply([&](Session& s, MeterBook& m) -> std::string {
+    if (stake < 0) return "A negative stake is not handed back";
+    if (s.percent) {
+      s.balance = std::max<std::int64_t>(0, s.balance - stake);
+    } else {
+      if (!Add(s.balance, stake)) return AtLimit("The balance");
+      m.credPlayed -= std::min(stake, m.credPlayed);
+      if (!MetersReconcile(m, s)) return "The stake is not on the meters";
+    }
+    s.journal.clear();
+    return {};
+  });
+  besideRecord_.clear();
+  if (applied)
+    Warn("the journal of the last game cannot be read; kept as [game] " + name + ", its stake of " +
+         std::to_string(stake) + " handed back");
+  return applied;
+}
+
 bool Account::EndSession() {
-  return Apply(true, [&](Session& s, MeterBook& m) -> std::string {
+  return Apply([&](Session& s, MeterBook& m) -> std::string {
     std::string why = ClearPlay(s, m);
     if (!why.empty()) return why;
     s.percent = false;
@@ -365,60 +378,50 @@ bool Account::EndSession() {
   });
 }
 
-std::vector<SettingChange> Account::Record() const {
-  const Session& s = session_;
-  const char* S = kSession;
-  std::vector<SettingChange> r = {
-      {kMeters, "CredIn", PlainForm(meters_.credIn)},
-      {kMeters, "CredOut", PlainForm(meters_.credOut)},
-      {kMeters, "CredPlayed", PlainForm(meters_.credPlayed)},
-      {kMeters, "CredWon", PlainForm(meters_.credWon)},
-      {S, "GameType", s.percent ? "Percent" : "Credits"},
-      {S, "Balance", PlainForm(s.balance)},
-      {S, "Scored", PlainForm(s.scored)},
-      {S, "LastWin", PlainForm(s.lastWin)},
-      {S, "DoubleUpOffer", PlainForm(s.doubleUpOffer)},
-      {S, "Gamble", s.gambleOpen ? PlainForm(s.gambleAmount) : ""},
-      {S, "Gambles", PlainForm(s.gambles)},
-      {S, "Card", s.card ? kSuitNames[s.card->card] : ""},
-      {S, "Bet", s.card ? BetName(s.card->bet) : ""},
-      {S, "GameNumber", PlainForm(s.gameNumber)},
-      {kGame, "Journal", s.journal},
-  };
-  r.insert(r.end(), aside_.begin(), aside_.end());
-  return r;
-}
-
-bool Account::Save() {
-  StoreWrite w = store_.WriteSettings(kApplication, Record());
-  if (w) {
-    aside_.clear();
-    written_ = true;
-    if (gamesPending_ || !gamesAside_.empty()) {
-      std::vector<SettingChange> games = gamesAside_;
-      games.push_back({kGamesSection, kGamesKey, SignedForm(session_.gameNumber)});
-      w = store_.WriteSettings(kGamesApplication, games);
-      if (w) {
-        gamesPending_ = false;
-        gamesAside_.clear();
-        gamesPlayed_ = session_.gameNumber;
-      }
-    }
-  }
-  if (w) {
-    if (!saved_) Warn("the records are saved again");
-    saved_ = true;
-    saveError_.clear();
-    return true;
-  }
-  if (saved_ || w.error != saveError_) Warn("the records cannot be saved: " + w.error);
+bool Account::Failed(const std::string& error) {
+  if (saved_ || error != saveError_) Warn("the records cannot be saved: " + error);
   saved_ = false;
-  saveError_ = w.error;
+  saveError_ = error;
+  if (written) written();
   return false;
 }
 
+bool Account::Write(const Session& s, const MeterBook& m) {
+  // The previous copy is the record in force, so a damaged newest copy
+  // costs at most this action.
+  if (previousSequence_ != sequence_) {
+    if (StoreWrite w = store_.WriteSettings(kPrevious, EncodeRecord(meters_, session_, sequence_));
+        !w)
+      return Failed(w.error);
+    previousSequence_ = sequence_;
+  }
+  std::vector<SettingChange> record = EncodeRecord(m, s, sequence_ + 1);
+  record.insert(record.end(), besideRecord_.begin(), besideRecord_.end());
+  if (StoreWrite w = store_.WriteSettings(kApplication, record); !w) return Failed(w.error);
+  ++sequence_;
+  written_ = true;
+  if (s.gameNumber > gamesPlayed_ || !gamesAside_.empty()) {
+    std::vector<SettingChange> games = gamesAside_;
+    games.push_back({kGamesSection, kGamesKey, SignedForm(s.gameNumber)});
+    // The record is written and the action stands; the counter follows at
+    // the next write, or the next start.
+    if (StoreWrite w = store_.WriteSettings(kGamesApplication, games); !w) {
+      Failed(w.error);
+      return true;
+    }
+    gamesAside_.clear();
+    gamesPlayed_ = s.gameNumber;
+  }
+  if (!saved_) Warn("the records are saved again");
+  saved_ = true;
+  saveError_.clear();
+  if (written) written();
+  return true;
+}
+
 bool Account::Retry() {
-  return saved_ || Save();
+  if (!damaged_.empty()) return false;
+  return saved_ || Write(session_, meters_);
 }
 
 }  // namespace tindora

@@ -8,69 +8,39 @@
 // CredWon is the balance, with the last win and the gamble's amount pending
 // beside it.
 //
-// The record, "Tindora.ini":
-//   [meters]   CredIn, CredOut, CredPlayed, CredWon
-//   [session]  GameType (Credits or Percent), Balance, Scored, LastWin,
-//              DoubleUpOffer, Gamble (the amount while a gamble is open,
-//              else empty), Gambles (gambles made, carried over), Card and
-//              Bet (a card drawn for a bet not yet settled, else empty),
-//              GameNumber (the count of the last game started)
-//   [game]     Journal: the last game as the game records it, written by the
-//              stake before the reels move and by the settlement (the
-//              account keeps it as text and does not read it)
-// and the game counter where it always was: "Games.ini" [Porvanel]
+// The record is kept as two sealed copies (engine/account_record.h):
+// "Tindora.ini", the newest, and "Tindora-previous.ini", the one before it.
+// Every action writes the previous copy (when it is behind) and then the new
+// record, each by one atomic replace. At start the newer good copy is used;
+// a damaged copy is kept aside under a name of its own and named on the
+// screen and on standard error; with no good copy the game holds.
+//
+// The game counter stays where it always was: "Games.ini" [Porvanel]
 // GamesPlayed, written after the record, so a record whose GameNumber is
 // ahead of it brings it up at the next start.
 //
-// When the store cannot take a write nothing is dropped: the account keeps
-// the change, reports the reason, refuses new games, credits and payouts
-// until a write succeeds, and writes everything at the next try.
+// Write first, then act: an action's new state becomes the account's only
+// once the store has it. A write the store refuses leaves the account as it
+// was, refuses the action and puts the game in the fault hold: every action
+// is refused until a write succeeds (Retry writes the record again).
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/card_bet.h"
+#include "engine/account_record.h"
 #include "platform/settings_store.h"
 
 namespace tindora {
 
-struct MeterBook {
-  std::int64_t credIn = 0, credOut = 0, credPlayed = 0, credWon = 0;
-  friend bool operator==(const MeterBook&, const MeterBook&) = default;
-};
-
-struct DrawnCard {
-  int card = 0;  // 0..3
-  CardBet bet;
-  friend bool operator==(const DrawnCard&, const DrawnCard&) = default;
-};
-
-struct Session {
-  bool percent = false;
-  // Credits: the player's credits. Percent: the credits played.
-  std::int64_t balance = 0;
-  // Credits won, as the Percent game type shows them.
-  std::int64_t scored = 0;
-  std::int64_t lastWin = 0;
-  std::int64_t doubleUpOffer = 0;
-  bool gambleOpen = false;
-  std::int64_t gambleAmount = 0;
-  int gambles = 0;
-  std::optional<DrawnCard> card;
-  std::int64_t gameNumber = 0;
-  // The last game's journal, empty after Quit.
-  std::string journal;
-  friend bool operator==(const Session&, const Session&) = default;
-};
-
 class Account {
  public:
   static constexpr const char* kApplication = "Tindora";
-  static constexpr const char* kMeters = "meters";
-  static constexpr const char* kSession = "session";
-  static constexpr const char* kGame = "game";
+  static constexpr const char* kPrevious = "Tindora-previous";
+  static constexpr const char* kMeters = record::kMeters;
+  static constexpr const char* kSession = record::kSession;
+  static constexpr const char* kGame = record::kGame;
   static constexpr const char* kGamesApplication = "Games";
   static constexpr const char* kGamesSection = "Porvanel";
   static constexpr const char* kGamesKey = "GamesPlayed";
@@ -79,17 +49,18 @@ class Account {
   Account(const Account&) = delete;
   Account& operator=(const Account&) = delete;
 
-  // Reads the record: the meters and what the last run left in play. Values
-  // that cannot be read are kept aside (each under a key of its own) and
-  // count from 0; a game counter behind the record is brought up.
+  // Reads the record: the meters and what the last run left in play, from
+  // the newer good copy; a damaged copy is kept aside and named in
+  // Notice(). With no good copy the account holds (Damaged()). A game
+  // counter behind the record is brought up.
   void Load();
 
   const Session& State() const { return session_; }
   const MeterBook& Meters() const { return meters_; }
 
   // The actions. Each returns whether it was applied; a refused one changes
-  // nothing. While the store cannot be written, those that start something
-  // (marked *) first try to write again and are refused if that fails.
+  // nothing. Each is written before it is applied; while the store refuses
+  // writes every action is refused. (* marks those that start something.)
   bool PutIn(std::int64_t credits);  // * Credits only: "Add Credits"
   bool TakeOut();                    // * Credits only: the balance and the last win out
   bool CollectWin();                 // * Credits: the last win into the balance
@@ -106,19 +77,31 @@ class Account {
   // ended by a loss or its fifth bet also restarts the count of gambles.
   bool EndGamble(bool restartCount);
   bool SwitchType(bool percent);  // * credits in play go out first
-  bool EndSession();              // * Quit: everything in play goes out
+  // A journal the start cannot read: kept aside under [game]
+  // Journal_unreadable, and the stake it booked (when its text still says
+  // it) handed back as by a game that never happened.
+  bool VoidJournal(std::int64_t stake);
+  bool EndSession();  // * Quit: everything in play goes out
 
-  // The store took the last write.
-  bool Saved() const { return saved_; }
+  // The store took the last write: false in the fault hold.
+  bool Saved() const { return saved_ && damaged_.empty(); }
   const std::string& SaveError() const { return saveError_; }
-  // Writes what is not yet stored; true once it is.
+  // Writes the record again; true once the store takes it (the hold ends).
   bool Retry();
+  // No copy of the record could be read: why, and the game holds for good.
+  const std::string& Damaged() const { return damaged_; }
+  // What the start found and did about a damaged copy ("" if nothing), shown
+  // until the next action is written.
+  const std::string& Notice() const { return notice_; }
 
   // Why the last action was refused, in the game's words ("" if it was not).
   const std::string& Refusal() const { return refusal_; }
 
   // Lines for standard error: faults of the store, limits, unreadable values.
   std::function<void(const std::string&)> warn;
+  // Told after every write, taken or refused, so the fault hold shows at
+  // once whichever screen made the write.
+  std::function<void()> written;
 
   // The record as stored, read without changing anything (for checks).
   struct Stored {
@@ -130,25 +113,33 @@ class Account {
 
  private:
   template <class Change>
-  bool Apply(bool starts, Change&& change);
+  bool Apply(Change&& change);
   bool Refuse(std::string why);
   // Warns that a total would pass its limit; the refusal's text.
   std::string AtLimit(const char* what);
   std::string BookTakeOut(Session& s, MeterBook& m);
   std::string ClearPlay(Session& s, MeterBook& m);
   void Warn(const std::string& line);
-  bool Save();
-  std::vector<SettingChange> Record() const;
+  // Writes a record (the previous copy first, when it is behind); false,
+  // with the hold entered, when the store refuses it.
+  bool Write(const Session& session, const MeterBook& meters);
+  bool Failed(const std::string& error);
+  // Moves a damaged copy aside; the line that says so.
+  std::string KeepDamagedAside(const char* application, const std::string& why);
 
   SettingsStore& store_;
   Session session_;
   MeterBook meters_;
-  // Unreadable values to keep with the next write, of each file.
-  std::vector<SettingChange> aside_, gamesAside_;
-  std::int64_t gamesPlayed_ = 0;  // the counter as Games.ini holds it
-  bool gamesPending_ = false;     // Games.ini is behind the record
-  bool written_ = false;          // the record was written in this run
+  // Unreadable values of the game counter's file, kept with its next write.
+  std::vector<SettingChange> gamesAside_;
+  // Values beside the sealed record, written with the next one.
+  std::vector<SettingChange> besideRecord_;
+  std::int64_t gamesPlayed_ = 0;        // the counter as Games.ini holds it
+  bool written_ = false;                // the record was written in this run
+  std::int64_t sequence_ = 0;           // the sequence of the record in force
+  std::int64_t previousSequence_ = -1;  // what the previous copy holds
   bool saved_ = true;
+  std::string damaged_, notice_;
   std::string saveError_;
   std::string refusal_;
 };

@@ -26,8 +26,11 @@ Game::Game(Services& services, GameHost& host)
   controls.countUpWinsTimer.onTick = [this] { CountUpTick(); };
   controls.freeGamesTimer.onTick = [this] { FreeGamesTick(); };
   controls.playFreeGamesButton.onClick = [this] { GoPlayFreeClick(); };
+  // The fault hold tries the store again; a history line it could not
+  // take is written then too.
+  account.written = [this] { ShowRecordsFault(); };
   controls.recordsRetryTimer.onTick = [this] {
-    account.Retry();
+    if (account.Retry()) history.Flush();
     ShowAccount();
   };
 }
@@ -46,12 +49,23 @@ void Game::ShowAccount() {
   controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
   controls.wonValueLabel.SetCaption(PlainForm(s.lastWin));
   controls.doubleUpButton.SetVisible(s.doubleUpOffer > 0 && !s.gambleOpen);
-  const bool fault = !account.Saved();
-  if (fault)
-    controls.recordsFaultLabel.SetCaption("The records cannot be saved: " + account.SaveError() +
-                                          ". The game goes on once they can be.");
-  controls.recordsFaultLabel.SetVisible(fault);
-  controls.recordsRetryTimer.SetEnabled(fault);
+  ShowRecordsFault();
+}
+
+void Game::ShowRecordsFault() {
+  // The fault hold and what the start found, over the reels.
+  std::string fault;
+  if (!account.Damaged().empty()) {
+    fault = account.Damaged();
+  } else if (!account.Saved()) {
+    fault = "The records cannot be saved: " + account.SaveError() +
+            ". No game, credit or payout until they can be.";
+  } else {
+    fault = account.Notice();
+  }
+  if (!fault.empty()) controls.recordsFaultLabel.SetCaption(fault);
+  controls.recordsFaultLabel.SetVisible(!fault.empty());
+  controls.recordsRetryTimer.SetEnabled(!account.Saved() && account.Damaged().empty());
 }
 
 bool Game::RecordsWritable() {

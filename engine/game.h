@@ -29,6 +29,8 @@ class Game {
   // Writes every money caption from the account, the double-up offer and the
   // records' fault message: the one place that does.
   void ShowAccount();
+  // The records' fault message alone: the fault hold, a damaged record.
+  void ShowRecordsFault();
   // The games played; in memory until the program points it at its file.
   MemoryRecordLog historyInMemory;
   GameHistory history{historyInMemory};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 #include "engine/strips.h"
 
@@ -43,12 +45,23 @@ bool Whole(std::string_view text, std::int64_t& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// Reads a field into `out`; false when it is missing or not a whole number.
+// A value that fits its field; a larger one is unreadable, never wrapped.
+template <class T>
+bool Fits(std::int64_t v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return v == 0 || v == 1;
+  } else {
+    return std::in_range<T>(v);
+  }
+}
+
+// Reads a field into `out`; false when it is missing, not a whole number or
+// beyond the field's range.
 template <class T>
 bool Read(const Fields& f, std::string_view key, T& out) {
   const auto it = f.find(key);
   std::int64_t v = 0;
-  if (it == f.end() || !Whole(it->second, v)) return false;
+  if (it == f.end() || !Whole(it->second, v) || !Fits<T>(v)) return false;
   out = static_cast<T>(v);
   return true;
 }
@@ -61,7 +74,9 @@ bool ReadList(const Fields& f, std::string_view key, Values& out, int first, int
   for (int i = first; i <= last; ++i) {
     const std::size_t end = i == last ? text.size() : text.find(',');
     std::int64_t v = 0;
-    if (end == std::string_view::npos || !Whole(text.substr(0, end), v)) return false;
+    if (end == std::string_view::npos || !Whole(text.substr(0, end), v) ||
+        !Fits<typename Values::value_type>(v))
+      return false;
     out[i] = static_cast<typename Values::value_type>(v);
     text.remove_prefix(i == last ? text.size() : end + 1);
   }
@@ -77,7 +92,9 @@ bool Drawable(const PlayedGame& g) {
   for (int reel = 1; reel <= kReels; ++reel)
     if (!in(g.stops[reel], 1, kStripLengths[reel]) || !in(g.holdOrders[reel], g.held[reel], 6))
       return false;
-  return true;
+  for (int line = 1; line <= kLines; ++line)
+    if (g.lineWins[line] < 0) return false;
+  return g.win >= 0;
 }
 
 std::optional<PlayedGame> ParseGame(const Fields& f) {
@@ -157,12 +174,47 @@ std::optional<GameJournal> ParseJournal(std::string_view text) {
   return j;
 }
 
+std::optional<std::int64_t> JournalStake(std::string_view text) {
+  const Fields f = Split(text);
+  const auto phase = f.find("phase");
+  if (!text.starts_with("game ") || phase == f.end()) return std::nullopt;
+  if (phase->second == "settled") return 0;
+  std::int64_t free = 0, lines = 0, bet = 0, stake = 0;
+  if (phase->second != "drawn" || !Read(f, "free", free)) return std::nullopt;
+  if (free == 1) return 0;
+  if (free != 0 || !Read(f, "lines", lines) || !Read(f, "bet", bet) || lines < 1 ||
+      lines > kLines || bet < 1 || bet > 1000 || __builtin_mul_overflow(lines, bet, &stake))
+    return std::nullopt;
+  return stake;
+}
+
+void GameHistory::AddVoided(std::int64_t number, std::int64_t stake) {
+  Record("void n=" + std::to_string(number) + " stake=" + std::to_string(stake));
+}
+
+bool GameHistory::Flush() {
+  std::size_t written = 0;
+  while (written < unwritten_.size() && log_->Append(unwritten_[written])) ++written;
+  records_ += written;
+  unwritten_.erase(unwritten_.begin(), unwritten_.begin() + static_cast<std::ptrdiff_t>(written));
+  return unwritten_.empty();
+}
+
+// A record the log cannot take now waits, in order, for the next write.
+void GameHistory::Record(const std::string& record) {
+  unwritten_.push_back(record);
+  if (Flush()) Trim();
+}
+
 void GameHistory::Use(RecordLog& log) {
   log_ = &log;
   games_.clear();
+  unwritten_.clear();
   const std::vector<std::string> records = log.Records();
   records_ = records.size();
   for (const std::string& r : records) Apply(r);
+  // A log beyond its bound keeps only its games.
+  if (log.Oversized()) Trim(true);
 }
 
 void GameHistory::Apply(std::string_view record) {
@@ -196,9 +248,7 @@ void GameHistory::Add(const PlayedGame& game) {
   if (Holds(game.number)) return;
   const std::string record = FormatPlayedGame(game);
   Apply(record);
-  log_->Append(record);
-  ++records_;
-  Trim();
+  Record(record);
 }
 
 void GameHistory::AddGamble(const GambleBet& bet) {
@@ -209,15 +259,13 @@ void GameHistory::AddGamble(const GambleBet& bet) {
     return;
   const std::string record = FormatGambleBet(games_.back().number, bet);
   Apply(record);
-  log_->Append(record);
-  ++records_;
-  Trim();
+  Record(record);
 }
 
 // The log grows by appends, each on disk at once; now and then it is
 // replaced in one step by the games kept, so it stays small.
-void GameHistory::Trim() {
-  if (records_ < kRewriteAt) return;
+void GameHistory::Trim(bool force) {
+  if (records_ < kRewriteAt && !force) return;
   std::vector<std::string> records;
   for (const PlayedGame& g : games_) {
     PlayedGame bare = g;
@@ -225,8 +273,7 @@ void GameHistory::Trim() {
     records.push_back(FormatPlayedGame(bare));
     for (const GambleBet& bet : g.gambles) records.push_back(FormatGambleBet(g.number, bet));
   }
-  log_->Rewrite(records);
-  records_ = records.size();
+  if (log_->Rewrite(records)) records_ = records.size();
 }
 
 }  // namespace tindora

@@ -80,6 +80,10 @@ struct GameJournal {
 
 std::string FormatJournal(const GameJournal& journal);
 std::optional<GameJournal> ParseJournal(std::string_view text);
+// The stake a journal that cannot be read as a whole booked: a drawn paid
+// game's lines times its bet, 0 for a free or settled one; nullopt when
+// even that cannot be read.
+std::optional<std::int64_t> JournalStake(std::string_view text);
 
 class GameHistory {
  public:
@@ -94,18 +98,27 @@ class GameHistory {
   void Add(const PlayedGame& game);
   // A gamble bet on the newest game; nothing when its place is taken.
   void AddGamble(const GambleBet& bet);
+  // A game voided at start (its journal could not be read): its number and
+  // the stake handed back, as a record of its own ("void n=... stake=...").
+  void AddVoided(std::int64_t number, std::int64_t stake);
   bool Holds(std::int64_t number) const;
 
   // Oldest first, at most kKept.
   const std::deque<PlayedGame>& Games() const { return games_; }
 
+  // Writes the records the log could not take, in order, once each; true
+  // when none is left.
+  bool Flush();
+
  private:
   void Apply(std::string_view record);
-  void Trim();
+  void Record(const std::string& record);
+  void Trim(bool force = false);
 
   RecordLog* log_ = nullptr;
   std::deque<PlayedGame> games_;
   std::size_t records_ = 0;  // records in the log
+  std::vector<std::string> unwritten_;
 };
 
 }  // namespace tindora

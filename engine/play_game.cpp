@@ -13,6 +13,10 @@ namespace tindora {
 namespace {
 
 constexpr std::int64_t kCreditRefill = 5000;
+// The pause before a stopped game is settled, and between tries of a
+// settlement the records refused.
+constexpr int kSettleDelayMs = 500;
+constexpr int kSettleRetryMs = 3000;
 
 }  // namespace
 
@@ -128,27 +132,42 @@ void Game::OnReelsStopped() {
 }
 
 void Game::DoOnEndOfGameAfterDelay() {
-  host_.FrameHeldScatters();
-
+  // The settlement is worked out on a copy of the series and booked first:
+  // only once the records hold it does the screen show it. A booking the
+  // store refuses leaves the game waiting on its stopped reels in the fault
+  // hold; the end-of-game timer tries again.
   const std::int64_t total = TotalWin(state);
+  GameState next = state;
+  if (next.freeGamesLeft >= 0 && next.prevFreeGamesLeft > 0) next.freeGamesWon += total;
+  const bool renewed = next.freeGamesLeft > next.prevFreeGamesLeft;
+  const bool over = next.freeGamesLeft <= 0;
+  next.prevFreeGamesLeft = next.freeGamesLeft;
+  const bool waiting = over ? false : renewed || controls.playFreeGamesButton.Visible();
+
+  // The win is booked with the settled game and the series after it in the
+  // journal; it is offered for the double-up outside a free-game series.
+  PlayedGame settled = playing_;
+  settled.win = total;
+  // What the player holds once the account has the win: the win replaces
+  // the last win, or nothing changes.
+  settled.balanceAfter = PlayedMeter() + (total > 0 ? total : LastWin());
+  const GameJournal journal{true, settled, SeriesOf(next, waiting)};
+  if (!account.SettleGame(total, total > 0 && next.freeGamesLeft == -1, FormatJournal(journal))) {
+    ShowAccount();
+    controls.endOfGameTimer.SetInterval(kSettleRetryMs);
+    controls.endOfGameTimer.SetEnabled(true);
+    return;
+  }
+  controls.endOfGameTimer.SetInterval(kSettleDelayMs);
+  state = next;
+  playing_ = settled;
+
+  host_.FrameHeldScatters();
   for (int line = 1; line <= state.linesPlayed; ++line)
     if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
+  if (renewed) SetFreeGamesDisplay("set");
+  if (over) SetFreeGamesDisplay("show");
 
-  if (state.freeGamesLeft >= 0 && state.prevFreeGamesLeft > 0) state.freeGamesWon += total;
-  if (state.freeGamesLeft > state.prevFreeGamesLeft) SetFreeGamesDisplay("set");
-  if (state.freeGamesLeft <= 0) SetFreeGamesDisplay("show");
-  state.prevFreeGamesLeft = state.freeGamesLeft;
-
-  // The win is booked before it shows, with the settled game and the series
-  // after it in the journal; it is offered for the double-up outside a
-  // free-game series.
-  playing_.win = total;
-  // What the player holds once the account has the win: the win replaces the
-  // last win, or nothing changes.
-  playing_.balanceAfter = PlayedMeter() + (total > 0 ? total : LastWin());
-  const GameJournal settled{true, playing_,
-                            SeriesOf(state, controls.playFreeGamesButton.Visible())};
-  account.SettleGame(total, total > 0 && state.freeGamesLeft == -1, FormatJournal(settled));
   // A second write: a kill before it is made up for at the next start.
   history.Add(playing_);
   if (total > 0) {
@@ -173,7 +192,12 @@ bool Game::FinishJournal() {
   if (text.empty()) return false;
   std::optional<GameJournal> journal = ParseJournal(text);
   if (!journal) {
-    std::fprintf(stderr, "tindora: the journal of the last game cannot be read; it is left out\n");
+    // Kept aside, and the stake it booked handed back: the game is void.
+    const std::optional<std::int64_t> stake = JournalStake(text);
+    const std::int64_t number = account.State().gameNumber;
+    if (!stake) std::fprintf(stderr, "tindora: the journal's stake cannot be read either\n");
+    if (account.VoidJournal(stake.value_or(0))) history.AddVoided(number, stake.value_or(0));
+    ShowAccount();
     return false;
   }
   PlayedGame& game = journal->game;

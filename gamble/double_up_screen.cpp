@@ -188,9 +188,9 @@ void DoubleUpScreen::Resume() {
     DisableChoices();
     betLost = false;
     ShowCardFace(card_);
-    SettleBet();
+    if (!SettleBet()) RetryLater(cardWaitTimer);
   } else if (s.gambleAmount == 0 || s.gambles >= 5) {
-    HandBack(true);
+    if (!HandBack(true)) RetryLater(cardShownTimer);
   }
 }
 
@@ -225,21 +225,31 @@ void DoubleUpScreen::Gamble(CardBet bet) {
 void DoubleUpScreen::CardWaitTick() {
   // The stopwatch decides, as it counts "more than" half a second; an early
   // wake-up looks again a millisecond later.
-  if (!stopwatch_->TimeUp(500)) {
+  if (stopwatch_ && !stopwatch_->TimeUp(500)) {
     cardWaitTimer.SetInterval(1);
     return;
   }
   cardWaitTimer.SetEnabled(false);
   stopwatch_.reset();
-  SettleBet();
+  if (!SettleBet()) RetryLater(cardWaitTimer);
 }
 
-void DoubleUpScreen::SettleBet() {
+// A settlement the records refused waits with the card showing, in the
+// fault hold, and is tried again.
+void DoubleUpScreen::RetryLater(Timer& timer) {
+  host_.ShowAccount();
+  timer.SetInterval(kRetryMs);
+  timer.SetEnabled(true);
+}
+
+bool DoubleUpScreen::SettleBet() {
   Account& account = host_.GameAccount();
+  // Booked first: the card's outcome shows once the records hold it.
+  if (!account.SettleCard()) return false;
+  cardWaitTimer.SetInterval(500);
   AddPreviousCard(card_);
   cardShownTicks = 0;
-  host_.BetSettled(bet_, card_, account.State().gambleAmount * CardBetMultiplier(bet_, card_));
-  account.SettleCard();
+  host_.BetSettled(bet_, card_, account.State().gambleAmount);
   if (CardBetMultiplier(bet_, card_) > 0) {
     youWinFlashTimer.SetEnabled(true);
     amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
@@ -250,32 +260,44 @@ void DoubleUpScreen::SettleBet() {
     sound_.PlaySoundFile(kGambleLoseSound, true);
   }
   cardShownTimer.SetEnabled(true);
+  return true;
 }
 
 void DoubleUpScreen::CardShownTick() {
   ++cardShownTicks;
   if (cardShownTicks <= 3) return;
   cardShownTimer.SetEnabled(false);
+  cardShownTimer.SetInterval(500);
   ShowCardBack();
+  const bool over = GambleCount() >= 5 || betLost;
+  if (over && !HandBack(true)) {
+    // The choices stay off until the gamble is handed back.
+    cardShownTicks = 3;
+    RetryLater(cardShownTimer);
+    return;
+  }
   EnableChoices();
-  if (GambleCount() >= 5 || betLost) HandBack(true);
 }
 
 void DoubleUpScreen::TakeWin() {
   HandBack(false);
 }
 
-void DoubleUpScreen::HandBack(bool restartCount) {
+bool DoubleUpScreen::HandBack(bool restartCount) {
   Account& account = host_.GameAccount();
   const std::int64_t amount = account.State().gambleAmount;
   // Back on the main window: counted into the credits scored and, in the
   // Credits game type, the last win.
-  if (!account.EndGamble(restartCount)) return;
+  if (!account.EndGamble(restartCount)) {
+    host_.ShowAccount();
+    return false;
+  }
   Hide();
   host_.ShowMainWindow();
   host_.CountUpWins(amount);
   host_.ShowAccount();
   host_.RefreshMainWindow();
+  return true;
 }
 
 void DoubleUpScreen::ShowCardFace(int card) {

@@ -94,10 +94,13 @@ class DoubleUpScreen : public Window {
  private:
   void Gamble(CardBet bet);
   void CardWaitTick();
-  void SettleBet();
+  // Each false when the records refused the booking (nothing changed).
+  bool SettleBet();
   // The amount back to the main window; a loss or the fifth bet restarts
   // the count of gambles.
-  void HandBack(bool restartCount);
+  bool HandBack(bool restartCount);
+  void RetryLater(Timer& timer);
+  static constexpr int kRetryMs = 3000;
   Image& CardFace(int card);
 
   Clock& clock_;

@@ -68,7 +68,10 @@ class Control {
   Rgb backColour{192, 192, 192};
   Align alignment = Align::Left;
   bool autoSize = false;  // labels sized to their text
-  bool stretch = false;   // images scale their picture to their size
+  // Labels: the caption wrapped at words, centred in the box, and set
+  // smaller when it would not fit whole.
+  bool wordWrap = false;
+  bool stretch = false;  // images scale their picture to their size
 
   // Option buttons: selected.
   bool Value() const { return value_; }

@@ -10,6 +10,10 @@
 
 namespace tindora {
 
+std::string TemporaryPrefix(const std::string& fileName) {
+  return "." + fileName + ".tindora-tmp-";
+}
+
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
@@ -23,7 +27,8 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 FileReplacement ReplaceFile(const std::filesystem::path& file, std::string_view text, bool sync) {
-  std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string temp =
+      (file.parent_path() / (TemporaryPrefix(file.filename().string()) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return {errno, file.parent_path()};
   int error = 0;
@@ -55,7 +60,7 @@ bool AppendToFile(const std::filesystem::path& file, std::string_view text, bool
 namespace {
 
 bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
-  const std::string prefix = "." + fileName + ".";
+  const std::string prefix = TemporaryPrefix(fileName);
   if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
   for (std::size_t i = prefix.size(); i < name.size(); ++i) {
     const char c = name[i];

@@ -17,7 +17,11 @@ struct FileReplacement {
   std::filesystem::path where;  // the file, or its folder when no file could be made
 };
 
-// A temporary file in the same folder (".<name>.XXXXXX"), flushed to disk,
+// The start of the name of a file's temporaries, ".<name>.tindora-tmp-": a
+// name no other program would give a file, so only our own are removed.
+std::string TemporaryPrefix(const std::string& fileName);
+
+// A temporary file in the same folder (".<name>.tindora-tmp-XXXXXX"), flushed to disk,
 // renamed over the old one, and the folder flushed: a kill at any moment
 // leaves the old file or the new one, never half of either. Without `sync`
 // the flushes are skipped: a kill still leaves one whole file, a power cut
@@ -30,8 +34,8 @@ FileReplacement ReplaceFile(const std::filesystem::path& file, std::string_view 
 bool AppendToFile(const std::filesystem::path& file, std::string_view text, bool sync = true);
 
 // Removes from `folder` the temporary files that a ReplaceFile of one of
-// `files` left when it was killed (".<name>." and the six characters mkstemp
-// chose), and nothing else; gives their names. Only for the holder of the
+// `files` left when it was killed (TemporaryPrefix and the six characters
+// mkstemp chose), and nothing else; gives their names. Only for the holder of the
 // folder's lock: another writer's temporary is not stale.
 std::vector<std::string> RemoveLeftTemporaries(const std::filesystem::path& folder,
                                                const std::vector<std::string>& files);

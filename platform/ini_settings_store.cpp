@@ -37,23 +37,43 @@ enum class FileState { Missing, Good, Bad };
 struct Loaded {
   FileState state = FileState::Missing;
   IniDocument document;
+  std::string why;  // what is wrong with a bad file
 };
 
 Loaded Load(const std::filesystem::path& file) {
   Loaded loaded;
   std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
+  auto status = std::filesystem::symlink_status(file, ec);
   if (ec || !std::filesystem::exists(status)) return loaded;
   loaded.state = FileState::Bad;
-  if (!std::filesystem::is_regular_file(status)) return loaded;
+  if (!std::filesystem::is_regular_file(status)) {
+    loaded.why = "it is not a plain file";
+    return loaded;
+  }
   auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kLargestSaneFile) return loaded;
+  if (ec || size > kLargestSaneFile) {
+    loaded.why = "it is larger than any settings file (" + std::to_string(size) + " bytes)";
+    return loaded;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) return loaded;
+  if (!in) {
+    loaded.why = std::string("it cannot be opened: ") + std::strerror(errno);
+    return loaded;
+  }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return loaded;
+  if (in.bad()) {
+    loaded.why = "it cannot be read";
+    return loaded;
+  }
+  if (text.empty()) {
+    loaded.why = "it is empty";
+    return loaded;
+  }
   std::optional<IniDocument> document = ParseIni(text);
-  if (!document) return loaded;
+  if (!document) {
+    loaded.why = "it is not in the settings format";
+    return loaded;
+  }
   loaded.state = FileState::Good;
   loaded.document = std::move(*document);
   return loaded;
@@ -89,7 +109,7 @@ std::string Timestamp() {
 
 // Moves a file the store cannot read out of the way, so the next write does
 // not destroy what a person may want to look at.
-void KeepAside(const std::filesystem::path& file) {
+void KeepUnreadableAside(const std::filesystem::path& file) {
   if (const auto kept = MoveAside(file, "corrupt")) {
     std::fprintf(stderr, "Tindora: settings file %s could not be read; kept as %s\n", file.c_str(),
                  kept->c_str());
@@ -141,9 +161,18 @@ StoreWrite IniSettingsStore::WriteSettings(const std::string& application,
   if (!MakeFolder(folder_)) return Failure(folder_, errno);
   const std::filesystem::path file = FileFor(application);
   Loaded loaded = Load(file);
-  if (loaded.state == FileState::Bad) KeepAside(file);
+  if (loaded.state == FileState::Bad) KeepUnreadableAside(file);
   for (const SettingChange& c : changes) loaded.document.Set(c.section, c.key, c.value);
   return Replace(file, FormatIni(loaded.document), sync_);
+}
+
+std::string IniSettingsStore::Unreadable(const std::string& application) {
+  return Load(FileFor(application)).why;
+}
+
+std::string IniSettingsStore::KeepAside(const std::string& application, const std::string& why) {
+  const auto kept = MoveAside(FileFor(application), why);
+  return kept ? kept->string() : std::string();
 }
 
 std::vector<std::string> IniSettingsStore::RemoveStaleTemporaries(

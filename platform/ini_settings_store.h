@@ -28,6 +28,8 @@ class IniSettingsStore : public SettingsStore {
                           const std::string& key, const std::string& defaultValue) override;
   StoreWrite WriteSettings(const std::string& application,
                            const std::vector<SettingChange>& changes) override;
+  std::string Unreadable(const std::string& application) override;
+  std::string KeepAside(const std::string& application, const std::string& why) override;
 
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path FileFor(const std::string& application) const;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "platform/durable_file.h"
 
@@ -66,25 +65,32 @@ std::vector<std::string> UnsealRecords(std::string_view text) {
   return records;
 }
 
-void MemoryRecordLog::Append(std::string_view record) {
+bool MemoryRecordLog::Append(std::string_view record) {
   if (EndsTorn(text)) text += '\n';
   text += SealRecord(record);
+  return true;
 }
 
-void MemoryRecordLog::Rewrite(const std::vector<std::string>& records) {
+bool MemoryRecordLog::Rewrite(const std::vector<std::string>& records) {
   text = Joined(records);
+  return true;
 }
 
 std::vector<std::string> FileRecordLog::Records() {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file_, ec);
-  if (ec || size > kLargestLog) return {};
+  oversized_ = !ec && size > kLargestLog;
+  std::vector<std::string> records;
   std::ifstream in(file_, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return UnsealRecords(text);
+  // Line by line, so a log of any size is read for its records.
+  for (std::string line; std::getline(in, line);) {
+    line += '\n';
+    for (std::string& r : UnsealRecords(line)) records.push_back(std::move(r));
+  }
+  return records;
 }
 
-void FileRecordLog::Append(std::string_view record) {
+bool FileRecordLog::Append(std::string_view record) {
   std::string line = SealRecord(record);
   {
     std::ifstream in(file_, std::ios::binary | std::ios::ate);
@@ -95,13 +101,15 @@ void FileRecordLog::Append(std::string_view record) {
       if (last != '\n') line.insert(line.begin(), '\n');
     }
   }
-  if (!AppendToFile(file_, line, sync_))
-    std::fprintf(stderr, "Tindora: could not add to %s\n", file_.c_str());
+  if (AppendToFile(file_, line, sync_)) return true;
+  std::fprintf(stderr, "Tindora: could not add to %s\n", file_.c_str());
+  return false;
 }
 
-void FileRecordLog::Rewrite(const std::vector<std::string>& records) {
-  if (ReplaceFile(file_, Joined(records), sync_).error != 0)
-    std::fprintf(stderr, "Tindora: could not rewrite %s\n", file_.c_str());
+bool FileRecordLog::Rewrite(const std::vector<std::string>& records) {
+  if (ReplaceFile(file_, Joined(records), sync_).error == 0) return true;
+  std::fprintf(stderr, "Tindora: could not rewrite %s\n", file_.c_str());
+  return false;
 }
 
 }  // namespace tindora

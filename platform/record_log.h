@@ -16,9 +16,12 @@ class RecordLog {
   // Every whole record, oldest first.
   virtual std::vector<std::string> Records() = 0;
   // Adds a record (no line break inside); on disk when the call returns.
-  virtual void Append(std::string_view record) = 0;
+  // False when it could not be written.
+  virtual bool Append(std::string_view record) = 0;
   // Replaces the whole log at once: a kill leaves the old log or the new.
-  virtual void Rewrite(const std::vector<std::string>& records) = 0;
+  virtual bool Rewrite(const std::vector<std::string>& records) = 0;
+  // The last Records() found the log larger than its bound.
+  virtual bool Oversized() const { return false; }
 };
 
 // The line of a record: the record, its checksum, a line break.
@@ -32,8 +35,8 @@ std::uint32_t Crc32(std::string_view bytes);
 class MemoryRecordLog : public RecordLog {
  public:
   std::vector<std::string> Records() override { return UnsealRecords(text); }
-  void Append(std::string_view record) override;
-  void Rewrite(const std::vector<std::string>& records) override;
+  bool Append(std::string_view record) override;
+  bool Rewrite(const std::vector<std::string>& records) override;
   std::string text;
 };
 
@@ -45,14 +48,18 @@ class FileRecordLog : public RecordLog {
   enum class Durability { Synced, Unsynced };
   explicit FileRecordLog(std::filesystem::path file, Durability durability = Durability::Synced)
       : file_(std::move(file)), sync_(durability == Durability::Synced) {}
+  // Reads a log of any size, line by line; one beyond the bound (16 MB) is
+  // Oversized(), for its reader to rewrite.
   std::vector<std::string> Records() override;
-  void Append(std::string_view record) override;
-  void Rewrite(const std::vector<std::string>& records) override;
+  bool Append(std::string_view record) override;
+  bool Rewrite(const std::vector<std::string>& records) override;
+  bool Oversized() const override { return oversized_; }
   const std::filesystem::path& File() const { return file_; }
 
  private:
   std::filesystem::path file_;
   bool sync_ = true;
+  bool oversized_ = false;
 };
 
 }  // namespace tindora

@@ -9,12 +9,13 @@ namespace tindora {
 
 ResetReport ResetMeters(const std::filesystem::path& folder) {
   // A folder whose records a running game or tindora-sim keeps is left
-  // alone: it would write its meters straight back. A folder never locked
-  // gets no lock file from the reset.
+  // alone: it would write its meters straight back. The reset acts only
+  // while it holds the folder's lock; a missing folder has nothing to reset.
+  std::error_code missing;
+  if (!std::filesystem::exists(folder, missing))
+    return {true, "nothing to reset: no meters in " + folder.string() + "\n"};
   StoreLock lock;
-  std::error_code lockMissing;
-  if (std::filesystem::exists(folder / StoreLock::kFileName, lockMissing) &&
-      lock.Acquire(folder) == StoreLock::State::Busy)
+  if (lock.Acquire(folder) != StoreLock::State::Held)
     return {false, lock.Error() + "; nothing was moved\n"};
   ResetReport report;
   bool moved = false;

@@ -10,8 +10,8 @@ namespace tindora {
 // Every file of the settings folder that holds money, meters or counters:
 // the history too, whose games carry the game counter's numbers and the
 // credits of their time.
-inline constexpr std::array<const char*, 3> kMeterFiles{"Tindora.ini", "Games.ini",
-                                                        "Tindora.history"};
+inline constexpr std::array<const char*, 4> kMeterFiles{"Tindora.ini", "Tindora-previous.ini",
+                                                        "Games.ini", "Tindora.history"};
 
 struct ResetReport {
   bool ok = true;
@@ -19,8 +19,8 @@ struct ResetReport {
 };
 
 // Moves each of kMeterFiles in `folder` that exists to
-// "<file>.reset-<UTC time stamp>"; moves nothing while another program
-// holds the folder's lock.
+// "<file>.reset-<UTC time stamp>"; moves nothing unless it holds the
+// folder's lock.
 ResetReport ResetMeters(const std::filesystem::path& folder);
 
 }  // namespace tindora

@@ -34,6 +34,15 @@ class SettingsStore {
                           const std::string& key, const std::string& value) {
     return WriteSettings(application, {{section, key, value}});
   }
+  // Why an application's file is there but cannot be read (not a file, too
+  // large, not in the settings format); empty when it reads or is missing.
+  virtual std::string Unreadable(const std::string& /*application*/) { return {}; }
+  // Moves an application's file aside under a name of its own, kept for a
+  // person to look at ("Tindora.ini.damaged-<time>"); that name, or empty
+  // when nothing was moved.
+  virtual std::string KeepAside(const std::string& /*application*/, const std::string& /*why*/) {
+    return {};
+  }
 };
 
 // The store in memory, each application's values kept as the text of its
@@ -44,17 +53,25 @@ class MemorySettingsStore : public SettingsStore {
                           const std::string& key, const std::string& defaultValue) override;
   StoreWrite WriteSettings(const std::string& application,
                            const std::vector<SettingChange>& changes) override;
+  std::string Unreadable(const std::string& application) override;
+  std::string KeepAside(const std::string& application, const std::string& why) override;
   bool Has(const std::string& application, const std::string& section,
            const std::string& key) const;
   // The text of an application's file; empty when nothing was written.
   std::string FileText(const std::string& application) const;
+  // Puts text in an application's file as a damaged disk or a person might.
+  void SetFileText(const std::string& application, const std::string& text);
+  // The names of the files, those kept aside included.
+  std::vector<std::string> Applications() const;
 
  private:
   // The text as the file would hold it, and what it reads as.
   struct File {
     std::string text;
     IniDocument document;
+    bool readable = true;
   };
+  int asideCount_ = 0;
   std::map<std::string, File> files_;
 };
 
@@ -70,6 +87,12 @@ class FailingSettingsStore : public SettingsStore {
   }
   StoreWrite WriteSettings(const std::string& application,
                            const std::vector<SettingChange>& changes) override;
+  std::string Unreadable(const std::string& application) override {
+    return backing_.Unreadable(application);
+  }
+  std::string KeepAside(const std::string& application, const std::string& why) override {
+    return Failing() ? std::string() : backing_.KeepAside(application, why);
+  }
 
   void FailWith(std::string reason) { failure_ = std::move(reason); }
   void Heal() { failure_.clear(); }

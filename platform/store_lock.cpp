@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,17 +11,40 @@
 
 namespace tindora {
 
+namespace {
+
+std::string CannotLock(const std::filesystem::path& folder, const std::string& why) {
+  return "the settings folder " + folder.string() + " cannot be locked: " + why +
+         "; nothing is played or changed there without its lock";
+}
+
+}  // namespace
+
 StoreLock::State StoreLock::Acquire(const std::filesystem::path& folder) {
   Release();
   error_.clear();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error_ = CannotLock(folder, ec.message());
+    return State::Unavailable;
+  }
   const std::filesystem::path file = folder / kFileName;
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0600);
   // An existing lock file in a folder made read-only still locks.
-  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | flags);
   if (fd < 0) {
-    error_ = file.string() + ": " + std::strerror(errno);
+    const int error = errno;
+    error_ = CannotLock(folder, file.string() + ": " +
+                                    (error == ELOOP ? std::string("it is a symbolic link")
+                                                    : std::string(std::strerror(error))));
+    return State::Unavailable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error_ = CannotLock(folder, file.string() + ": it is not a plain file");
     return State::Unavailable;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -31,7 +55,7 @@ StoreLock::State StoreLock::Acquire(const std::filesystem::path& folder) {
                " are in use: the game or tindora-sim keeps its records there";
       return State::Busy;
     }
-    error_ = file.string() + ": " + std::strerror(error);
+    error_ = CannotLock(folder, file.string() + ": " + std::strerror(error));
     return State::Unavailable;
   }
   fd_ = fd;

@@ -1,9 +1,11 @@
 #pragma once
 // The lock on a settings folder: one program at a time keeps its records
-// there, the game or the simulator's auto play. An advisory lock on the file
-// "Tindora.lock" in the folder; the system drops it when its holder ends,
-// however it ends, so a killed holder leaves nothing stale. The file itself
-// stays.
+// there, the game, the simulator's auto play or the reset of the meters. An
+// advisory lock on the file "Tindora.lock" in the folder; the system drops
+// it when its holder ends, however it ends, so a killed holder leaves
+// nothing stale. The file itself stays. Nobody acts on a folder without its
+// lock: a lock that cannot be made or taken is a refusal, never a reason to
+// go on without one.
 #include <filesystem>
 #include <string>
 
@@ -14,8 +16,9 @@ class StoreLock {
   enum class State {
     Held,         // this program holds the folder
     Busy,         // another running program holds it
-    Unavailable,  // no lock file can be made (a read-only folder, a file in
-                  // the way): nobody can write there, so nobody needs one
+    Unavailable,  // no lock can be made there (a symbolic link or a folder
+                  // in the lock's place, a file in the folder's, no
+                  // permission): Error() names the folder and the reason
   };
 
   StoreLock() = default;
@@ -24,10 +27,11 @@ class StoreLock {
   StoreLock& operator=(const StoreLock&) = delete;
 
   // Makes the folder if it is missing, then takes its lock without waiting.
+  // The lock file is never reached through a symbolic link.
   State Acquire(const std::filesystem::path& folder);
   void Release();
   bool Held() const { return fd_ >= 0; }
-  // Why the lock was not taken, for a message.
+  // Why the lock was not taken, naming the folder, for a message.
   const std::string& Error() const { return error_; }
 
   static constexpr const char* kFileName = "Tindora.lock";

@@ -20,10 +20,10 @@ void DoubleUpWiring::BetSettled(const CardBet& bet, int card, std::int64_t amoun
   Game& game = mainWindow_.game;
   const std::string choice =
       bet.on == CardBet::On::Suit ? SuitKey(bet.choice) : (bet.choice == kRed ? "red" : "black");
-  // The account's count of bets names the bet: told again after a restart,
-  // it is not recorded twice.
+  // The account's count of bets (with this one settled) names the bet:
+  // told again after a restart, it is not recorded twice.
   game.history.AddGamble({choice, SuitKey(card), amount > 0, game.PlayedMeter() + amount,
-                          game.account.State().gambles + 1});
+                          game.account.State().gambles});
 }
 
 }  // namespace tindora

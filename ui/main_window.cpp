@@ -43,8 +43,9 @@ MainWindow::MainWindow(Services& s)
   onPaint = [this] { mainLoop.Paint(); };
   // Unloading books nothing: every credit is in the records already.
   onUnload = [this] { endWaitTimer.SetEnabled(false); };
+  // A game held by the records' fault does not hold the end.
   endWaitTimer.onTick = [this] {
-    if (!GameInFlight()) EndInOrder();
+    if (!GameInFlight() || !game.account.Saved()) EndInOrder();
   };
 }
 
@@ -92,7 +93,7 @@ std::vector<Place> MainWindow::Places() {
       {c.betButtons[5], area, {560, 547, 80, 50}},
       {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
       {c.doubleUpButton, area, {35, 510, 100, 72}},
-      {c.recordsFaultLabel, area, {100, 250, 600, 76}},
+      {c.recordsFaultLabel, area, {80, 215, 640, 150}},
   };
   // The marker column left of the reels; the markers' own places come from
   // the pay-line markers.
@@ -157,11 +158,13 @@ void MainWindow::PlaceControls() {
   c.doubleUpButton.SetPicture("doubleup");
 
   // Over the middle of the reels, in the counters' yellow on the game's red,
-  // while the records cannot be saved.
+  // while the records cannot be saved or were found damaged: wrapped, and
+  // whole at every scale.
   StyleLabel(c.recordsFaultLabel, 13.5, true, kYellow);
   c.recordsFaultLabel.transparent = false;
   c.recordsFaultLabel.backColour = kBackground;
   c.recordsFaultLabel.alignment = Align::Centre;
+  c.recordsFaultLabel.wordWrap = true;
 
   // Twenty marker images; nine of them show the lines' markers, the others
   // stay hidden.
@@ -333,7 +336,7 @@ bool MainWindow::GameInFlight() const {
 }
 
 bool MainWindow::CloseBoxClick() {
-  if (!GameInFlight()) {
+  if (!GameInFlight() || !game.account.Saved()) {
     EndInOrder();
     return true;
   }
@@ -346,11 +349,14 @@ bool MainWindow::CloseBoxClick() {
 
 void MainWindow::EndInOrder() {
   if (services.program.Ending()) return;
-  const bool saved = game.account.Retry();
-  if (!saved)
-    std::fprintf(stderr, "tindora: ending with the records not saved: %s\n",
+  // Every action was written before it was applied: the records hold what
+  // the screen shows, even when the store refuses writes now.
+  if (!game.account.Retry() && game.account.Damaged().empty())
+    std::fprintf(stderr,
+                 "tindora: ending in the fault hold; the records hold the last action "
+                 "written (%s)\n",
                  game.account.SaveError().c_str());
-  CloseProgram(saved ? 0 : 1);
+  CloseProgram(0);
 }
 
 void MainWindow::CloseProgram(int status) {

@@ -159,7 +159,9 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
 TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   mainWindow.menuButton.Click();
   // What the last run left in play.
-  store.WriteSettings("Tindora", {{"session", "Balance", "200"}, {"session", "LastWin", "50"}});
+  store.WriteSettings(
+      "Tindora",
+      {{"meters", "CredIn", "200"}, {"session", "Balance", "200"}, {"session", "LastWin", "50"}});
   mainWindow.RestoreAccount();
   Click(menu.takeOutButton);
   QMessageBox* box = messages.OpenBox();

@@ -417,6 +417,40 @@ TEST_P(ScaledRendering, EveryControlFillsItsScaledPlace) {
   }
 }
 
+// The records' fault message: a long text wraps over several lines inside
+// its box and stays whole (nothing touches the box's edges), at the scene's
+// size and at the scales of small and large screens.
+class WrappedMessage : public ScaledRendering {};
+
+TEST_P(WrappedMessage, IsWholeInsideItsBox) {
+  const double s = GetParam();
+  Label message("message");
+  message.Move(80, 215, 640, 150);
+  message.font = {13.5, true};
+  message.foreColour = {255, 255, 0};
+  message.transparent = false;
+  message.backColour = {200, 0, 0};
+  message.alignment = Align::Centre;
+  message.wordWrap = true;
+  message.SetCaption(
+      "The records cannot be saved: /home/player/.config/Tindora/Tindora.ini: No space left on "
+      "device. No game, credit or payout until they can be. Tindora.ini is damaged (its checksum "
+      "does not match its values); kept as /home/player/.config/Tindora/"
+      "Tindora.ini.damaged-20261217T172924Z; the previous copy of the records is used.");
+  window.Add(message);
+  const QImage device = RenderAt(s);
+  const SceneScale at{s, QPoint(7, 5)};
+  const QRect place = at.Map(QRect(80, 215, 640, 150));
+  const QRect ink = InkBox(device, {200, 0, 0}, place);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(place.adjusted(1, 1, -1, -1).contains(ink))
+      << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+  // Several lines: the ink is taller than one line of the font.
+  EXPECT_GT(ink.height(), 3 * 13.5 * s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WrappedMessage, ::testing::Values(0.5, 1.0, 1.8, 2.7));
+
 // A caption is set at the scaled size: as large as the scene's caption
 // times the scale, with the sharp edges of text, not the soft ones of a
 // small picture enlarged.

@@ -39,7 +39,8 @@ draw_pause() {
 mkdir -p "$settings"
 echo "lock of another program" >"$settings/Cargo.lock"
 echo "lock of another program" >"$settings/yarn.lock"
-printf '[meters]\nCredIn=99' >"$settings/.Tindora.ini.Ab3xYz"
+echo "a backup of another program" >"$settings/.Tindora.ini.backup"
+printf '[meters]\nCredIn=99' >"$settings/.Tindora.ini.tindora-tmp-Ab3xYz"
 
 value() {  # key: the stored text in Tindora.ini
   sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d '\r'
@@ -53,9 +54,10 @@ reconciled() {  # CredIn - CredOut - CredPlayed + CredWon
 }
 
 start_tindora "$program" --windowed --settings-dir "$settings"
-wait_until 30 '[ ! -e "$settings/.Tindora.ini.Ab3xYz" ]' || fail "the temporary of an interrupted write is still there"
+wait_until 30 '[ ! -e "$settings/.Tindora.ini.tindora-tmp-Ab3xYz" ]' || fail "the temporary of an interrupted write is still there"
 # The clean-up that removed it has passed the files of other programs.
-[ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] || fail "files of another program were removed"
+[ -f "$settings/Cargo.lock" ] && [ -f "$settings/yarn.lock" ] && [ -f "$settings/.Tindora.ini.backup" ] ||
+  fail "files of another program were removed"
 
 put_in_credits "$ini"
 click_scene 600 520  # nine lines: more games end in a win

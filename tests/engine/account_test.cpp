@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <regex>
 
 namespace tindora {
 namespace {
@@ -218,18 +221,27 @@ TEST_F(AccountTest, EveryActionFollowsTheGamesRulesAndIsStoredBeforeItReturns) {
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(AccountTest, TheRecordIsPlainIniBesideTheMeters) {
+TEST_F(AccountTest, TheRecordIsPlainIniBesideTheMetersSealedAndKeptTwice) {
   ASSERT_TRUE(account.PutIn(1000));
   ASSERT_TRUE(account.StakeGame(9, false, "game drawn"));
   ASSERT_TRUE(account.SettleGame(40, true, "game settled"));
   ASSERT_TRUE(account.StartGamble());
   ASSERT_TRUE(account.DrawCard({kHeartsCard, kRed}));
-  EXPECT_EQ(disk.FileText("Tindora"),
-            "[meters]\nCredIn=1000\nCredOut=0\nCredPlayed=9\nCredWon=0\n\n"
-            "[session]\nGameType=Credits\nBalance=991\nScored=0\nLastWin=40\nDoubleUpOffer=0\n"
-            "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\n\n"
-            "[game]\nJournal=game settled\n");
+  const std::string values =
+      "[meters]\nCredIn=1000\nCredOut=0\nCredPlayed=9\nCredWon=0\n\n"
+      "[session]\nGameType=Credits\nBalance=991\nScored=0\nLastWin=40\nDoubleUpOffer=0\n"
+      "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\n\n"
+      "[game]\nJournal=game settled\n\n";
+  const std::string text = disk.FileText("Tindora");
+  EXPECT_EQ(text.substr(0, values.size()), values);
+  EXPECT_TRUE(std::regex_match(text.substr(values.size()),
+                               std::regex("\\[record\\]\nSequence=5\nChecksum=[0-9a-f]{8}\n")))
+      << text;
   EXPECT_EQ(disk.FileText("Games"), "[Porvanel]\nGamesPlayed=\" 1\"\n");
+  // The copy before it: the record of the action before.
+  EXPECT_NE(disk.FileText("Tindora-previous").find("Sequence=4\n"), std::string::npos);
+  EXPECT_NE(disk.FileText("Tindora-previous").find("Gamble=40\nGambles=0\nCard=\nBet=\n"),
+            std::string::npos);
 }
 
 TEST_F(AccountTest, ARefusedActionChangesNothing) {
@@ -274,71 +286,217 @@ TEST_F(AccountTest, ARefusedActionChangesNothing) {
   EXPECT_FALSE(account.TakeOut());
 }
 
-TEST_F(AccountTest, AStoreThatCannotBeWrittenLosesNothingAndLocksNewPlayUntilItCan) {
+TEST_F(AccountTest, AWriteTheStoreRefusesIsNotActedOnAndHoldsTheGameUntilAWriteSucceeds) {
   ASSERT_TRUE(account.PutIn(1000));
   ASSERT_TRUE(account.StakeGame(10, false));
+  const Session staked = account.State();
+  const MeterBook meters = account.Meters();
   store.FailWith("No space left on device");
 
-  // What is in flight settles in memory.
-  EXPECT_TRUE(account.SettleGame(40, true));
+  // Nothing acts in memory: every action, starting or finishing, is
+  // refused and leaves the account as the disk holds it.
+  EXPECT_FALSE(account.SettleGame(40, true));
   EXPECT_FALSE(account.Saved());
   EXPECT_EQ(account.SaveError(), "No space left on device");
-  EXPECT_EQ(account.State().lastWin, 40);
-  EXPECT_EQ(Stored("session", "LastWin"), "0");  // the disk still has the last good record
-
-  // Nothing new starts; each refusal tried the store again.
   const int triesBefore = store.refused;
   EXPECT_FALSE(account.StakeGame(10, false));
   EXPECT_FALSE(account.PutIn(100));
   EXPECT_FALSE(account.TakeOut());
   EXPECT_FALSE(account.CollectWin());
-  EXPECT_FALSE(account.StartGamble());
   EXPECT_FALSE(account.SwitchType(true));
   EXPECT_FALSE(account.EndSession());
-  EXPECT_EQ(store.refused, triesBefore + 7);
+  EXPECT_EQ(store.refused, triesBefore + 6);
   EXPECT_NE(account.Refusal().find("No space left on device"), std::string::npos);
   EXPECT_FALSE(account.Retry());
+  EXPECT_EQ(account.State(), staked);
+  EXPECT_EQ(account.Meters(), meters);
+  ExpectStoredAsHeld("held");
 
   // Standard error heard of it once, not at every try.
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], "the records cannot be saved: No space left on device");
 
-  // Room again: the next action writes everything held meanwhile.
+  // Room again: the hold ends with the first write, and the settlement is
+  // made then.
   store.Heal();
-  ASSERT_TRUE(account.StartGamble());
-  EXPECT_TRUE(account.Saved());
+  ASSERT_TRUE(account.Retry());
   EXPECT_EQ(warnings.back(), "the records are saved again");
+  ASSERT_TRUE(account.SettleGame(40, true));
+  ASSERT_TRUE(account.StartGamble());
   ExpectStoredAsHeld("healed");
   EXPECT_EQ(Account::Peek(store).session.gambleAmount, 40);
 }
 
-TEST_F(AccountTest, TheFirstActionOfARunWritesEveryMeterInPlainForm) {
-  struct Case {
-    const char* stored;
-    std::int64_t putIn;
-    const char* expected;
+// The counter's write may fail after the record's: the action stands (the
+// record has it), the game holds, and the counter is brought up later.
+TEST_F(AccountTest, ACounterThatCannotBeWrittenAfterTheRecordCatchesUp) {
+  ASSERT_TRUE(account.PutIn(100));
+  struct CounterFails : SettingsStore {
+    SettingsStore& next;
+    bool fail = true;
+    explicit CounterFails(SettingsStore& s) : next(s) {}
+    std::string ReadSetting(const std::string& a, const std::string& s, const std::string& k,
+                            const std::string& d) override {
+      return next.ReadSetting(a, s, k, d);
+    }
+    StoreWrite WriteSettings(const std::string& a, const std::vector<SettingChange>& c) override {
+      if (fail && a == "Games") return StoreWrite::Failed("Games.ini: Read-only file system");
+      return next.WriteSettings(a, c);
+    }
+  } counterFails(store);
+  Account run(counterFails);
+  run.warn = [](const std::string&) {};
+  run.Load();
+  ASSERT_TRUE(run.StakeGame(1, false));
+  EXPECT_EQ(Account::Peek(store).session.gameNumber, 1);
+  EXPECT_FALSE(run.Saved());
+  counterFails.fail = false;
+  ASSERT_TRUE(run.Retry());
+  EXPECT_EQ(Account::Peek(store).gamesPlayed, 1);
+}
+
+// Whole decimal numbers only: what is not one is unreadable, never rounded.
+TEST(AccountRecord, ValuesAreWholeDecimalNumbersOrUnreadable) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> value;
+    bool signedValue = false;
+  } cases[] = {
+      {"250", 250},
+      {"0042", 42},
+      {"2147483648", 2147483648},
+      {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+      {"9223372036854775808", std::nullopt},
+      {"2999.5", std::nullopt},
+      {"2.9e3", std::nullopt},
+      {"3e0", std::nullopt},
+      {"-5", std::nullopt},
+      {"-5", -5, true},
+      {"+3", std::nullopt},
+      {" 17 ", std::nullopt},
+      {"", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,000", std::nullopt},
+      {"lots", std::nullopt},
   };
-  const Case cases[] = {
-      {"250", 1000, "1250"}, {"0042", 0, "42"},                // an update by 0 still writes
-      {"-5", 3, "-2"},       {"2147483647", 1, "2147483648"},  // past 32 bits: nothing wraps
-      {" 17 ", 1, "18"},
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseRecordWhole(c.text, c.signedValue), c.value) << '"' << c.text << '"';
+}
+
+// Each way a copy is damaged: the copy is named (on standard error and in
+// the notice the screen shows), kept aside under a name of its own, and the
+// previous good copy is used.
+TEST_F(AccountTest, ADamagedCopyIsKeptAsideAndNamedAndThePreviousGoodCopyIsUsed) {
+  const auto cutAfter = [](const std::string& what) {
+    return [what](std::string text) { return text.substr(0, text.find(what) + what.size()); };
   };
-  for (const Case& c : cases) {
-    MemorySettingsStore fresh;
-    fresh.WriteSetting("Tindora", "meters", "CredIn", c.stored);
-    Account run(fresh);
-    run.Load();
-    ASSERT_TRUE(run.PutIn(c.putIn)) << c.stored;
-    EXPECT_EQ(fresh.ReadSetting("Tindora", "meters", "CredIn", ""), c.expected) << c.stored;
-    for (const char* key : {"CredOut", "CredPlayed", "CredWon"})
-      EXPECT_EQ(fresh.ReadSetting("Tindora", "meters", key, "(missing)"), "0") << key;
+  const auto replace = [](const std::string& from, const std::string& to) {
+    return [from, to](std::string text) { return text.replace(text.find(from), from.size(), to); };
+  };
+  const struct {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+  } damages[] = {
+      {"junk appended", [](std::string t) { return t + "\x01\x02 junk"; }},
+      {"empty", [](std::string) { return std::string(); }},
+      {"one 0xFF byte", [](std::string) { return std::string("\xff"); }},
+      {"cut after Balance=29", cutAfter("Balance=29")},
+      {"cut before its seal", cutAfter("[record]\n")},
+      {"a value changed by hand", replace("Balance=2948", "Balance=2999")},
+      {"a fraction", replace("Balance=2948", "Balance=2947.5")},
+      {"an exponent", replace("CredIn=3000", "CredIn=3.0e3")},
+  };
+  for (const auto& d : damages) {
+    MemorySettingsStore copies;
+    Account first(copies);
+    first.warn = [](const std::string&) {};
+    first.Load();
+    ASSERT_TRUE(first.PutIn(3000));
+    ASSERT_TRUE(first.StakeGame(52, false));  // the previous copy: 3000 in
+    ASSERT_EQ(first.State().balance, 2948);
+    copies.SetFileText("Tindora", d.damage(copies.FileText("Tindora")));
+
+    std::vector<std::string> lines;
+    Account next(copies);
+    next.warn = [&](const std::string& line) { lines.push_back(line); };
+    next.Load();
+    EXPECT_TRUE(next.Damaged().empty()) << d.name;
+    EXPECT_EQ(next.State().balance, 3000) << d.name;
+    EXPECT_EQ(next.Meters(), (MeterBook{3000, 0, 0, 0})) << d.name;
+    EXPECT_NE(next.Notice().find("Tindora.ini is damaged"), std::string::npos)
+        << d.name << ": " << next.Notice();
+    EXPECT_NE(next.Notice().find("kept as Tindora.ini.damaged-1"), std::string::npos) << d.name;
+    ASSERT_FALSE(lines.empty()) << d.name;
+    EXPECT_EQ(lines[0], next.Notice().substr(0, lines[0].size())) << d.name;
+    // The damaged copy is there to look at, and the newest copy is made
+    // again from the previous one.
+    const std::vector<std::string> files = copies.Applications();
+    EXPECT_NE(std::find(files.begin(), files.end(), "Tindora.ini.damaged-1"), files.end())
+        << d.name;
+    EXPECT_EQ(Account::Peek(copies).session.balance, 3000) << d.name;
+    ASSERT_TRUE(next.PutIn(1)) << d.name;
+    EXPECT_TRUE(next.Notice().empty()) << d.name;
   }
+}
+
+TEST_F(AccountTest, WithNoGoodCopyTheGameHoldsAndEveryFileStays) {
+  ASSERT_TRUE(account.PutIn(3000));
+  ASSERT_TRUE(account.StakeGame(52, false));
+  disk.SetFileText("Tindora", disk.FileText("Tindora") + "junk");
+  disk.SetFileText("Tindora-previous", "");
+  const std::string main = disk.FileText("Tindora");
+  warnings.clear();
+  account.Load();
+  EXPECT_NE(account.Damaged().find("The records are damaged: no play"), std::string::npos);
+  EXPECT_NE(account.Damaged().find("Tindora.ini: it"), std::string::npos) << account.Damaged();
+  EXPECT_NE(account.Damaged().find("Tindora-previous.ini: it"), std::string::npos);
+  EXPECT_EQ(warnings, std::vector<std::string>{account.Damaged()});
+  EXPECT_FALSE(account.Saved());
+  EXPECT_FALSE(account.Retry());
+  EXPECT_FALSE(account.PutIn(10));
+  EXPECT_FALSE(account.StakeGame(1, false));
+  EXPECT_FALSE(account.EndSession());
+  EXPECT_EQ(account.Refusal(), account.Damaged());
+  EXPECT_EQ(disk.FileText("Tindora"), main);
+  EXPECT_EQ(disk.Applications(),
+            (std::vector<std::string>{"Games", "Tindora", "Tindora-previous"}));
+  // Another start holds the same way: nothing starts from 0.
+  Account again(disk);
+  again.warn = [](const std::string&) {};
+  again.Load();
+  EXPECT_FALSE(again.Damaged().empty());
+}
+
+TEST_F(AccountTest, TheNewerGoodCopyIsUsedAndARecordWithoutASealMustReconcile) {
+  ASSERT_TRUE(account.PutIn(100));
+  ASSERT_TRUE(account.PutIn(100));
+  // The newest copy swapped for an older one: the newer copy wins.
+  const std::string newer = disk.FileText("Tindora");
+  disk.SetFileText("Tindora", disk.FileText("Tindora-previous"));
+  disk.SetFileText("Tindora-previous", newer);
+  account.Load();
+  EXPECT_EQ(account.State().balance, 200);
+
+  // A record written before seals: read when its meters reconcile.
+  MemorySettingsStore old;
+  old.WriteSettings(
+      "Tindora",
+      {{"meters", "CredIn", "100"}, {"meters", "CredPlayed", "60"}, {"session", "Balance", "40"}});
+  Account reading(old);
+  reading.Load();
+  EXPECT_EQ(reading.State().balance, 40);
+  old.WriteSettings("Tindora", {{"session", "Balance", "41"}});
+  reading.warn = [](const std::string&) {};
+  reading.Load();
+  EXPECT_NE(reading.Damaged().find("do not add up"), std::string::npos) << reading.Damaged();
 }
 
 TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {
   // 2^53 + 1 and 2^62 - 257 lose nothing on the way.
-  store.WriteSettings("Tindora", {{"meters", "CredIn", "9007199254740993"},
-                                  {"meters", "CredWon", "4611686018427387647"}});
+  Session held;
+  held.balance = 4620693217682128640;
+  store.WriteSettings("Tindora",
+                      EncodeRecord({9007199254740993, 0, 0, 4611686018427387647}, held, 1));
   account.Load();
   ASSERT_TRUE(account.PutIn(1));
   EXPECT_EQ(Stored("meters", "CredIn"), "9007199254740994");
@@ -346,7 +504,8 @@ TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {
 
   // A meter at its limit refuses what would carry it beyond.
   const std::string max = "9223372036854775807";
-  store.WriteSettings("Tindora", {{"meters", "CredIn", "9223372036854775000"}});
+  held.balance = 9223372036854775000;
+  store.WriteSettings("Tindora", EncodeRecord({9223372036854775000, 0, 0, 0}, held, 9));
   account.Load();
   EXPECT_FALSE(account.PutIn(1000));
   EXPECT_NE(account.Refusal().find("CredIn"), std::string::npos);
@@ -361,27 +520,40 @@ TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {
   EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed", ""), " " + max);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("GamesPlayed"), std::string::npos);
+
+  // A gamble whose best card would carry it beyond 64 bits draws no card.
+  Session gamble;
+  gamble.gambleOpen = true;
+  gamble.gambleAmount = std::int64_t{1} << 62;
+  gamble.lastWin = gamble.gambleAmount;
+  store.WriteSettings("Tindora", EncodeRecord({}, gamble, 20));
+  account.Load();
+  EXPECT_FALSE(account.DrawCard({kHeartsCard, kRed}));
+  EXPECT_NE(account.Refusal().find("64-bit"), std::string::npos);
+  EXPECT_EQ(account.State().gambleAmount, std::int64_t{1} << 62);
 }
 
-TEST_F(AccountTest, EachUnreadableValueIsKeptAsideUnderAKeyOfItsOwn) {
-  store.WriteSettings("Tindora", {{"meters", "CredWon", "12abc"},
-                                  {"meters", "CredIn", "4e30"},
-                                  {"session", "Balance", "lots"}});
+TEST_F(AccountTest, AnUnreadableGameCounterIsKeptAsideUnderAKeyOfItsOwn) {
   store.WriteSetting("Games", "Porvanel", "GamesPlayed", "junk");
   account.Load();
-  EXPECT_EQ(Stored("meters", "CredWon_unreadable"), "12abc");
-  EXPECT_EQ(Stored("meters", "CredIn_unreadable"), "4e30");
-  EXPECT_EQ(Stored("session", "Balance_unreadable"), "lots");
-  EXPECT_EQ(Stored("meters", "CredWon"), "0");
   EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed_unreadable", ""), "junk");
-  EXPECT_EQ(warnings.size(), 4u);
-
-  // A second unreadable value keeps the first.
-  store.WriteSetting("Tindora", "meters", "CredWon", "again?");
+  EXPECT_EQ(warnings.size(), 1u);
+  store.WriteSetting("Games", "Porvanel", "GamesPlayed", "again?");
   account.Load();
-  EXPECT_EQ(Stored("meters", "CredWon_unreadable"), "12abc");
-  EXPECT_EQ(Stored("meters", "CredWon_unreadable2"), "again?");
-  EXPECT_EQ(Stored("meters", "CredWon"), "0");
+  EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed_unreadable", ""), "junk");
+  EXPECT_EQ(store.ReadSetting("Games", "Porvanel", "GamesPlayed_unreadable2", ""), "again?");
+}
+
+// A journal the start cannot read is kept aside and its stake handed back.
+TEST_F(AccountTest, AnUnreadableJournalIsKeptAsideAndItsStakeHandedBack) {
+  ASSERT_TRUE(account.PutIn(100));
+  ASSERT_TRUE(account.StakeGame(9, false, "game n=1 stops=99 phase=drawn"));
+  ASSERT_TRUE(account.VoidJournal(9));
+  EXPECT_EQ(account.State().balance, 100);
+  EXPECT_EQ(account.Meters(), (MeterBook{100, 0, 0, 0}));
+  EXPECT_EQ(account.State().journal, "");
+  EXPECT_EQ(Stored("game", "Journal_unreadable"), "game n=1 stops=99 phase=drawn");
+  ExpectStoredAsHeld("voided");
 }
 
 TEST_F(AccountTest, AGameCounterBehindTheRecordIsBroughtUp) {

@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
+#include "platform/durable_file.h"
 #include "platform/ini_settings_store.h"
 
 namespace tindora {
@@ -104,6 +107,28 @@ TEST(GameHistory, ADamagedRecordCostsOnlyItself) {
   EXPECT_EQ(Numbers(GameHistory(garbage)), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
+// Sealed records whose numbers do not fit their fields, or are below 0: a
+// win beyond any pay is skipped, never wrapped into a negative one.
+TEST(GameHistory, NumbersBeyondTheirFieldsAreUnreadableNeverWrapped) {
+  const std::string good = FormatPlayedGame(Game(1));
+  const struct {
+    const char* from;
+    const char* to;
+  } changes[] = {
+      {"wins=10,", "wins=64536,"},           {"wins=10,", "wins=-10,"},  {"win=34", "win=-34"},
+      {"win=34", "win=9223372036854775808"}, {"lines=9", "lines=65545"}, {"free=1", "free=2"},
+  };
+  for (const auto& c : changes) {
+    std::string record = FormatPlayedGame(Game(4));  // a free game
+    const std::size_t at = record.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    record.replace(at, std::string(c.from).size(), c.to);
+    MemoryRecordLog log;
+    log.text = SealRecord(good) + SealRecord(record);
+    EXPECT_EQ(Numbers(GameHistory(log)), (std::vector<std::int64_t>{1})) << c.to;
+  }
+}
+
 TEST(GameHistory, KeepsTheNewestHundredAndTheLogStaysBounded) {
   MemoryRecordLog log;
   GameHistory history(log);
@@ -171,23 +196,59 @@ TEST(GameHistory, TheJournalReadsBackAndRefusesWhatCannotBePlayed) {
   EXPECT_EQ(ParseJournal(""), std::nullopt);
 }
 
+// A log that is killed at its n-th write: in the middle of an append (part
+// of the line on disk) or of a rewrite (its temporary made, not renamed).
+class KilledRecordLog : public RecordLog {
+ public:
+  KilledRecordLog(FileRecordLog& log, int killAt, std::size_t cut)
+      : log_(log), killAt_(killAt), cut_(cut) {}
+  std::vector<std::string> Records() override { return log_.Records(); }
+  bool Append(std::string_view record) override {
+    if (++writes_ == killAt_) {
+      const std::string line = SealRecord(record);
+      AppendToFile(log_.File(), line.substr(0, cut_ % line.size()));
+      std::raise(SIGKILL);
+    }
+    return log_.Append(record);
+  }
+  bool Rewrite(const std::vector<std::string>& records) override {
+    if (++writes_ == killAt_) {
+      const auto temp =
+          log_.File().parent_path() / (TemporaryPrefix(log_.File().filename().string()) + "Kx9q2Z");
+      AppendToFile(temp, SealRecord(records.front()));
+      std::raise(SIGKILL);
+    }
+    return log_.Rewrite(records);
+  }
+
+ private:
+  FileRecordLog& log_;
+  int killAt_, writes_ = 0;
+  std::size_t cut_;
+};
+
 // A child process records games and books each on the meters, until it is
-// killed at a random moment; 120 times. After every kill the history reads,
-// holds a run of consecutive games that reaches at least as far as before,
-// and the meters file reads with a count no behind the history.
+// killed at a write chosen by a seeded draw; 120 times. After every kill the
+// history reads, holds a run of consecutive games that reaches at least as
+// far as before, and the meters file reads with a count no behind the
+// history.
 TEST(GameHistory, AKillDuringWritesNeverLosesAnOlderGameOrTheMeters) {
   const auto folder = std::filesystem::temp_directory_path() /
                       ("tindora-history-kill-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  FileRecordLog log(folder / "Tindora.history");
-  IniSettingsStore meters(folder);
-  std::mt19937 delays(7);
+  FileRecordLog file(folder / "Tindora.history", FileRecordLog::Durability::Unsynced);
+  IniSettingsStore meters(folder, IniSettingsStore::Durability::Unsynced);
+  std::mt19937 draws(7);
   std::int64_t reached = 0;
+  int rewrites = 0;
   for (int kill = 0; kill < 120; ++kill) {
+    const int killAt = std::uniform_int_distribution<int>(1, 40)(draws);
+    const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, 400)(draws);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      KilledRecordLog log(file, killAt, cut);
       GameHistory history(log);
       std::int64_t n = history.Games().empty() ? 0 : history.Games().back().number;
       for (;;) {
@@ -197,12 +258,12 @@ TEST(GameHistory, AKillDuringWritesNeverLosesAnOlderGameOrTheMeters) {
         if (n % 3 == 0) history.AddGamble({"red", "hearts", true, n});
       }
     }
-    ::usleep(std::uniform_int_distribution<int>(2000, 60000)(delays));
-    ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+    rewrites += !RemoveLeftTemporaries(folder, {"Tindora.history"}).empty();
 
-    const GameHistory history(log);
+    const GameHistory history(file);
     const std::vector<std::int64_t> numbers = Numbers(history);
     ASSERT_FALSE(reached > 0 && numbers.empty()) << "kill " << kill;
     for (std::size_t i = 1; i < numbers.size(); ++i)
@@ -216,7 +277,55 @@ TEST(GameHistory, AKillDuringWritesNeverLosesAnOlderGameOrTheMeters) {
         std::stoll(meters.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"));
     ASSERT_TRUE(counted == last || counted == last + 1) << "kill " << kill;
   }
-  EXPECT_GT(reached, 20);  // a game takes a few flushes to disk
+  EXPECT_GT(reached, 1000);  // games between kills, by the draws alone
+  EXPECT_GT(rewrites, 0);    // some kills cut a rewrite
+  std::filesystem::remove_all(folder);
+}
+
+// A line the log could not take is written once the log takes lines again,
+// once, in its place; a log beyond its bound is read for its games and
+// rewritten to the bound.
+TEST(GameHistory, ALineNotWrittenIsWrittenLaterOnce) {
+  struct RefusingLog : MemoryRecordLog {
+    bool refuse = false;
+    bool Append(std::string_view record) override {
+      return !refuse && MemoryRecordLog::Append(record);
+    }
+  } log;
+  GameHistory history(log);
+  history.Add(Game(1));
+  log.refuse = true;
+  history.Add(Game(2));
+  history.AddGamble({"red", "hearts", true, 2, 1});
+  EXPECT_EQ(Numbers(GameHistory(log)), (std::vector<std::int64_t>{1}));
+  log.refuse = false;
+  history.Add(Game(3));
+  history.Add(Game(3));
+  const GameHistory read(log);
+  EXPECT_EQ(Numbers(read), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(read.Games()[1].gambles.size(), 1u);
+  EXPECT_EQ(log.Records().size(), 4u);
+}
+
+TEST(GameHistory, ALogBeyondItsBoundIsReadAndRewritten) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tindora-history-large-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "Tindora.history";
+  {
+    std::string text;
+    for (int n = 1; n <= 30; ++n) text += SealRecord(FormatPlayedGame(Game(n)));
+    text += std::string(19 * 1024 * 1024, 'x') + "\n";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  FileRecordLog log(path);
+  const GameHistory history(log);
+  EXPECT_EQ(Numbers(history).size(), 30u);
+  EXPECT_LT(std::filesystem::file_size(path), 64u * 1024);
+  EXPECT_EQ(Numbers(GameHistory(log)).size(), 30u);
   std::filesystem::remove_all(folder);
 }
 

@@ -186,13 +186,24 @@ TEST_F(IniStoreTest, ChangesWrittenTogetherLandInOneReplace) {
 TEST_F(IniStoreTest, OnlyTheStoresOwnTemporariesAreRemovedAtStart) {
   // What a write killed between making its temporary and renaming it leaves,
   // beside files of other programs that merely look alike.
-  const std::vector<std::string> stale = {".Tindora.ini.Ab3xYz", ".Games.ini.000000",
-                                          ".Tindora.history.q1W2e3"};
-  const std::vector<std::string> foreign = {"Cargo.lock",         "yarn.lock",
-                                            "Tindora.ini.lock",   ".Tindora.ini.lock",
-                                            ".Tindora.ini.Ab3xY", ".Tindora.ini.Ab3xYz7",
-                                            ".Other.ini.Ab3xYz",  ".Tindora.ini.Ab-xYz",
-                                            "Tindora.ini",        ".Tindora.history.q1W2e",
+  const std::vector<std::string> stale = {".Tindora.ini.tindora-tmp-Ab3xYz",
+                                          ".Games.ini.tindora-tmp-000000",
+                                          ".Tindora.history.tindora-tmp-q1W2e3"};
+  // Among them what other programs leave: backups and old copies that end
+  // in six letters or digits as mkstemp's names do.
+  const std::vector<std::string> foreign = {"Cargo.lock",
+                                            "yarn.lock",
+                                            "Tindora.ini.lock",
+                                            ".Tindora.ini.lock",
+                                            ".Tindora.ini.backup",
+                                            ".Games.ini.old123",
+                                            ".Tindora.ini.Ab3xYz",
+                                            ".Tindora.ini.tindora-tmp-Ab3xY",
+                                            ".Tindora.ini.tindora-tmp-Ab3xYz7",
+                                            ".Other.ini.tindora-tmp-Ab3xYz",
+                                            ".Tindora.ini.tindora-tmp-Ab-xYz",
+                                            "Tindora.ini",
+                                            ".Tindora.history.tindora-tmp-q1W2e",
                                             "Tindora.history"};
   for (const auto& name : stale) WriteFile(name, "[meters]\nCredIn=");
   for (const auto& name : foreign) WriteFile(name, "kept");
@@ -201,8 +212,9 @@ TEST_F(IniStoreTest, OnlyTheStoresOwnTemporariesAreRemovedAtStart) {
   for (const std::string& name : RemoveLeftTemporaries(folder, {"Tindora.history"}))
     removed.push_back(name);
   std::sort(removed.begin(), removed.end());
-  EXPECT_EQ(removed, (std::vector<std::string>{".Games.ini.000000", ".Tindora.history.q1W2e3",
-                                               ".Tindora.ini.Ab3xYz"}));
+  EXPECT_EQ(removed, (std::vector<std::string>{".Games.ini.tindora-tmp-000000",
+                                               ".Tindora.history.tindora-tmp-q1W2e3",
+                                               ".Tindora.ini.tindora-tmp-Ab3xYz"}));
   std::vector<std::string> left = foreign;
   std::sort(left.begin(), left.end());
   EXPECT_EQ(Files(), left);

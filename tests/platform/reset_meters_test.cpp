@@ -28,7 +28,9 @@ struct ResetMetersTest : ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
   std::set<std::string> Files() const {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    // The folder's lock file stays; only the lock goes.
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename() != "Tindora.lock") names.insert(e.path().filename().string());
     return names;
   }
 };
@@ -85,6 +87,19 @@ TEST_F(ResetMetersTest, MovesNothingWhileAnotherProgramKeepsItsRecordsThere) {
   running.Release();
   EXPECT_TRUE(ResetMeters(folder).ok);
   EXPECT_FALSE(Files().count("Tindora.ini"));
+}
+
+TEST_F(ResetMetersTest, MovesNothingWhenTheLockCannotBeMade) {
+  IniSettingsStore store(folder);
+  store.WriteSetting("Tindora", "meters", "CredIn", "1000");
+  fs::create_symlink(folder / "elsewhere" / "lock", folder / "Tindora.lock");  // dangling
+  const std::set<std::string> before = Files();
+  const ResetReport report = ResetMeters(folder);
+  EXPECT_FALSE(report.ok);
+  EXPECT_NE(report.text.find("cannot be locked"), std::string::npos) << report.text;
+  EXPECT_NE(report.text.find("symbolic link"), std::string::npos) << report.text;
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lock on a settings folder: one keeper at a time, nothing stale after a
-// kill, and a folder nobody can write needs none.
+// kill, and a lock that cannot be made is a refusal that names the folder and
+// the reason, never a file made elsewhere.
 #include "platform/store_lock.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace tindora {
 namespace {
@@ -61,6 +63,51 @@ TEST_F(StoreLockTest, AFolderThatCannotBeMadeHasNoLock) {
   EXPECT_EQ(lock.Acquire(root / "plain-file"), StoreLock::State::Unavailable);
   EXPECT_FALSE(lock.Held());
   EXPECT_FALSE(lock.Error().empty());
+}
+
+TEST_F(StoreLockTest, ALockThatCannotBeMadeIsRefusedWithTheFolderAndTheReason) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+    const char* reason;
+  } cases[] = {
+      {"a dangling symbolic link",
+       [this](const fs::path& f) {
+         fs::create_directories(f);
+         fs::create_symlink(root / "outside" / "Tindora.lock", f / "Tindora.lock");
+       },
+       "symbolic link"},
+      {"a link to a file elsewhere",
+       [this](const fs::path& f) {
+         fs::create_directories(f);
+         std::FILE* out = std::fopen((root / "target").c_str(), "w");
+         std::fclose(out);
+         fs::create_symlink(root / "target", f / "Tindora.lock");
+       },
+       "symbolic link"},
+      {"a folder in its place",
+       [](const fs::path& f) { fs::create_directories(f / "Tindora.lock"); }, "directory"},
+      {"a file in the folder's place",
+       [](const fs::path& f) {
+         std::FILE* out = std::fopen(f.c_str(), "w");
+         std::fclose(out);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    const fs::path folder = root / "Tindora";
+    c.make(folder);
+    StoreLock lock;
+    EXPECT_EQ(lock.Acquire(folder), StoreLock::State::Unavailable) << c.name;
+    EXPECT_FALSE(lock.Held()) << c.name;
+    EXPECT_NE(lock.Error().find("the settings folder " + folder.string() + " cannot be locked"),
+              std::string::npos)
+        << c.name << ": " << lock.Error();
+    EXPECT_NE(lock.Error().find(c.reason), std::string::npos) << c.name << ": " << lock.Error();
+    EXPECT_FALSE(fs::exists(root / "outside")) << c.name;  // nothing made through the link
+    fs::remove_all(folder);
+    fs::remove_all(root / "target");
+  }
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAMessage) {
       {{"par", "--games", "5"}, "unknown option"},
       {{"par", "extra"}, "unexpected argument"},
       {{"autoplay", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1"}, "--store"},
+      {{"autoplay", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1", "--store", ""},
+       "--store needs a folder, not an empty name"},
+      {{"recall", "--store", ""}, "--store needs a folder, not an empty name"},
+      {{"recall", "--store", "x", "--last", "0"}, "--last"},
       {{"session", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1", "--sessions", "9"},
        "--bankroll is required"},
       {{"session", "--bankroll", "-1", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1",
@@ -75,8 +79,21 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAMessage) {
   for (const Case& c : cases) {
     const ToolRun r = Tool(c.args);
     EXPECT_EQ(r.status, 2) << c.says;
+    EXPECT_EQ(r.err.rfind("tindora-sim: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << c.says;
+  }
+  // Nothing was locked where the program runs.
+  EXPECT_FALSE(std::filesystem::exists("Tindora.lock"));
+}
+
+TEST(CommandLineTest, VersionPrintsTheVersionAlone) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, std::vector<std::string>{"par", "--version"}}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("tindora-sim ") + TINDORA_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
   }
 }
 
@@ -174,15 +191,18 @@ TEST(CommandLineTest, AFailedWriteIsAnError) {
       {with(simulate, {"--trace", "/dev/full"}), "/dev/full"},
       {with(simulate, {"--json", "--svg", "/dev/full"}), "/dev/full"},
       {with(session, {"--svg", "/dev/full"}), "/dev/full"},
-      {{"autoplay", "--games", "2", "--lines", "1", "--bet", "1", "--seed", "1", "--store",
-        "/proc/self"},
-       "the settings store in /proc/self"},
   };
   for (const Case& c : cases) {
     const ToolRun r = Tool(c.args);
     EXPECT_EQ(r.status, 1) << c.args.back();
     EXPECT_NE(r.err.find(std::string("cannot write ") + c.file), std::string::npos) << r.err;
   }
+  // Auto play on a folder it cannot lock plays nothing.
+  const ToolRun locked = Tool({"autoplay", "--games", "2", "--lines", "1", "--bet", "1", "--seed",
+                               "1", "--store", "/proc/self"});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.err.find("the settings folder /proc/self cannot be locked"), std::string::npos)
+      << locked.err;
 
   // The output itself.
   FullBuffer full;

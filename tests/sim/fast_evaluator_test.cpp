@@ -127,6 +127,33 @@ TEST(RandomStreamTest, DrawsWhatTheGamesGeneratorDraws) {
   }
 }
 
+TEST(RandomStreamTest, WholeNumbersAreTheGamesAlsoWhereItsProductRounds) {
+  const auto game = [](std::uint64_t draw, int n) {
+    return static_cast<int>(n * Mt19937Random::ToUnit(draw)) + 1;
+  };
+  std::mt19937_64 draws(99);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint64_t draw = draws();
+    for (const int n : {4, 6, 28, 50}) ASSERT_EQ(RandomStream::WholeOf(draw, n), game(draw, n));
+  }
+  // Draws whose product with n lies just below and at a whole number, where
+  // the game's double product rounds up to it.
+  int roundedUp = 0;
+  for (const int n : {3, 6, 7, 28, 49, 50, 63}) {
+    for (std::uint64_t k = 1; k < static_cast<std::uint64_t>(n); ++k) {
+      const std::uint64_t top = (k << 53) / n;  // top * n is just below k * 2^53
+      for (std::uint64_t x = top - 3; x <= top + 3; ++x) {
+        for (const std::uint64_t low : {0ull, 0x7ffull}) {
+          const std::uint64_t draw = x << 11 | low;
+          ASSERT_EQ(RandomStream::WholeOf(draw, n), game(draw, n)) << n << " " << x;
+          roundedUp += game(draw, n) != static_cast<int>((x * n) >> 53) + 1;
+        }
+      }
+    }
+  }
+  EXPECT_GT(roundedUp, 0);  // the rounding was met
+}
+
 TEST(RestingStopTest, ReelsRestWhereTheSpinEnds) {
   // Reel 3 started at stop 28 for 34 stops rests at 6; reel 1 from 33 for 18
   // stops at 1; reel 5 from 1 for 50 stops at 23.

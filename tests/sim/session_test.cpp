@@ -36,6 +36,7 @@ TEST(SessionTest, WithoutRuinTheFinalBalanceIsTheBankrollLessTheExpectedLoss) {
     const double stake = c.lines * c.bet;
     EXPECT_EQ(r.sessions, 1000);
     EXPECT_EQ(r.ruined, 0);
+    EXPECT_EQ(r.RuinCi99().first, 0.0);  // exactly: printed as 0
     EXPECT_EQ(r.MeanGames(), 150);
     EXPECT_EQ(r.paidGames, 1000 * 150);
     const double expected = o.bankroll - o.games * stake * (1 - c.totalRtp);
@@ -63,6 +64,7 @@ TEST(SessionTest, RuinFallsAsTheBankrollGrows) {
     EXPECT_LT(high - low, 0.2);
     if (bankroll < 9) {  // not even one stake
       EXPECT_EQ(ruin, 1);
+      EXPECT_EQ(high, 1.0);
       EXPECT_EQ(r.MeanGames(), 0);
       EXPECT_EQ(r.FinalBalanceQuantile(95), bankroll);
     }

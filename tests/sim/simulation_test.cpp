@@ -139,5 +139,17 @@ TEST(SimulationTest, TracedGamesEvaluateToTheirTracedWins) {
   EXPECT_GT(renewals, 0);
 }
 
+TEST(SimulationTest, TheDistributionsAxesReadAsPlainNumbers) {
+  SimulationOptions o;
+  o.games = 2000;
+  const SimulationResult r = Simulate(o);
+  std::ostringstream svg;
+  WriteDistributionSvg(svg, o, r);
+  for (const char* label : {">100</text>", ">10</text>", ">1</text>", ">0.1</text>",
+                            ">0.000001</text>", "Share of games, % (log scale)"})
+    EXPECT_NE(svg.str().find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.str().find("1e-"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tindora::sim

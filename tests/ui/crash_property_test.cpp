@@ -1,10 +1,14 @@
-// A player who does anything at any moment, and a machine that is killed at
-// random moments: after every action the records reconcile (the meters hold
-// the balance, the last win and the gamble wait beside it), and after every
-// kill the next start shows what the records held. The store is the one in
-// memory, which keeps each file's text as the disk would.
+// A player who does anything at any moment, a machine that is killed at
+// random moments and a store that fails at random moments (full, read-only,
+// a file in the way) and later recovers: after every action the records
+// reconcile (the meters hold the balance, the last win and the gamble wait
+// beside it), the account holds exactly the last record written and the
+// screen shows it; after every kill the next start shows what the records
+// held. The store is the one in memory, which keeps each file's text as the
+// disk would.
 //
-// TINDORA_PROPERTY_SEED=N replays the run of that seed (a failure prints it).
+// TINDORA_PROPERTY_SEED=N replays the run of that seed (a failure prints it);
+// TINDORA_PROPERTY_ACTIONS=N sets the length of the run.
 #include <cstdlib>
 #include <random>
 
@@ -18,6 +22,16 @@ std::uint64_t RunSeed() {
   return text ? std::strtoull(text, nullptr, 10) : 20261217;
 }
 
+int RunActions() {
+  const char* text = std::getenv("TINDORA_PROPERTY_ACTIONS");
+  // The default keeps the suite quick; the long runs of the notes set 100000.
+  return text ? std::atoi(text) : 30000;
+}
+
+constexpr const char* kStoreFaults[] = {"Tindora.ini: No space left on device",
+                                        "Tindora.ini: Read-only file system",
+                                        "Tindora: Not a directory"};
+
 class CrashProperty {
  public:
   explicit CrashProperty(std::uint64_t seed) : seed_(seed), player_(seed) { Start(); }
@@ -29,9 +43,10 @@ class CrashProperty {
     }
   }
 
-  int crashes = 0, gambles = 0, switches = 0, closes = 0;
+  int crashes = 0, gambles = 0, switches = 0, closes = 0, faults = 0, heldEnds = 0, heldKills = 0;
   // Games started, free ones included.
   std::int64_t Games() { return Account::Peek(store_).session.gameNumber; }
+  int Refused() const { return failing_.refused; }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
@@ -44,7 +59,7 @@ class CrashProperty {
   void Start() {
     HeadlessOptions o;
     o.seed = seed_ + static_cast<std::uint64_t>(starts_++);
-    o.store = &store_;
+    o.store = &failing_;
     o.drawReels = false;
     g_ = std::make_unique<HeadlessGame>(o);
     g_->Start();
@@ -55,14 +70,16 @@ class CrashProperty {
   // any card) and a gamble that was over ended.
   void KillAndStartAgain() {
     Session expected = Account::Peek(store_).session;
-    const bool drawn = expected.card.has_value();
+    // While the store fails nothing is settled at the start either: the
+    // next start shows the record as it is.
+    const bool drawn = expected.card.has_value() && !failing_.Failing();
     if (drawn) {
       expected.gambleAmount *= CardBetMultiplier(expected.card->bet, expected.card->card);
       expected.gambles = std::min(expected.gambles + 1, 5);
       expected.card.reset();
     }
-    const bool ends =
-        !drawn && expected.gambleOpen && (expected.gambleAmount == 0 || expected.gambles >= 5);
+    const bool ends = !drawn && !failing_.Failing() && !expected.card && expected.gambleOpen &&
+                      (expected.gambleAmount == 0 || expected.gambles >= 5);
     if (ends) {
       if (!expected.percent) expected.lastWin = expected.gambleAmount;
       expected.gambleOpen = false;
@@ -71,6 +88,7 @@ class CrashProperty {
     }
     g_.reset();
     ++crashes;
+    heldKills += failing_.Failing();
     Start();
     const Session& s = g_->game.account.State();
     EXPECT_EQ(s.balance, expected.balance) << Where();
@@ -88,8 +106,9 @@ class CrashProperty {
     }
   }
 
-  // The record on the store reconciles, and it is what the running game
-  // holds. The files are read again only when they changed.
+  // The record on the store reconciles, the running game holds exactly it
+  // (written first, then applied), and the screen shows it. The files are
+  // read again only when they changed.
   void ExpectRecordsReconcile() {
     const std::string text = store_.FileText("Tindora") + store_.FileText("Games");
     if (text != checkedText_) {
@@ -99,15 +118,31 @@ class CrashProperty {
       const std::int64_t held = m.credIn - m.credOut - m.credPlayed + m.credWon;
       ASSERT_EQ(held, checked_.session.percent ? 0 : checked_.session.balance) << Where();
       ASSERT_GE(checked_.session.balance, 0) << Where();
-      ASSERT_EQ(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
+      // The counter follows the record; a refused second write leaves it
+      // behind until the next write or start.
+      ASSERT_LE(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
+      if (!failing_.Failing() && g_->game.account.Saved()) {
+        ASSERT_EQ(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
+      }
     }
     const Account& account = g_->game.account;
-    ASSERT_TRUE(account.Saved()) << Where();
     ASSERT_EQ(checked_.session, account.State()) << Where();
     ASSERT_EQ(checked_.meters, account.Meters()) << Where();
+    const GameControls& c = g_->game.controls;
+    ASSERT_EQ(c.playedMeterLabel.Caption(), PlainForm(checked_.session.balance)) << Where();
+    ASSERT_EQ(c.recordsFaultLabel.Visible(), !account.Saved())
+        << Where() << ": " << c.recordsFaultLabel.Caption();
+  }
+
+  // The store fails from now on; a failing one recovers after a while.
+  void Fault() {
+    if (failing_.Failing()) return;
+    ++faults;
+    failing_.FailWith(kStoreFaults[Pick(3)]);
   }
 
   void Act() {
+    if (failing_.Failing() && Chance(4)) failing_.Heal();
     MainWindow& w = g_->mainWindow;
     PlayerMenu& menu = g_->menu;
     GameControls& c = g_->game.controls;
@@ -160,6 +195,7 @@ class CrashProperty {
       } else {
         w.EndInOrder();
       }
+      heldEnds += failing_.Failing();
       ASSERT_TRUE(g_->RunUntil([&] { return g_->program.ended; }, 10000)) << Where();
       ASSERT_EQ(g_->program.status, 0) << Where();
       ExpectRecordsReconcile();
@@ -167,6 +203,8 @@ class CrashProperty {
       --crashes;
     } else if (action < 886) {
       KillAndStartAgain();
+    } else if (action < 891) {
+      Fault();
     } else {
       // Quit, when the game lets it: everything in play is paid out.
       if (Chance(10)) {
@@ -188,25 +226,34 @@ class CrashProperty {
   std::mt19937_64 player_;
   int step_ = 0, starts_ = 0;
   MemorySettingsStore store_;
+  FailingSettingsStore failing_{store_};
   std::unique_ptr<HeadlessGame> g_;
   std::string checkedText_ = "-";
   Account::Stored checked_;
 };
 
-TEST(CrashProperty, RandomPlayAndKillsLoseNoCredit) {
+TEST(CrashProperty, RandomPlayKillsAndWriteFaultsLoseNoCredit) {
   const std::uint64_t seed = RunSeed();
+  const int actions = RunActions();
   CrashProperty run(seed);
-  run.Run(100000);
+  run.Run(actions);
   RecordProperty("seed", std::to_string(seed));
-  EXPECT_GE(run.crashes, 1000) << "seed " << seed;
-  EXPECT_GT(run.Games(), 2000);
-  EXPECT_GT(run.gambles, 80);
-  EXPECT_GT(run.switches, 100);
-  EXPECT_GT(run.closes, 250);
+  // The figures a run of 100,000 actions reaches, in proportion (fewer
+  // games than without faults: in the hold none starts).
+  const double part = actions / 100000.0;
+  EXPECT_GE(run.crashes, 1000 * part) << "seed " << seed;
+  EXPECT_GT(run.Games(), 1500 * part);
+  EXPECT_GT(run.gambles, 80 * part);
+  EXPECT_GT(run.switches, 100 * part);
+  EXPECT_GT(run.closes, 250 * part);
+  EXPECT_GT(run.faults, 300 * part);
+  EXPECT_GT(run.heldKills, 50 * part);
   std::printf(
-      "seed %llu: %d kills, %d ends in order, %lld games, %d double-ups, %d type switches\n",
-      static_cast<unsigned long long>(seed), run.crashes, run.closes,
-      static_cast<long long>(run.Games()), run.gambles, run.switches);
+      "seed %llu, %d actions: %d kills (%d in the fault hold), %d ends in order (%d in the "
+      "hold), %lld games, %d double-ups, %d type switches, %d store faults, %d writes refused\n",
+      static_cast<unsigned long long>(seed), actions, run.crashes, run.heldKills, run.closes,
+      run.heldEnds, static_cast<long long>(run.Games()), run.gambles, run.switches, run.faults,
+      run.Refused());
 }
 
 }  // namespace

@@ -29,12 +29,26 @@ struct InPlay {
   std::int64_t balance = 0, lastWin = 0, offer = 0, scored = 0;
   bool percent = false;
 };
+// Written as a record of the game's own, sealed and newer than the one
+// stored: the meters kept as stored, with what came in or was played made
+// to reconcile with the balance.
 inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPlay& p) {
-  store.WriteSettings("Tindora", {{"session", "GameType", p.percent ? "Percent" : "Credits"},
-                                  {"session", "Balance", PlainForm(p.balance)},
-                                  {"session", "LastWin", PlainForm(p.lastWin)},
-                                  {"session", "DoubleUpOffer", PlainForm(p.offer)},
-                                  {"session", "Scored", PlainForm(p.scored)}});
+  MeterBook m = Account::Peek(store).meters;
+  Session s;
+  s.percent = p.percent;
+  s.balance = p.balance;
+  s.lastWin = p.lastWin;
+  s.doubleUpOffer = p.offer;
+  s.scored = p.scored;
+  const std::int64_t held = p.percent ? 0 : p.balance;
+  m.credPlayed = m.credIn - m.credOut + m.credWon - held;
+  if (m.credPlayed < 0) {
+    m.credPlayed = 0;
+    m.credIn = m.credOut - m.credWon + held;
+  }
+  const std::int64_t sequence =
+      ParseRecordWhole(store.ReadSetting("Tindora", "record", "Sequence", "0")).value_or(0) + 1;
+  store.WriteSettings("Tindora", EncodeRecord(m, s, sequence));
   mainWindow.RestoreAccount();
 }
 

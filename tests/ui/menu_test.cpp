@@ -176,7 +176,7 @@ TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
     EXPECT_EQ(Amount(), text);
   }
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "35");
-  EXPECT_EQ(Stored("CredIn"), "(missing)");
+  EXPECT_EQ(Stored("CredIn"), "35");
 }
 
 TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
@@ -184,7 +184,7 @@ TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
   LeftInPlay({.balance = 2147483000});
   menu.addCreditsButton.Click();
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "2147484000");
-  EXPECT_EQ(Stored("CredIn"), "1000");
+  EXPECT_EQ(Stored("CredIn"), "2147484000");
 }
 
 TEST_F(MenuTest, TakeOutAsksAndOnYesBooksBalanceAndLastWin) {
@@ -212,8 +212,8 @@ TEST_F(MenuTest, TakeOutAnsweredNoChangesNothing) {
   menu.takeOutButton.Click();
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(g.messages.shown[0].prompt, "taking out Credits to the amount of 250");
-  EXPECT_EQ(Stored("CredOut"), "(missing)");
-  EXPECT_EQ(Stored("CredWon"), "(missing)");
+  EXPECT_EQ(Stored("CredOut"), "0");
+  EXPECT_EQ(Stored("CredWon"), "0");
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "50");
   EXPECT_TRUE(Controls().doubleUpButton.Visible());

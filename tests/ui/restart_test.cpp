@@ -196,64 +196,115 @@ TEST(Restart, ClosingWhileTheReelsTurnEndsOnceTheGameIsSettledWithItsWin) {
   }
 }
 
-TEST(Restart, WhileTheRecordsCannotBeSavedNothingIsDroppedAndNoNewPlayIsTaken) {
+// Write first, then act: a settlement the store refuses is not shown, the
+// game holds (no game, credit or payout) and a kill then loses and makes
+// nothing; once the store takes writes again the settlement is made.
+TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
   for (const char* reason :
        {"No space left on device", "Read-only file system", "Not a directory"}) {
+    for (const bool kill : {false, true}) {
+      SCOPED_TRACE(std::string(reason) + (kill ? ", killed in the hold" : ""));
+      Machine m;
+      m.PutIn();
+      m.Play(1, kTwoNines);  // in flight when the store fails
+      m.g->Run(300);
+      m.store.FailWith(reason);
+      testing::internal::CaptureStderr();
+      m.g->Run(3000);
+      // The reels stopped; the win of 2 is not booked, so it does not show.
+      EXPECT_FALSE(m.g->mainWindow.AnimationEnabled());
+      EXPECT_FALSE(m.game().state.gameReady);
+      EXPECT_EQ(m.controls().wonValueLabel.Caption(), "0");
+      EXPECT_EQ(m.game().account.State().lastWin, 0);
+      EXPECT_EQ(m.Stored().session.lastWin, 0);
+      const Label& message = m.controls().recordsFaultLabel;
+      EXPECT_TRUE(message.Visible());
+      EXPECT_NE(message.Caption().find(reason), std::string::npos) << message.Caption();
+      EXPECT_NE(message.Caption().find("cannot be saved"), std::string::npos);
+
+      // No game, no credits in or out, no Quit.
+      const std::string games = m.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "");
+      for (int i = 0; i < 3; ++i) m.controls().betButtons[1].Click();
+      m.controls().autoPlayButton.Click();
+      m.g->Run(200);
+      EXPECT_FALSE(m.g->mainWindow.AnimationEnabled());
+      EXPECT_FALSE(m.game().state.autoPlayOn);
+      m.g->mainWindow.menuButton.Click();
+      m.g->menu.addCreditsButton.Click();
+      m.g->menu.takeOutButton.Click();
+      m.g->menu.exitButton.Click();
+      EXPECT_TRUE(m.g->messages.shown.empty());
+      EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "999");
+      m.g->mainWindow.QuitClick();
+      EXPECT_FALSE(m.g->program.ended);
+      EXPECT_EQ(m.store.ReadSetting("Games", "Porvanel", "GamesPlayed", ""), games);
+      EXPECT_EQ(m.Held(), 999);
+      // Standard error heard it once, in the same words.
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find(std::string("the records cannot be saved: ") + reason), std::string::npos)
+          << said;
+      EXPECT_EQ(said.find("cannot be saved"), said.rfind("cannot be saved")) << said;
+
+      if (kill) {
+        // Killed in the hold, started again with the store still failing:
+        // the records' balance, the game finished on its drawn stops once
+        // the store takes it.
+        m.Restart();
+        EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "999");
+      }
+      // The store takes writes again: within three seconds the game writes
+      // the settlement and goes on by itself.
+      m.store.Heal();
+      m.g->Run(3500);
+      EXPECT_FALSE(m.controls().recordsFaultLabel.Visible());
+      EXPECT_EQ(m.Stored().session.lastWin, 2);
+      EXPECT_EQ(m.controls().wonValueLabel.Caption(), "2");
+      EXPECT_EQ(m.Held(), 999);
+      ASSERT_TRUE(m.g->RunUntilIdle());
+      m.Play(1, kPlain);
+      EXPECT_TRUE(m.g->mainWindow.AnimationEnabled());
+      m.QuitAndReconcile();
+      EXPECT_EQ(m.Stored().meters, (MeterBook{1000, 1000, 2, 2}));
+    }
+  }
+}
+
+// Add Credits and Take Out the store refuses show nothing and, across a
+// kill, lose or make nothing; an end by signal in the hold ends in order.
+TEST(Restart, CreditsInAndOutTheStoreRefusesAreNotShownAndSurviveAKill) {
+  for (const char* reason : {"No space left on device", "Read-only file system"}) {
     SCOPED_TRACE(reason);
     Machine m;
     m.PutIn();
-    m.Play(1, kTwoNines);  // in flight when the store fails
-    m.g->Run(300);
     m.store.FailWith(reason);
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(m.g->RunUntilIdle());
-    // The win is settled and shown, held until the records take it.
-    EXPECT_EQ(m.controls().wonValueLabel.Caption(), "2");
-    EXPECT_EQ(m.Stored().session.lastWin, 0);
-    const Label& message = m.controls().recordsFaultLabel;
-    EXPECT_TRUE(message.Visible());
-    EXPECT_NE(message.Caption().find(reason), std::string::npos) << message.Caption();
-    EXPECT_NE(message.Caption().find("cannot be saved"), std::string::npos);
-
-    // No game, no credits in or out, no Quit.
-    const std::string games = m.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "");
-    for (int i = 0; i < 3; ++i) m.controls().betButtons[1].Click();
-    m.controls().autoPlayButton.Click();
-    m.g->Run(200);
-    EXPECT_FALSE(m.g->mainWindow.AnimationEnabled());
-    EXPECT_FALSE(m.game().state.autoPlayOn);
+    m.PutIn();  // refused: still 1000
+    EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
     m.g->mainWindow.menuButton.Click();
-    m.g->menu.addCreditsButton.Click();
+    m.g->messages.Answer(MessageAnswer::Yes);
     m.g->menu.takeOutButton.Click();
     m.g->menu.exitButton.Click();
-    EXPECT_TRUE(m.g->messages.shown.empty());
-    EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "999");
-    m.g->mainWindow.QuitClick();
-    EXPECT_FALSE(m.g->program.ended);
-    EXPECT_EQ(m.store.ReadSetting("Games", "Porvanel", "GamesPlayed", ""), games);
-    // Standard error heard it once, in the same words.
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(std::string("the records cannot be saved: ") + reason), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("cannot be saved"), said.rfind("cannot be saved")) << said;
-
-    // The store takes writes again: within three seconds the game writes
-    // everything it held and goes on by itself.
-    m.store.Heal();
-    m.g->Run(3000);
-    EXPECT_FALSE(message.Visible());
-    EXPECT_EQ(m.Stored().session.lastWin, 2);
-    EXPECT_EQ(m.Held(), 999);
+    EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
     m.Play(1, kPlain);
-    EXPECT_TRUE(m.g->mainWindow.AnimationEnabled());
+    m.g->Run(3000);
+    EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
+    EXPECT_EQ(m.Stored().session.balance, 1000);
+    EXPECT_EQ(m.Stored().meters, (MeterBook{1000, 0, 0, 0}));
+    m.g->mainWindow.EndInOrder();
+    EXPECT_TRUE(m.g->program.ended);
+    EXPECT_EQ(m.g->program.status, 0);
+    m.Restart();
+    EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
+    m.store.Heal();
     m.QuitAndReconcile();
-    EXPECT_EQ(m.Stored().meters, (MeterBook{1000, 1000, 2, 2}));
+    EXPECT_EQ(m.Stored().meters, (MeterBook{1000, 1000, 0, 0}));
   }
 }
 
 TEST(Restart, MetersAndTheGameCounterStopAtThe64BitLimitWithAWarning) {
   Machine m;
-  m.store.WriteSetting("Tindora", "meters", "CredIn", "9223372036854775000");
+  // As much came in as went out, near the limit.
+  m.store.WriteSettings("Tindora",
+                        EncodeRecord({9223372036854775000, 9223372036854775000, 0, 0}, {}, 100));
   m.store.WriteSetting("Games", "Porvanel", "GamesPlayed", " 9223372036854775807");
   m.Restart();
   testing::internal::CaptureStderr();

@@ -115,6 +115,38 @@ Outcome Session(std::optional<Phase> crash) {
   return out;
 }
 
+// A journal of a game cut off that the start cannot read (a stop beyond its
+// reel): kept aside, its stake handed back, the game voided in the history.
+TEST(ResumeTest, AnUnreadableJournalIsKeptAsideAndItsStakeHandedBack) {
+  Machine m;
+  m.g->mainWindow.menuButton.Click();
+  m.g->menu.addCreditsButton.Click();
+  m.g->menu.exitButton.Click();
+  m.g->ScriptRest(1, kPlain);
+  m.controls().lineButtons[5].Click();  // nine lines
+  m.controls().betButtons[1].Click();   // at 1: a stake of 9
+  m.g->Run(100);                        // spinning
+  ASSERT_EQ(Account::Peek(m.store).session.balance, 991);
+  std::string journal = m.store.ReadSetting("Tindora", "game", "Journal", "");
+  const std::size_t stops = journal.find("stops=") + 6;
+  journal.replace(stops, journal.find(',', stops) - stops, "99");
+  // Damaged by hand and sealed again, so only the journal is unreadable.
+  Account::Stored stored = Account::Peek(m.store);
+  stored.session.journal = journal;
+  m.store.WriteSettings("Tindora", EncodeRecord(stored.meters, stored.session, 1000));
+  testing::internal::CaptureStderr();
+  m.Restart();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Journal_unreadable"), std::string::npos) << said;
+  EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
+  EXPECT_EQ(m.store.ReadSetting("Tindora", "game", "Journal_unreadable", ""), journal);
+  EXPECT_EQ(m.store.ReadSetting("Tindora", "game", "Journal", "-"), "");
+  EXPECT_NE(m.log.text.find("void n=1 stake=9"), std::string::npos) << m.log.text;
+  m.g->mainWindow.QuitClick();
+  ASSERT_TRUE(m.g->program.ended);
+  EXPECT_EQ(Account::Peek(m.store).meters, (MeterBook{1000, 1000, 0, 0}));
+}
+
 TEST(ResumeTest, AKillAtEveryPhaseOfAGameEndsAsTheSessionWithoutIt) {
   const Outcome plain = Session(std::nullopt);
   ASSERT_EQ(plain.history.size(), 5u);

@@ -7,6 +7,7 @@
 #include "platform/ini_settings_store.h"
 #include "platform/record_log.h"
 #include "platform/store_lock.h"
+#include "tools/sim/grouped_records.h"
 #include "ui/headless_game.h"
 #include "ui/player_menu.h"
 
@@ -30,26 +31,55 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   StoreLock lock;
   switch (lock.Acquire(o.store)) {
     case StoreLock::State::Busy:
+    case StoreLock::State::Unavailable:
       r.refusal = lock.Error();
       return r;
-    case StoreLock::State::Unavailable:
-      return r;  // nothing can be written there: not stored
     case StoreLock::State::Held:
       break;
   }
-  // Every value is written through as the game writes it, without the
-  // flush to the disk that only a power cut would need.
-  IniSettingsStore store(o.store, IniSettingsStore::Durability::Unsynced);
-  store.RemoveStaleTemporaries({"Tindora", "Games"});
+  // Every value is written as the game writes it, without the flush to the
+  // disk that only a power cut would need: through at once, or grouped.
+  IniSettingsStore disk(o.store, IniSettingsStore::Durability::Unsynced);
+  disk.RemoveStaleTemporaries({"Tindora", "Tindora-previous", "Games"});
   RemoveLeftTemporaries(o.store, {kHistoryFileName});
-  // The history is written through as the game writes it, unflushed as well.
-  FileRecordLog history(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
+  FileRecordLog diskHistory(o.store / kHistoryFileName, FileRecordLog::Durability::Unsynced);
+  GroupedSettingsStore grouped(disk);
+  GroupedRecordLog groupedHistory(diskHistory);
+  SettingsStore& store = o.writeThrough ? static_cast<SettingsStore&>(disk) : grouped;
+  RecordLog& history = o.writeThrough ? static_cast<RecordLog&>(diskHistory) : groupedHistory;
+  std::int64_t checkpointedGames = 0;
+  auto checkpointedAt = std::chrono::steady_clock::now();
+  // The store, then the history; false when the store cannot be written.
+  auto checkpoint = [&] {
+    if (o.writeThrough) return true;
+    checkpointedGames = r.paidGames + r.freeGames;
+    checkpointedAt = std::chrono::steady_clock::now();
+    ++r.checkpoints;
+    if (const StoreWrite w = grouped.Flush(); !w) {
+      r.writeError = w.error;
+      return false;
+    }
+    if (o.afterWrite) o.afterWrite();
+    if (!groupedHistory.Flush()) {
+      r.writeError = (o.store / kHistoryFileName).string() + ": the history could not be written";
+      return false;
+    }
+    if (o.afterWrite) o.afterWrite();
+    return true;
+  };
+  auto due = [&] {
+    return !o.writeThrough &&
+           (r.paidGames + r.freeGames - checkpointedGames >= o.checkpointGames ||
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - checkpointedAt)
+                    .count() >= o.checkpointSeconds);
+  };
   HeadlessOptions options;
   options.history = &history;
   options.seed = o.seed;
   options.store = &store;
   options.drawReels = false;
   HeadlessGame g(options);
+  if (o.warn) g.game.account.warn = o.warn;
   // Nobody listens: remembering every sound would grow with the session.
   g.sound.keep = 0;
   g.Start();
@@ -79,13 +109,14 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   r.finished = g.RunUntil(
       [&] {
         // The records cannot be written: the game takes no new game.
-        if (!game.account.Saved()) return true;
+        if (!game.account.Saved() || !r.writeError.empty()) return true;
         if (ready && !state.gameReady) {
           if (state.freeGamesLeft == -1) {
             ++r.paidGames;
           } else {
             ++r.freeGames;
           }
+          if (due() && !checkpoint()) return true;
           // The last paid game: auto play stops, its free games are asked for.
           if (r.paidGames == o.games && state.autoPlayOn) controls.autoPlayButton.Click();
         }
@@ -114,15 +145,16 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   menu.takeOutButton.Click();
   menu.exitButton.Click();
   g.mainWindow.QuitClick();
+  const bool written = r.writeError.empty() && checkpoint();
   // The meters as stored.
-  const MeterBook meters = Account::Peek(store).meters;
+  const MeterBook meters = Account::Peek(disk).meters;
   r.credIn = meters.credIn;
   r.credOut = meters.credOut;
   r.credPlayed = meters.credPlayed;
   r.credWon = meters.credWon;
-  r.gamesPlayed = store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-  // Every booking went through to DIR as it was made, the last included.
-  r.stored = game.account.Saved();
+  r.gamesPlayed = disk.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
+  // Every booking reached DIR, the last included.
+  r.stored = game.account.Saved() && written;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;
 }
@@ -139,6 +171,11 @@ void PrintAutoplay(std::ostream& out, const AutoplayOptions& o, const AutoplayRe
   out << "  credits put in " << r.topUps << " times\n";
   out << "  CredIn - CredOut - CredPlayed + CredWon = " << r.Balance()
       << (r.Balance() == 0 ? " (balanced)" : " (NOT BALANCED)") << "\n";
+  if (o.writeThrough) {
+    out << "  every booking and every game written through at once\n";
+  } else {
+    out << "  written at " << r.checkpoints << " checkpoints\n";
+  }
   if (!r.finished) out << "  the session did not come to rest\n";
   if (!r.stored) out << "  the store's files do not hold these values: they could not be written\n";
   out << "  speed " << std::fixed << std::setprecision(0)

@@ -17,7 +17,19 @@ struct AutoplayOptions {
   int bet = 1;
   std::uint64_t seed = 1;
   std::filesystem::path store;
+  // Every booking and every game written at once, as the game writes them;
+  // otherwise they are written at checkpoints (see grouped_records.h).
+  bool writeThrough = false;
+  // A checkpoint after this many games (paid and free) or this much wall
+  // time since the last, whichever comes first, and one at the end.
+  std::int64_t checkpointGames = 10'000;
+  double checkpointSeconds = 1.0;
   std::function<void(std::int64_t)> progress;
+  // The account's lines for standard error (faults of the store).
+  std::function<void(const std::string&)> warn;
+  // Called after each file a checkpoint writes: the store's, then the
+  // history's (tests kill the session there).
+  std::function<void()> afterWrite;
 };
 
 struct AutoplayResult {
@@ -29,6 +41,8 @@ struct AutoplayResult {
   bool finished = false;    // every game settled within the clock's limit
   bool stored = false;      // the files in the store hold the final values
   std::string refusal;      // why the session did not run (the folder is in use)
+  std::string writeError;   // why the store could not be written
+  std::int64_t checkpoints = 0;
   double seconds = 0;
 
   std::int64_t Balance() const { return credIn - credOut - credPlayed + credWon; }

@@ -36,20 +36,26 @@ constexpr const char* kUsage =
     "      (their double-ups and free games included), stopping when the balance\n"
     "      cannot pay the stake: the risk of ruin, the games played, the final\n"
     "      balance; --svg draws the share of sessions still playing.\n"
-    "  autoplay --games N --lines L --bet B --seed S --store DIR\n"
+    "  autoplay --games N --lines L --bet B --seed S --store DIR [--write-through]\n"
     "      N paid games of the real game, headless, under auto play, with its\n"
     "      settings store in DIR; prints the meters and checks that they balance.\n"
     "      It takes DIR's lock as the game does (and refuses while the game runs\n"
-    "      there) and writes every booking through at once, as the game does, but\n"
-    "      without flushing each write to the disk: a power cut may lose the last.\n"
-    "      The games are added to the store's history, as the program adds them.\n"
+    "      there). The account's bookings and the games' history are written at\n"
+    "      checkpoints: every second, every 10,000 games and at the end, each a\n"
+    "      complete, balanced record, the store before the history; a kill loses\n"
+    "      at most the games since the last. --write-through writes every booking\n"
+    "      and every game at once, as the game does. Either way no write is\n"
+    "      flushed to the disk: a power cut may lose the last.\n"
     "  recall --store DIR [--last N] [--json]\n"
     "      The games in the history of the store in DIR, oldest first: a table, or\n"
     "      with --json one line per game with the members of the trace, \"gamble\"\n"
-    "      (each bet's choice, card and whether it won) and \"balance_after\".\n"
+    "      (each bet's choice, card and whether it won), \"balance_before\" and\n"
+    "      \"balance_after\". A missing folder or history, or one that cannot be\n"
+    "      read, is an error; a record left out for its checksum or its range is\n"
+    "      named on standard error. The history keeps the newest 100 games.\n"
     "\n"
     "Lines are 1, 3, 5, 7 or 9; bets 1, 2, 5, 10 or 20. Defaults: --threads 2,\n"
-    "--gamble never. --help shows this text.\n"
+    "--gamble never. --help shows this text, --version the version.\n"
     "\n"
     "Double-up (--gamble): never takes it; colour and suit take it after every\n"
     "win of a paid game that arms no free games and stake the whole amount each\n"
@@ -122,11 +128,12 @@ Arguments Parse(const std::vector<std::string>& args) {
       {"autoplay", {"games", "lines", "bet", "seed", "store"}},
       {"recall", {"store", "last"}},
   };
-  static const std::map<std::string, std::set<std::string>> kFlags = {{"par", {"json"}},
-                                                                      {"simulate", {"json"}},
-                                                                      {"session", {"json"}},
-                                                                      {"autoplay", {}},
-                                                                      {"recall", {"json"}}};
+  static const std::map<std::string, std::set<std::string>> kFlags = {
+      {"par", {"json"}},
+      {"simulate", {"json"}},
+      {"session", {"json"}},
+      {"autoplay", {"write-through"}},
+      {"recall", {"json"}}};
   Arguments a;
   if (args.empty()) throw BadArguments("no command given");
   a.command = args[0];
@@ -244,14 +251,23 @@ int Session(const Arguments& a, std::ostream& out, std::ostream& err, bool showP
   return WriteSvg(a, o, r, WriteSurvivalSvg, err) ? 0 : 1;
 }
 
+// The folder of a store: given, not empty, and not a file.
+std::filesystem::path StoreFolder(const Arguments& a) {
+  if (!a.Has("store")) throw BadArguments("--store is required");
+  const std::filesystem::path store = a.values.at("store");
+  if (store.empty()) throw BadArguments("--store needs a folder, not an empty name");
+  std::error_code ec;
+  if (std::filesystem::exists(store, ec) && !std::filesystem::is_directory(store, ec))
+    throw BadArguments("--store must be a folder: " + store.string());
+  return store;
+}
+
 int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool showProgress) {
   AutoplayOptions o;
   ReadSession(a, o);
-  if (!a.Has("store")) throw BadArguments("--store is required");
-  o.store = a.values.at("store");
-  std::error_code ec;
-  if (std::filesystem::exists(o.store, ec) && !std::filesystem::is_directory(o.store, ec))
-    throw BadArguments("--store must be a folder: " + o.store.string());
+  o.store = StoreFolder(a);
+  o.writeThrough = a.flags.count("write-through") > 0;
+  o.warn = [&err](const std::string& line) { err << "tindora-sim: " << line << "\n"; };
   ProgressBar bar(err, "paid games", o.games, showProgress);
   if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
   const AutoplayResult r = RunAutoplay(o);
@@ -261,18 +277,17 @@ int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   }
   PrintAutoplay(out, o, r);
   if (!r.stored)
-    err << "tindora-sim: cannot write the settings store in " << o.store.string() << "\n";
+    err << "tindora-sim: cannot write the settings store in " << o.store.string()
+        << (r.writeError.empty() ? "" : ": " + r.writeError) << "\n";
   return r.finished && r.stored && r.Balance() == 0 ? 0 : 1;
 }
 
-int Recall(const Arguments& a, std::ostream& out) {
+int Recall(const Arguments& a, std::ostream& out, std::ostream& err) {
   RecallOptions o;
-  if (!a.Has("store")) throw BadArguments("--store is required");
-  o.store = a.values.at("store");
+  o.store = StoreFolder(a);
   if (a.Has("last")) o.last = a.Whole("last", std::nullopt, 1, kMaxGames);
   o.json = a.flags.count("json") > 0;
-  PrintRecall(out, o);
-  return 0;
+  return PrintRecall(out, err, o);
 }
 
 }  // namespace
@@ -282,6 +297,10 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h" || arg == "help") {
       out << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      out << "tindora-sim " << TINDORA_VERSION << "\n";
       return 0;
     }
   }
@@ -295,7 +314,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } else if (a.command == "session") {
       status = Session(a, out, err, showProgress);
     } else if (a.command == "recall") {
-      status = Recall(a, out);
+      status = Recall(a, out, err);
     } else {
       status = Autoplay(a, out, err, showProgress);
     }

@@ -29,6 +29,13 @@ std::string Escape(const std::string& text) {
   return s;
 }
 
+// 10^(2 - decade) written out as a person writes a percentage: 100, 10, 1,
+// 0.1, 0.01...
+std::string PercentOfDecade(int decade) {
+  if (decade <= 2) return std::string("100").substr(0, 3 - decade);
+  return "0." + std::string(decade - 3, '0') + "1";
+}
+
 }  // namespace
 
 void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
@@ -42,15 +49,13 @@ void WriteDistributionSvg(std::ostream& out, const SimulationOptions& o,
                 static_cast<long long>(r.games), o.lines, o.bet, 100 * r.Rtp(), 100 * r.RtpCi99());
   SvgStart(out, kWidth, kHeight, kLeft, buf);
 
-  // Share of games on a log scale from 1e-8 to 1.
+  // Share of games on a log scale from 100 % down to 0.000001 %.
   constexpr double kDecades = 8;
-  std::snprintf(buf, sizeof buf, "<text x=\"%d\" y=\"%d\">Share of games (log scale)</text>\n",
+  std::snprintf(buf, sizeof buf, "<text x=\"%d\" y=\"%d\">Share of games, %% (log scale)</text>\n",
                 kLeft, kTop1 - 8);
   out << buf;
-  for (int d = 0; d <= kDecades; ++d) {
-    SvgGridLine(out, kLeft, kWidth - kRight, kTop1 + kPanel * d / kDecades,
-                "1e-" + std::to_string(d));
-  }
+  for (int d = 0; d <= kDecades; ++d)
+    SvgGridLine(out, kLeft, kWidth - kRight, kTop1 + kPanel * d / kDecades, PercentOfDecade(d));
   // Share of the return, linear.
   double maxShare = 0;
   for (int b = 0; b < kBuckets; ++b)

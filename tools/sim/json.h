@@ -1,12 +1,16 @@
 #pragma once
-// A JSON object written member by member, in the order added.
+// A JSON object written member by member, in the order added. Keys, strings,
+// whole numbers, booleans and lists are written by nlohmann-json (which
+// escapes every control character); a double is written here, as the
+// shortest text that reads back as the same double, because nlohmann writes
+// some of them otherwise (0 as 0.0, 0.0001 as 0.0001 where this writes
+// 1e-04): docs/architecture.md, "The simulator's JSON".
 #include <charconv>
 #include <cmath>
 #include <concepts>
-#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace tindora::sim {
@@ -15,25 +19,15 @@ class JsonObject {
  public:
   template <std::integral T>
   JsonObject& Add(std::string_view key, T value) {
-    if constexpr (std::is_same_v<T, bool>) return Raw(key, value ? "true" : "false");
-    return Raw(key, std::to_string(value));
+    return Raw(key, Dump(nlohmann::json(value)));
   }
   JsonObject& Add(std::string_view key, double value) { return Raw(key, Number(value)); }
   JsonObject& Add(std::string_view key, const std::string& value) {
     return Raw(key, Quoted(value));
   }
-  template <class T>
+  template <std::integral T>
   JsonObject& Add(std::string_view key, const std::vector<T>& values) {
-    std::string list = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      if (i > 0) list += ",";
-      if constexpr (std::is_same_v<T, bool>) {
-        list += values[i] ? "true" : "false";
-      } else {
-        list += std::to_string(values[i]);
-      }
-    }
-    return Raw(key, list + "]");
+    return Raw(key, Dump(nlohmann::json(values)));
   }
   // A member whose value is already JSON text.
   JsonObject& Raw(std::string_view key, std::string_view json) {
@@ -52,16 +46,16 @@ class JsonObject {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
   }
+  // A JSON string; bytes that are not UTF-8 become U+FFFD.
   static std::string Quoted(std::string_view text) {
-    std::string q = "\"";
-    for (const char c : text) {
-      if (c == '"' || c == '\\') q += '\\';
-      q += c;
-    }
-    return q + "\"";
+    return Dump(nlohmann::json(std::string(text)));
   }
 
  private:
+  static std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+
   std::string body_;
 };
 

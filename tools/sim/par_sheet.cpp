@@ -119,7 +119,9 @@ HeldReels HeldOf(ArmedKey key) {
 }
 
 // All paid games whose row order and reel-1 stop are given. Line wins that
-// the first three reels settle are taken once for all stops of reels 4 and 5.
+// the first three reels settle are taken once for all stops of reels 4 and 5,
+// those the first four settle once for all stops of reel 5, unless a scatter
+// there could count.
 void EnumeratePaid(const std::array<std::vector<int>, kReels + 1>& stops, int order, int s1,
                    Tally& tally) {
   const ReelTables& t = Tables();
@@ -154,37 +156,46 @@ void EnumeratePaid(const std::array<std::vector<int>, kReels + 1>& stops, int or
         at[4] = s4;
         const std::int8_t* r4 = t.rows[4][s4][order];
         const int sc4 = t.scatters[4][s4];
+        // Scatters count along the run of reels from reel 1 that show one;
+        // reel 5 counts only when reels 1 to 4 all do.
+        int count = 0;
+        int run = 0;
+        if (pair) {
+          count = sc1 + sc2;
+          run = 2;
+          if (sc3 > 0) {
+            count += sc3;
+            run = 3;
+            if (sc4 > 0) {
+              count += sc4;
+              run = 4;
+            }
+          }
+        }
+        int prefix4[kLines];
+        std::int16_t wins4[kLines];
+        bool settled4 = true;
+        for (int line = 1; line <= kLines; ++line) {
+          prefix4[line - 1] = prefix[line - 1] * kSymbols + r4[kPayLineRows[line][4]];
+          wins4[line - 1] = wins[line - 1] >= 0 ? wins[line - 1] : t.settled4[prefix4[line - 1]];
+          settled4 = settled4 && wins4[line - 1] >= 0;
+        }
+        // Reel 5 changes nothing: its stops are taken at once.
+        if (settled4 && run < 4) {
+          tally.Add(wins4, count, static_cast<std::int64_t>(stops[5].size()),
+                    KeyOf(order, at, run));
+          continue;
+        }
         for (int s5 : stops[5]) {
           at[5] = s5;
           const std::int8_t* r5 = t.rows[5][s5][order];
-          for (int line = 1; line <= kLines; ++line) {
-            const auto& rows = kPayLineRows[line];
-            all[line - 1] = wins[line - 1] >= 0
-                                ? wins[line - 1]
-                                : t.lineWin[(prefix[line - 1] * kSymbols + r4[rows[4]]) * kSymbols +
-                                            r5[rows[5]]];
-          }
-          // Scatters count along the run of reels from reel 1 that show one.
-          int count = 0;
-          int run = 0;
-          if (pair) {
-            count = sc1 + sc2;
-            run = 2;
-            if (sc3 > 0) {
-              count += sc3;
-              run = 3;
-              if (sc4 > 0) {
-                count += sc4;
-                run = 4;
-                const int sc5 = t.scatters[5][s5];
-                if (sc5 > 0) {
-                  count += sc5;
-                  run = 5;
-                }
-              }
-            }
-          }
-          tally.Add(all, count, 1, KeyOf(order, at, run));
+          for (int line = 1; line <= kLines; ++line)
+            all[line - 1] =
+                wins4[line - 1] >= 0
+                    ? wins4[line - 1]
+                    : t.lineWin[prefix4[line - 1] * kSymbols + r5[kPayLineRows[line][5]]];
+          const int sc5 = run == 4 ? t.scatters[5][s5] : 0;
+          tally.Add(all, count + sc5, 1, KeyOf(order, at, sc5 > 0 ? 5 : run));
         }
       }
     }

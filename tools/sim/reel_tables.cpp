@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/pay_line_rows.h"
 #include "engine/reel_windows.h"
@@ -20,7 +21,8 @@ namespace {
 std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWin) {
   std::vector<std::uint16_t> walk(kWalkStride);  // the root, state 0
   std::vector<bool> settles(1, false);           // by state / kWalkStride
-  std::map<std::int16_t, int> settledOn;
+  // The state of each settled win (by its 16 bits), -1 before it has one.
+  std::vector<int> settledOn(std::size_t{1} << 16, -1);
   auto addState = [&](bool settled) {
     const int s = static_cast<int>(walk.size());
     walk.resize(walk.size() + kWalkStride, static_cast<std::uint16_t>(s));
@@ -30,21 +32,38 @@ std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWi
   // states[p]: the state of prefix p of the current length, the root first.
   std::vector<int> states{0};
   int width = kTuples5;  // continuations of a prefix of the current length
+  auto settledState = [&](std::int16_t win) {
+    int& state = settledOn[static_cast<std::uint16_t>(win)];
+    if (state < 0) {
+      state = addState(true);
+      walk[state + kSymbols] = static_cast<std::uint16_t>(win);
+    }
+    return state;
+  };
   for (int length = 0; length < kReels; ++length) {
     const int childWidth = width / kSymbols;
+    if (childWidth == 1) {
+      // The fifth symbol settles every line: its state is the win's, looked
+      // up as it is written (no list of 15^5 children).
+      for (std::size_t p = 0; p < states.size(); ++p)
+        if (!settles[states[p] / kWalkStride])
+          for (int symbol = 0; symbol < kSymbols; ++symbol)
+            walk[states[p] + symbol] =
+                static_cast<std::uint16_t>(settledState(lineWin[p * kSymbols + symbol]));
+      break;
+    }
     std::vector<int> children(states.size() * kSymbols);
-    std::map<std::vector<std::int16_t>, int> sharedBy;
+    // Continuations compared as the bytes of lineWin they span, unhashed
+    // copies of them made the walk the slowest of the tables to build.
+    std::unordered_map<std::string_view, int> sharedBy;
     for (std::size_t child = 0; child < children.size(); ++child) {
       const std::int16_t* w = &lineWin[child * childWidth];
       if (std::all_of(w, w + childWidth, [&](std::int16_t x) { return x == w[0]; })) {
-        auto [it, added] = settledOn.try_emplace(w[0], 0);
-        if (added) {
-          it->second = addState(true);
-          walk[it->second + kSymbols] = static_cast<std::uint16_t>(w[0]);
-        }
-        children[child] = it->second;
+        children[child] = settledState(w[0]);
       } else {
-        auto [it, added] = sharedBy.try_emplace(std::vector<std::int16_t>(w, w + childWidth), 0);
+        const std::string_view bytes(reinterpret_cast<const char*>(w),
+                                     sizeof(std::int16_t) * static_cast<std::size_t>(childWidth));
+        auto [it, added] = sharedBy.try_emplace(bytes, 0);
         if (added) it->second = addState(false);
         children[child] = it->second;
       }
@@ -58,6 +77,39 @@ std::vector<std::uint16_t> BuildLineWalk(const std::vector<std::int16_t>& lineWi
   }
   if (walk.size() > 0xffff) throw std::length_error("line walk too large");
   return walk;
+}
+
+// Whether each state (by state / kWalkStride) settles the line: every
+// symbol leads back to it; its win is in the slot after the symbols.
+std::vector<bool> SettlingStates(const std::vector<std::uint16_t>& walk) {
+  std::vector<bool> settles(walk.size() / kWalkStride, true);
+  for (std::size_t state = 0; state < walk.size(); state += kWalkStride)
+    for (int symbol = 0; symbol < kSymbols; ++symbol)
+      if (walk[state + symbol] != state) settles[state / kWalkStride] = false;
+  return settles;
+}
+
+void BuildQuietPairs(ReelTables& t) {
+  const std::vector<bool> settles = SettlingStates(t.lineWalk);
+  for (int lines = 1; lines <= kLines; lines += 2) {
+    std::vector<ReelTables::QuietPair>& pairs = t.quietPairs[lines];
+    pairs.resize(t.pairWalk.size() / kLines);
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      ReelTables::QuietPair& q = pairs[pair];
+      for (int line = 1; line <= lines; ++line) {
+        const std::uint16_t state = t.pairWalk[pair * kLines + line - 1];
+        if (settles[state / kWalkStride]) {
+          q.settled = static_cast<std::int16_t>(q.settled + t.lineWalk[state + kSymbols]);
+        } else if (q.open < ReelTables::kInlineOpen) {
+          q.state[q.open] = state;
+          q.line[q.open++] = static_cast<std::uint8_t>(line);
+        } else {
+          q.open = ReelTables::kTooManyOpen;
+          break;
+        }
+      }
+    }
+  }
 }
 
 std::unique_ptr<ReelTables> Build() {
@@ -92,6 +144,8 @@ std::unique_ptr<ReelTables> Build() {
       if (w[j] != w[0]) return -1;
     return w[0];
   };
+  t->settled4.resize(std::size_t{kTuples3} * kSymbols);
+  for (int p = 0; p < kTuples3 * kSymbols; ++p) t->settled4[p] = settled(p, kSymbols);
   for (int p = 0; p < kTuples3; ++p) t->settled3[p] = settled(p, kTuples2);
   for (int p = 0; p < kTuples2; ++p) t->settled2[p] = settled(p, kTuples3);
   t->lineWalk = BuildLineWalk(t->lineWin);
@@ -111,6 +165,7 @@ std::unique_ptr<ReelTables> Build() {
               w[w[t->rows[1][stop1][order][rows[1]]] + t->rows[2][stop2][order][rows[2]]];
         }
       }
+  BuildQuietPairs(*t);
   return t;
 }
 

@@ -34,6 +34,7 @@ struct ReelTables {
   // The line win once two (three) symbols settle it, else -1.
   std::array<std::int16_t, kTuples2> settled2;
   std::array<std::int16_t, kTuples3> settled3;
+  std::vector<std::int16_t> settled4;  // kTuples3 * kSymbols prefixes of four
   // The line win as a walk over the five symbols, with no branch to
   // mispredict: from state s (a multiple of 16, the root 0) a symbol leads to
   // lineWalk[s + symbol], and after five symbols lineWalk[s + 15] is the win.
@@ -56,6 +57,21 @@ struct ReelTables {
                                     stop2 - 1) *
            kLines;
   }
+  // A paid game's lines 1..L once reels 1 and 2 are read: most lines are
+  // settled by then (every one of nine in nearly half the pairs, all but
+  // four in 98%). Per line count L and pair (at PairIndex / kLines): the sum
+  // of the settled lines' wins and the lines still open with their walk
+  // states; more than four: `open` is kTooManyOpen and the lines are walked
+  // from pairWalk.
+  static constexpr int kInlineOpen = 4;
+  static constexpr std::uint8_t kTooManyOpen = 0xff;
+  struct QuietPair {
+    std::int16_t settled = 0;
+    std::uint8_t open = 0;
+    std::array<std::uint8_t, kInlineOpen> line{};
+    std::array<std::uint16_t, kInlineOpen> state{};
+  };
+  std::array<std::vector<QuietPair>, kLines + 1> quietPairs;
   // restingStop[reel][start]: where a reel spun from `start` comes to rest.
   std::int16_t restingStop[kReels + 1][kStripCapacity + 1];
 

@@ -1,5 +1,6 @@
 #include "tools/sim/series_solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -12,24 +13,34 @@ namespace tindora::sim {
 
 namespace {
 
-// Where a stop stands among its reel's scatter stops, or -1.
+// Where each stop stands among its reel's scatter stops, or -1.
+struct ScatterSlots {
+  int of[kReels + 1][kStripCapacity + 1];
+  ScatterSlots() {
+    const ReelTables& t = Tables();
+    for (int reel = 1; reel <= kReels; ++reel) {
+      for (int stop = 0; stop <= kStripCapacity; ++stop) of[reel][stop] = -1;
+      for (std::size_t i = 0; i < t.scatterStops[reel].size(); ++i)
+        of[reel][t.scatterStops[reel][i]] = static_cast<int>(i);
+    }
+  }
+};
+
 int ScatterIndex(int reel, int stop) {
-  const std::vector<int>& stops = Tables().scatterStops[reel];
-  for (std::size_t i = 0; i < stops.size(); ++i)
-    if (stops[i] == stop) return static_cast<int>(i);
-  return -1;
+  static const ScatterSlots slots;
+  return slots.of[reel][stop];
 }
 
-int HeldScatters(const HeldReels& held) {
+int HeldScatters(const ReelTables& t, const HeldReels& held) {
   int n = 0;
   for (int reel = 1; reel <= kReels; ++reel)
-    if (held.stop[reel] != 0) n += Tables().scatters[reel][held.stop[reel]];
+    if (held.stop[reel] != 0) n += t.scatters[reel][held.stop[reel]];
   return n;
 }
 
 // The symbol a held reel shows to a line.
-int HeldSymbol(const HeldReels& held, int reel, int line) {
-  return Tables().rows[reel][held.stop[reel]][held.order[reel]][kPayLineRows[line][reel]];
+int HeldSymbol(const ReelTables& t, const HeldReels& held, int reel, int line) {
+  return t.rows[reel][held.stop[reel]][held.order[reel]][kPayLineRows[line][reel]];
 }
 
 struct Group {
@@ -47,7 +58,7 @@ class GameEnumeration {
     for (int reel = 1; reel <= kReels; ++reel)
       if (held.stop[reel] == 0) spin_[k_++] = reel;
     award_.fill(0);
-    const int heldScatters = HeldScatters(held);
+    const int heldScatters = HeldScatters(t_, held);
     for (int extra = 0; extra <= 3 * kReels; ++extra)
       award_[extra] = ScatterAward(heldScatters + extra);
 
@@ -56,16 +67,24 @@ class GameEnumeration {
     // Per line, its win over every symbol the spinning reels may bring.
     table_.resize(static_cast<std::size_t>(kLines) * size_);
     for (int line = 1; line <= kLines; ++line) {
+      int s[kReels + 1] = {};
+      for (int reel = 1; reel <= kReels; ++reel)
+        if (held.stop[reel] != 0) s[reel] = HeldSymbol(t_, held, reel, line);
+      std::int16_t* wins = &table_[(line - 1) * size_];
       for (int tuple = 0; tuple < size_; ++tuple) {
-        int s[kReels + 1];
         int rest = tuple;
         for (int j = k_ - 1; j >= 0; --j) {
           s[spin_[j]] = rest % kSymbols;
           rest /= kSymbols;
         }
-        for (int reel = 1; reel <= kReels; ++reel)
-          if (held.stop[reel] != 0) s[reel] = HeldSymbol(held, reel, line);
-        table_[(line - 1) * size_ + tuple] = t_.Win(s[1], s[2], s[3], s[4], s[5]);
+        wins[tuple] = t_.Walk(s[1], s[2], s[3], s[4], s[5]);
+      }
+      // A line the held reels settle pays the same in every outcome: added
+      // once per line count, not looked up per outcome.
+      if (std::all_of(wins, wins + size_, [&](std::int16_t w) { return w == wins[0]; })) {
+        settled_[line / 2] += wins[0];
+      } else {
+        open_[open_count_++] = line;
       }
     }
     // Groups: row order, then per spinning reel 0 (no scatter) or 1 + its
@@ -80,7 +99,7 @@ class GameEnumeration {
 
   void Run() {
     for (int order = 1; order <= 6; ++order) {
-      int partial[kLines] = {};
+      const int partial[kLines] = {};
       Level(0, order, partial, (order - 1) * groupsPerOrder_, 0);
     }
   }
@@ -93,6 +112,16 @@ class GameEnumeration {
 
  private:
   void Level(int j, int order, const int* partial, int group, int extra) {
+    if (j + 1 == k_) {
+      switch (spin_[j]) {
+        case 3:
+          return LastLevel<3>(j, order, partial, group, extra);
+        case 4:
+          return LastLevel<4>(j, order, partial, group, extra);
+        default:
+          return LastLevel<5>(j, order, partial, group, extra);
+      }
+    }
     const int reel = spin_[j];
     const int length = kStripLengths[reel];
     int weight = 1;
@@ -104,28 +133,81 @@ class GameEnumeration {
         next[line - 1] = partial[line - 1] + rows[kPayLineRows[line][reel]] * weight;
       const int scatters = t_.scatters[reel][stop];
       const int g = group + (scatters > 0 ? (1 + ScatterIndex(reel, stop)) * stride_[j] : 0);
-      if (j + 1 < k_) {
-        Level(j + 1, order, next, g, extra + scatters);
-      } else {
-        Tally(next, g, extra + scatters);
-      }
+      Level(j + 1, order, next, g, extra + scatters);
     }
   }
 
-  void Tally(const int* index, int group, int extra) {
-    std::int64_t sum = 0;
-    std::int64_t byLines[kLines + 1];
-    for (int line = 1; line <= kLines; ++line) {
-      sum += table_[(line - 1) * size_ + index[line - 1]];
-      byLines[line] = sum;
+  // The last reel that spins: every outcome's wins by line count. Its stops
+  // without a scatter all fall in `group`; they are summed in registers and
+  // added to it once (whole numbers: the order of the sums does not matter).
+  // (Reels 1 and 2 are held in every state solved: the last reel to spin is
+  // 3, 4 or 5, its rows per line known when compiled.)
+  template <int kReel>
+  void LastLevel(int j, int order, const int* partial, int group, int extra) {
+    const std::int16_t* lineTable[kLines];
+    for (int line = 1; line <= kLines; ++line)
+      lineTable[line - 1] = &table_[(line - 1) * size_ + partial[line - 1]];
+    auto wins = [&](const std::int8_t* rows, int award, std::int64_t(&w)[5]) {
+      std::int64_t sum = 0;
+      for (int i = 0, line = 1; i < 5; ++i) {
+        for (; line <= kLineCounts[i]; ++line)
+          sum += lineTable[line - 1][rows[kPayLineRows[line][kReel]]];
+        w[i] = sum + std::int64_t{kLineCounts[i]} * award;
+      }
+    };
+    // Some lines settled: only the others are looked up, summed by line
+    // count (line 1, then two lines a count).
+    if (open_count_ < kLines) {
+      return Leaves<kReel>(
+          j, order, group, extra, [&](const std::int8_t* rows, int award, std::int64_t(&w)[5]) {
+            std::int64_t byCount[5];
+            for (int i = 0; i < 5; ++i) byCount[i] = settled_[i];
+            for (int i = 0; i < open_count_; ++i) {
+              const int line = open_[i];
+              byCount[line / 2] +=
+                  table_[(line - 1) * size_ + partial[line - 1] + rows[kPayLineRows[line][kReel]]];
+            }
+            std::int64_t sum = 0;
+            for (int i = 0; i < 5; ++i) {
+              sum += byCount[i];
+              w[i] = sum + std::int64_t{kLineCounts[i]} * award;
+            }
+          });
+    }
+    Leaves<kReel>(j, order, group, extra, wins);
+  }
+
+  template <int kReel, class Wins>
+  void Leaves(int j, int order, int group, int extra, Wins&& wins) {
+    const int length = kStripLengths[kReel];
+    std::int64_t n = 0, won[5] = {}, squares[5] = {};
+    const int award = award_[extra];
+    for (int stop = 1; stop <= length; ++stop) {
+      const std::int8_t* rows = t_.rows[kReel][stop][order];
+      const int scatters = t_.scatters[kReel][stop];
+      std::int64_t w[5];
+      if (scatters > 0) {
+        wins(rows, award_[extra + scatters], w);
+        Group& g = groups_[group + (1 + ScatterIndex(kReel, stop)) * stride_[j]];
+        ++g.n;
+        for (int i = 0; i < 5; ++i) {
+          g.won[i] += w[i];
+          g.squares[i] += w[i] * w[i];
+        }
+        continue;
+      }
+      wins(rows, award, w);
+      ++n;
+      for (int i = 0; i < 5; ++i) {
+        won[i] += w[i];
+        squares[i] += w[i] * w[i];
+      }
     }
     Group& g = groups_[group];
-    ++g.n;
+    g.n += n;
     for (int i = 0; i < 5; ++i) {
-      const int lines = kLineCounts[i];
-      const std::int64_t w = byLines[lines] + std::int64_t{lines} * award_[extra];
-      g.won[i] += w;
-      g.squares[i] += w * w;
+      g.won[i] += won[i];
+      g.squares[i] += squares[i];
     }
   }
 
@@ -134,6 +216,11 @@ class GameEnumeration {
   int k_ = 0;
   int size_ = 1;
   std::vector<std::int16_t> table_;
+  // The lines settled by the held reels: their wins summed by line count
+  // (line 1, lines 2-3, 4-5, 6-7, 8-9); the others, in order.
+  std::array<std::int64_t, 5> settled_{};
+  int open_[kLines] = {};
+  int open_count_ = 0;
   std::array<std::int16_t, 3 * kReels + 1> award_{};
   int stride_[kReels] = {};
   int groupsPerOrder_ = 1;
@@ -143,9 +230,10 @@ class GameEnumeration {
 }  // namespace
 
 std::uint64_t StateCode(const HeldReels& held) {
+  static const ReelTables& t = Tables();
   std::uint64_t code = 0;
   for (int reel = 1; reel <= kReels; ++reel) {
-    const std::uint64_t radix = 1 + 6 * Tables().scatterStops[reel].size();
+    const std::uint64_t radix = 1 + 6 * t.scatterStops[reel].size();
     const std::uint64_t digit =
         held.stop[reel] == 0 ? 0
                              : 1 + ScatterIndex(reel, held.stop[reel]) * 6 + held.order[reel] - 1;
@@ -155,18 +243,25 @@ std::uint64_t StateCode(const HeldReels& held) {
 }
 
 SeriesValue SeriesSolver::AllHeld(const HeldReels& held) {
-  SeriesValue v;
+  static const ReelTables& t = Tables();
   std::int64_t sum = 0;
   std::int64_t byLines[kLines + 1];
   for (int line = 1; line <= kLines; ++line) {
-    sum += Tables().Win(HeldSymbol(held, 1, line), HeldSymbol(held, 2, line),
-                        HeldSymbol(held, 3, line), HeldSymbol(held, 4, line),
-                        HeldSymbol(held, 5, line));
+    sum += t.Walk(HeldSymbol(t, held, 1, line), HeldSymbol(t, held, 2, line),
+                  HeldSymbol(t, held, 3, line), HeldSymbol(t, held, 4, line),
+                  HeldSymbol(t, held, 5, line));
     byLines[line] = sum;
   }
-  const int award = ScatterAward(HeldScatters(held));
+  const int award = ScatterAward(HeldScatters(t, held));
+  std::array<std::int64_t, 5> wins;
+  for (int i = 0; i < 5; ++i) wins[i] = byLines[kLineCounts[i]] + kLineCounts[i] * award;
+  return Repeated(wins);
+}
+
+SeriesValue SeriesSolver::Repeated(const std::array<std::int64_t, 5>& wins) {
+  SeriesValue v;
   for (int i = 0; i < 5; ++i) {
-    const long double w = byLines[kLineCounts[i]] + kLineCounts[i] * award;
+    const long double w = wins[i];
     v.mean[i] = 3 * w;
     v.secondMoment[i] = 9 * w * w;
   }
@@ -214,6 +309,17 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
       if (local == 0) {
         stay += p;
         for (int i = 0; i < 5; ++i) stayWon[i] += g.won[i] / outcomes;
+        continue;
+      }
+      if (e.Spinning() == 1) {
+        // The one reel that spun rests on a scatter: every reel is held and
+        // this outcome (the group's only one) repeats for the games to go.
+        const SeriesValue after = Repeated(g.won);
+        moveGames += p * after.games;
+        for (int i = 0; i < 5; ++i) {
+          moveMean[i] += p * after.mean[i];
+          moveSecond[i] += 2 * (g.won[i] / outcomes) * after.mean[i] + p * after.secondMoment[i];
+        }
         continue;
       }
       HeldReels next = held;

@@ -44,6 +44,9 @@ class SeriesSolver {
   SeriesValue Solve(const HeldReels& held, bool lazy);
   // A state where no reel spins: its game repeats unchanged.
   static SeriesValue AllHeld(const HeldReels& held);
+  // A state whose game repeats with these wins (by line count) for its
+  // three games.
+  static SeriesValue Repeated(const std::array<std::int64_t, 5>& wins);
   // The value of a state solved before (or with every reel held).
   SeriesValue Known(const HeldReels& held) const;
 

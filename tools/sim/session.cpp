@@ -74,7 +74,10 @@ std::pair<double, double> SessionResult::RuinCi99() const {
   const double n = static_cast<double>(sessions), p = RuinProbability(), z2 = kZ99 * kZ99;
   const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
   const double half = kZ99 / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
-  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+  // With none ruined (or all) the bound is exactly 0 (or 1), not what the
+  // rounding of centre - half leaves.
+  return {ruined == 0 ? 0.0 : std::max(0.0, centre - half),
+          ruined == sessions ? 1.0 : std::min(1.0, centre + half)};
 }
 
 double SessionResult::MeanGames() const {

@@ -22,19 +22,30 @@ constexpr std::int64_t kProgressEvery = 1 << 14;
 // Squared wins summed exactly: a whole game's win stays far below 2^40.
 __extension__ typedef unsigned __int128 Square;
 
-int Bucket(std::int64_t win, std::int64_t stake) {
-  if (win == 0) return 0;
-  int b = 1;
-  while (b + 1 < kBuckets && win >= static_cast<std::int64_t>(kBucketFloors[b + 1]) * stake) ++b;
-  return b;
-}
+// The lowest win of each bucket in credits (the first two: any win).
+struct BucketFloors {
+  explicit BucketFloors(std::int64_t stake) {
+    for (int b = 0; b < kBuckets; ++b)
+      credits[b] = static_cast<std::int64_t>(kBucketFloors[b]) * stake;
+  }
+  int Of(std::int64_t win) const {
+    if (win == 0) return 0;
+    int b = 1;
+    while (b + 1 < kBuckets && win >= credits[b + 1]) ++b;
+    return b;
+  }
+  std::array<std::int64_t, kBuckets> credits{};
+};
 
 template <class Session, class Record>
 void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::int64_t stake,
                Record&& record, SimulationResult& out, std::atomic<std::int64_t>* done) {
-  // Totals kept in locals: the loop runs tens of millions of times.
+  // Totals kept in locals: the loop runs tens of millions of times, and the
+  // threads' results lie side by side in memory.
+  const BucketFloors floors(stake);
   std::int64_t streak = 0, longest = out.longestLosingStreak;
   std::int64_t won = 0, hits = 0, armed = 0, freeGames = 0;
+  std::array<std::int64_t, kBuckets> bucketGames{}, bucketWon{};
   std::int64_t sinceReport = 0;
   Square squares = 0;
   for (std::int64_t i = 0; i < games; ++i) {
@@ -42,15 +53,15 @@ void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::i
     won += g.win;
     hits += g.paidWin > 0;
     if (g.win == 0) {
-      ++out.bucketGames[0];
+      ++bucketGames[0];
       longest = std::max(longest, ++streak);
     } else {
       squares += static_cast<Square>(g.win) * static_cast<Square>(g.win);
       armed += g.armed;
       freeGames += g.freeGames;
-      const int b = Bucket(g.win, stake);
-      ++out.bucketGames[b];
-      out.bucketWon[b] += g.win;
+      const int b = floors.Of(g.win);
+      ++bucketGames[b];
+      bucketWon[b] += g.win;
       streak = 0;
     }
     if (++sinceReport == kProgressEvery) {
@@ -66,6 +77,10 @@ void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::i
   out.longestLosingStreak = longest;
   out.games += games;
   out.wonSquares += static_cast<long double>(squares);
+  for (int b = 0; b < kBuckets; ++b) {
+    out.bucketGames[b] += bucketGames[b];
+    out.bucketWon[b] += bucketWon[b];
+  }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 
 namespace tindora::sim {
 
+// Twists the 312 words of `state` once and writes their 312 tempered draws
+// to `out`; on processors with AVX2 in a form that uses it.
+void TwistAndTemper(std::uint64_t* state, std::uint64_t* out);
+
 class Twister64 {
  public:
   explicit Twister64(std::uint64_t seed) {
@@ -30,34 +34,22 @@ class Twister64 {
     return draws;
   }
 
+  // The next n draws if the buffer holds them, without taking them; else
+  // nullptr.
+  const std::uint64_t* Peek(std::size_t n) const {
+    return end_ - next_ >= n ? &out_[next_] : nullptr;
+  }
+
   static constexpr std::size_t kMaxTake = 8;
 
  private:
-  static constexpr std::size_t kN = 312, kM = 156;
-  static constexpr std::uint64_t kMatrix = 0xb5026f5aa96619e9ull;
-  static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31, kLower = ~kUpper;
-
-  static std::uint64_t Twist(std::uint64_t a, std::uint64_t b, std::uint64_t far) {
-    const std::uint64_t y = (a & kUpper) | (b & kLower);
-    return far ^ (y >> 1) ^ (-(y & 1) & kMatrix);
-  }
-
-  static std::uint64_t Temper(std::uint64_t y) {
-    y ^= (y >> 29) & 0x5555555555555555ull;
-    y ^= (y << 17) & 0x71d67fffeda60000ull;
-    y ^= (y << 37) & 0xfff7eee000000000ull;
-    return y ^ (y >> 43);
-  }
+  static constexpr std::size_t kN = 312;
 
   // Twists the state once and appends its kN draws to those not yet taken.
   void Refill() {
     const std::size_t left = end_ - next_;
     for (std::size_t i = 0; i < left; ++i) out_[i] = out_[next_ + i];
-    std::size_t k = 0;
-    for (; k < kN - kM; ++k) state_[k] = Twist(state_[k], state_[k + 1], state_[k + kM]);
-    for (; k < kN - 1; ++k) state_[k] = Twist(state_[k], state_[k + 1], state_[k + kM - kN]);
-    state_[kN - 1] = Twist(state_[kN - 1], state_[0], state_[kM - 1]);
-    for (std::size_t i = 0; i < kN; ++i) out_[left + i] = Temper(state_[i]);
+    TwistAndTemper(state_.data(), &out_[left]);
     next_ = 0;
     end_ = left + kN;
   }

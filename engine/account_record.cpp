@@ -1,0 +1,228 @@
+#include "engine/account_record.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "platform/record_log.h"
+
+namespace tindora {
+
+namespace {
+
+constexpr std::array<const char*, 4> kSuitNames = {"spades", "clubs", "hearts", "diamonds"};
+constexpr std::array<const char*, 2> kColourNames = {"black", "red"};
+// Read in place of a key the copy does not hold: no value can be this.
+const std::string kAbsent = "\x01";
+
+std::string BetName(const CardBet& bet) {
+  return bet.on == CardBet::On::Suit ? kSuitNames[bet.choice] : kColourNames[bet.choice];
+}
+
+template <std::size_t N>
+std::optional<int> IndexOf(const std::array<const char*, N>& names, const std::string& name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+std::optional<CardBet> BetNamed(const std::string& name) {
+  if (auto suit = IndexOf(kSuitNames, name)) return CardBet{CardBet::On::Suit, *suit};
+  if (auto colour = IndexOf(kColourNames, name)) return CardBet{CardBet::On::Colour, *colour};
+  return std::nullopt;
+}
+
+std::string Whole(std::int64_t value) {
+  return std::to_string(value);
+}
+
+// The values the checksum covers, each as "section/key=value" on a line.
+std::string Canonical(const std::vector<SettingChange>& values) {
+  std::string text;
+  for (const SettingChange& c : values) {
+    if (c.section == record::kSeal) continue;
+    text += c.section + "/" + c.key + "=" + c.value + "\n";
+  }
+  return text;
+}
+
+std::string ChecksumOf(const std::vector<SettingChange>& values, std::int64_t sequence) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%08x",
+                static_cast<unsigned>(Crc32(Canonical(values) + "sequence=" + Whole(sequence))));
+  return hex;
+}
+
+std::vector<SettingChange> Values(const MeterBook& m, const Session& s) {
+  using namespace record;
+  return {
+      {kMeters, "CredIn", Whole(m.credIn)},
+      {kMeters, "CredOut", Whole(m.credOut)},
+      {kMeters, "CredPlayed", Whole(m.credPlayed)},
+      {kMeters, "CredWon", Whole(m.credWon)},
+      {kSession, "GameType", s.percent ? "Percent" : "Credits"},
+      {kSession, "Balance", Whole(s.balance)},
+      {kSession, "Scored", Whole(s.scored)},
+      {kSession, "LastWin", Whole(s.lastWin)},
+      {kSession, "DoubleUpOffer", Whole(s.doubleUpOffer)},
+      {kSession, "Gamble", s.gambleOpen ? Whole(s.gambleAmount) : ""},
+      {kSession, "Gambles", Whole(s.gambles)},
+      {kSession, "Card", s.card ? kSuitNames[s.card->card] : ""},
+      {kSession, "Bet", s.card ? BetName(s.card->bet) : ""},
+      {kSession, "GameNumber", Whole(s.gameNumber)},
+      {kGame, "Journal", s.journal},
+  };
+}
+
+// Reads the values of a copy into `m` and `s` and gives them back as they
+// were read (absent keys left out); `why` names the first value that is not
+// what its key holds.
+std::vector<SettingChange> ReadValues(SettingsStore& store, const std::string& application,
+                                      MeterBook& m, Session& s, std::string& why) {
+  std::vector<SettingChange> read;
+  const auto text = [&](const char* section, const char* key) -> std::optional<std::string> {
+    std::string value = store.ReadSetting(application, section, key, kAbsent);
+    if (value == kAbsent) return std::nullopt;
+    read.push_back({section, key, value});
+    return value;
+  };
+  const auto bad = [&](const char* key, const std::string& value) {
+    if (why.empty()) why = key + std::string(" holds \"") + value + "\", which cannot be read";
+  };
+  const auto whole = [&](const char* section, const char* key, std::int64_t& out,
+                         bool signedValue = false) {
+    const auto value = text(section, key);
+    if (!value) return;
+    if (auto n = ParseRecordWhole(*value, signedValue)) {
+      out = *n;
+    } else {
+      bad(key, *value);
+    }
+  };
+  using namespace record;
+  whole(kMeters, "CredIn", m.credIn);
+  whole(kMeters, "CredOut", m.credOut);
+  whole(kMeters, "CredPlayed", m.credPlayed);
+  whole(kMeters, "CredWon", m.credWon);
+  if (const auto type = text(kSession, "GameType")) {
+    s.percent = *type == "Percent";
+    if (*type != "Credits" && *type != "Percent") bad("GameType", *type);
+  }
+  whole(kSession, "Balance", s.balance);
+  whole(kSession, "Scored", s.scored, true);
+  whole(kSession, "LastWin", s.lastWin);
+  whole(kSession, "DoubleUpOffer", s.doubleUpOffer);
+  if (const auto gamble = text(kSession, "Gamble"); gamble && !gamble->empty()) {
+    if (auto amount = ParseRecordWhole(*gamble)) {
+      s.gambleOpen = true;
+      s.gambleAmount = *amount;
+    } else {
+      bad("Gamble", *gamble);
+    }
+  }
+  std::int64_t gambles = 0;
+  whole(kSession, "Gambles", gambles);
+  if (gambles <= 5) {
+    s.gambles = static_cast<int>(gambles);
+  } else {
+    bad("Gambles", Whole(gambles));
+  }
+  const std::string card = text(kSession, "Card").value_or("");
+  const std::string bet = text(kSession, "Bet").value_or("");
+  if (!card.empty() || !bet.empty()) {
+    const auto drawn = IndexOf(kSuitNames, card);
+    const auto on = BetNamed(bet);
+    if (drawn && on && s.gambleOpen) {
+      s.card = DrawnCard{*drawn, *on};
+    } else {
+      bad("Card", card + "\" and Bet \"" + bet);
+    }
+  }
+  whole(kSession, "GameNumber", s.gameNumber);
+  s.journal = text(kGame, "Journal").value_or("");
+  return read;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseRecordWhole(const std::string& text, bool signedValue) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '-' && !signedValue) return std::nullopt;
+  if (first == last || (*first != '-' && (*first < '0' || *first > '9'))) return std::nullopt;
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+bool MetersReconcile(const MeterBook& m, const Session& s) {
+  std::int64_t held = 0;
+  if (__builtin_sub_overflow(m.credIn, m.credOut, &held) ||
+      __builtin_sub_overflow(held, m.credPlayed, &held) ||
+      __builtin_add_overflow(held, m.credWon, &held))
+    return false;
+  return held == (s.percent ? 0 : s.balance);
+}
+
+std::vector<SettingChange> EncodeRecord(const MeterBook& meters, const Session& session,
+                                        std::int64_t sequence) {
+  std::vector<SettingChange> values = Values(meters, session);
+  const std::string checksum = ChecksumOf(values, sequence);
+  values.push_back({record::kSeal, "Sequence", Whole(sequence)});
+  values.push_back({record::kSeal, "Checksum", checksum});
+  return values;
+}
+
+RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application) {
+  RecordCopy copy;
+  const std::string file = application + ".ini";
+  if (std::string why = store.Unreadable(application); !why.empty()) {
+    copy.state = RecordCopy::State::Damaged;
+    copy.why = why;
+    return copy;
+  }
+  std::string why;
+  const std::vector<SettingChange> read =
+      ReadValues(store, application, copy.meters, copy.session, why);
+  const std::string sequence = store.ReadSetting(application, record::kSeal, "Sequence", kAbsent);
+  const std::string checksum = store.ReadSetting(application, record::kSeal, "Checksum", kAbsent);
+  const bool sealed = sequence != kAbsent || checksum != kAbsent;
+  if (read.empty() && !sealed) return copy;  // no record: a first start
+  copy.state = RecordCopy::State::Damaged;
+  if (sealed) {
+    const auto n = ParseRecordWhole(sequence);
+    if (!n || checksum == kAbsent) {
+      copy.why = "its seal is incomplete";
+      return copy;
+    }
+    if (read.size() != Values(copy.meters, copy.session).size()) {
+      copy.why = "values are missing (it was cut short)";
+      return copy;
+    }
+    if (ChecksumOf(read, *n) != checksum) {
+      copy.why = "its checksum does not match its values";
+      return copy;
+    }
+    copy.sequence = *n;
+    copy.sealed = true;
+  }
+  if (!why.empty()) {
+    copy.why = why;
+    return copy;
+  }
+  if (!MetersReconcile(copy.meters, copy.session)) {
+    copy.why = "its meters do not add up to its balance";
+    return copy;
+  }
+  copy.state = RecordCopy::State::Good;
+  return copy;
+}
+
+void PeekRecord(SettingsStore& store, const std::string& application, MeterBook& meters,
+                Session& session) {
+  std::string why;
+  ReadValues(store, application, meters, session, why);
+}
+
+}  // namespace tindora
