@@ -64,7 +64,10 @@ QString GameDialogStyleSheet(double scale) {
       "  stop:0 #ffd46a, stop:0.48 #ffb83a, stop:0.52 #e88a10, stop:1 #be6400); }"
       "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
       "  stop:0 #be6400, stop:1 #ffb83a); }"
-      "QPushButton:focus { border: @2px solid #ffffff; color: #ffff00; }"
+      // Focus: a yellow rim and a dark caption that reads on the orange; no
+      // dotted box drawn through the caption.
+      "QPushButton { outline: none; }"
+      "QPushButton:focus { border: @2px solid #ffff00; color: #400000; }"
       "QPushButton:disabled { color: #d0b0a0; border-color: #a08070 #604030 #604030 #a08070;"
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a08878, stop:1 #705040); }"
       "QMessageBox QPushButton { min-width: @64px; min-height: @22px; }");

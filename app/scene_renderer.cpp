@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/canvas_image.h"
+#include "app/number_fit.h"
 #include "platform/scaled_canvas.h"
 
 namespace tindora {
@@ -406,21 +407,26 @@ void SceneRenderer::DrawLabel(const Control& c, QPainter& p, const Placing& at) 
   // wraps and is set smaller until it fits whole, at any scale.
   p.setClipRect(r, Qt::IntersectClip);
   int flags = int(ToAlignment(c.alignment)) | Qt::AlignTop;
-  const QString text = QString::fromStdString(c.Caption());
   if (c.wordWrap) {
+    const QString message = QString::fromStdString(c.Caption());
     flags = int(ToAlignment(c.alignment)) | Qt::AlignVCenter | Qt::TextWordWrap;
     const QRect inside = r.adjusted(at.Thick(4), at.Thick(2), -at.Thick(4), -at.Thick(2));
     for (double part = 1.0; part > 0.3; part -= 0.05) {
       Font smaller = c.font;
       smaller.points *= part;
       p.setFont(FontFor(smaller, at.at.scale));
-      const QRect need = p.fontMetrics().boundingRect(inside, flags, text);
+      const QRect need = p.fontMetrics().boundingRect(inside, flags, message);
       if (need.width() <= inside.width() && need.height() <= inside.height()) break;
     }
     p.setPen(ToColor(c.foreColour));
-    p.drawText(inside, flags, text);
+    p.drawText(inside, flags, message);
     return;
   }
+  // A number too wide for the box loses decimals rather than a half digit.
+  const QFontMetricsF metrics(p.font());
+  const QString text = QString::fromStdString(RoundedToFit(c.Caption(), [&](const std::string& t) {
+    return metrics.horizontalAdvance(QString::fromStdString(t)) <= r.width();
+  }));
   if (c.Enabled()) {
     p.setPen(ToColor(c.foreColour));
     p.drawText(r, flags, text);

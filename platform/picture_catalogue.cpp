@@ -32,6 +32,11 @@ std::vector<CataloguedPicture> MakeCatalogue() {
   // Player menu arrows.
   c.push_back({"arrow-up", 27, 15});
   c.push_back({"arrow-down", 27, 15});
+  // History screen and score card.
+  c.push_back({"history-previous", 110, 28});
+  c.push_back({"history-next", 110, 28});
+  c.push_back({"history-close", 110, 28});
+  c.push_back({"scorecard-exit", 108, 39});
   // Gamble screen.
   c.push_back({"card-back", 141, 200});
   for (int card = 0; card < 4; ++card) {

@@ -65,6 +65,16 @@ std::string GambleText(const PlayedGame& g) {
   return text;
 }
 
+std::string BalanceText(const PlayedGame& g, bool percent) {
+  if (!percent)
+    return "Credits before " + Whole(g.balanceBefore) + ", after " + Whole(g.FinalBalance());
+  // The Percent game keeps no credits: what the game played and what it won,
+  // its gambles settled.
+  const std::int64_t stake = g.free ? 0 : std::int64_t{g.linesPlayed} * g.betPerLine;
+  const std::int64_t won = g.win > 0 ? g.FinalBalance() - (g.balanceAfter - g.win) : 0;
+  return "Played " + Whole(stake) + ", won " + Whole(won);
+}
+
 HistoryScreen::HistoryScreen(MainWindow& mainWindow)
     : Window("HistoryScreen", "Game History", 800, 600),
       mainWindow_(mainWindow),
@@ -91,15 +101,19 @@ void HistoryScreen::PlaceControls() {
   label(gambleLabel, 12, kYellow, {36, 514, 728, 22});
   label(balanceLabel, 12, kYellow, {36, 538, 728, 22});
 
-  auto button = [this](Button& b, const char* caption, int left) {
+  // Pictured like the main window's buttons; a disabled one shows its
+  // picture greyed.
+  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
     b.SetCaption(caption);
+    b.SetPicture(picture);
+    b.backColour = kBackground;
     b.font = {10, true};
     b.Move(left, 566, 110, 28);
     Add(b);
   };
-  button(previousButton, "Previous", 418);
-  button(nextButton, "Next", 536);
-  button(closeButton, "Close", 654);
+  button(previousButton, "Previous", "history-previous", 418);
+  button(nextButton, "Next", "history-next", 536);
+  button(closeButton, "Close", "history-close", 654);
   previousButton.onClick = [this] { PreviousClick(); };
   nextButton.onClick = [this] { NextClick(); };
   closeButton.onClick = [this] { CloseClick(); };
@@ -150,8 +164,7 @@ void HistoryScreen::ShowGame() {
   seriesLabel.SetCaption(SeriesText(g));
   winsLabel.SetCaption(WinsText(g));
   gambleLabel.SetCaption(GambleText(g));
-  balanceLabel.SetCaption("Credits before " + Whole(g.balanceBefore) + ", after " +
-                          Whole(g.FinalBalance()));
+  balanceLabel.SetCaption(BalanceText(g, mainWindow_.game.state.percentMode));
   DrawReels(g);
 }
 

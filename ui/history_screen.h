@@ -58,5 +58,8 @@ std::string SeriesText(const PlayedGame& game);
 std::string WinsText(const PlayedGame& game);
 // Every gamble: the choice, the card drawn, won or lost.
 std::string GambleText(const PlayedGame& game);
+// Credits: the credits before and after. Percent: the credits the game
+// played and what it won, its gambles settled.
+std::string BalanceText(const PlayedGame& game, bool percent);
 
 }  // namespace tindora

@@ -16,6 +16,7 @@ ScoreCard::ScoreCard(Display& display)
   payTablePicture.SetVisible(false);
   Add(payTablePicture);
   exitButton.SetCaption("Exit Scorecard");
+  exitButton.SetPicture("scorecard-exit");
   exitButton.SetContainer(&payTablePicture);
   exitButton.Move(0, 0, 108, 39);
   Add(exitButton);

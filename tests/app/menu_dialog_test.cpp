@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "app/game_dialog_style.h"
 #include "app/picture_loader.h"
 #include "app/qt_messages.h"
+#include "app/scene_renderer.h"
+#include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"
 #include "tests/app/offscreen_app.h"
 #include "ui/game_assembly.h"
@@ -186,6 +189,113 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
 // its own, every control at its place of the 1x layout times the scale, its
 // captions set at the scaled size in the game's colours, and it opens over
 // the scene's centre; so does the take-out question.
+// Share of a picture's pixels a rendering matches within a small tolerance.
+double Likeness(const QImage& shown, const QImage& picture) {
+  if (shown.size() != picture.size()) return 0;
+  int same = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor a = shown.pixelColor(x, y), b = picture.pixelColor(x, y);
+      same += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                  std::abs(a.blue() - b.blue()) <=
+              24;
+    }
+  return double(same) / (picture.width() * picture.height());
+}
+
+// The history screen's buttons show the art generator's pictures, drawn
+// for the scaled place (the @2x drawing scaled down at 1.8), the previous
+// one greyed while there is no older game; the player menu's arrows are
+// orange faces with a white triangle, no grey face left.
+TEST_F(MenuDialogTest, HistoryButtonsAndMenuArrowsAreTheGamesPictures) {
+  for (const double scale : {1.0, 1.8}) {
+    SCOPED_TRACE(scale);
+    ASSERT_TRUE(mainWindow.HistoryClick());
+    SceneRenderer renderer(pictures);
+    renderer.SetScale(scale);
+    const SceneScale at{scale, QPoint(0, 0)};
+    QImage scene(at.X(800), at.Y(600), QImage::Format_RGB32);
+    QPainter painter(&scene);
+    renderer.Render({&game.history}, painter, QRect(0, 0, 800, 600), at);
+    painter.end();
+    for (const Button* b : {&game.history.closeButton}) {
+      SCOPED_TRACE(b->Picture());
+      const Rect r = b->WindowRect();
+      const QRect place = at.Map(QRect(r.x, r.y, r.w, r.h));
+      // Like its drawing at one of the densities, made to the place's size.
+      double best = 0;
+      for (const int density : kPictureScales) {
+        QImage drawn(QString(":/pictures/%1")
+                         .arg(QString::fromStdString(PictureFile(b->Picture(), density))));
+        ASSERT_FALSE(drawn.isNull());
+        drawn = drawn.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+        best = std::max(best, Likeness(scene.copy(place), drawn));
+      }
+      EXPECT_GT(best, 0.85);
+    }
+    // No game yet: Previous and Next greyed (no orange left).
+    for (const Button* b : {&game.history.previousButton, &game.history.nextButton}) {
+      EXPECT_FALSE(b->Enabled());
+      const Rect pr = b->WindowRect();
+      const QImage greyed = scene.copy(at.Map(QRect(pr.x, pr.y, pr.w, pr.h)));
+      int greyedOrange = 0;
+      for (int y = 0; y < greyed.height(); ++y)
+        for (int x = 0; x < greyed.width(); ++x) {
+          const QColor c = greyed.pixelColor(x, y);
+          greyedOrange += c.red() > 200 && c.green() > 100 && c.blue() < 80;
+        }
+      EXPECT_LT(greyedOrange, greyed.width() * greyed.height() / 50);
+    }
+    game.history.closeButton.Click();
+
+    QWidget sceneWidget;
+    sceneWidget.setGeometry(40, 30, int(std::lround(800 * scale)), int(std::lround(600 * scale)));
+    sceneWidget.show();
+    MenuDialog scaled(menu, pictures, &sceneWidget);
+    mainWindow.menuButton.Click();
+    for (const PictureBox* arrow : {&menu.increaseArrow, &menu.decreaseArrow}) {
+      SCOPED_TRACE(arrow->Picture());
+      const QImage shown = scaled.WidgetFor(*arrow)->grab().toImage();
+      int orange = 0, white = 0, grey = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          const QColor c = shown.pixelColor(x, y);
+          orange += c.red() > 150 && c.red() > c.green() + 40 && c.blue() < 90;
+          white += c.red() > 225 && c.green() > 225 && c.blue() > 225;
+          grey += std::abs(c.red() - c.blue()) < 12 && c.red() > 150 && c.red() < 240;
+        }
+      const int area = shown.width() * shown.height();
+      if (!arrow->Enabled()) continue;  // greyed at the end of its range
+      EXPECT_GT(orange, area / 4);
+      EXPECT_GT(white, area / 30);
+      EXPECT_LT(grey, area / 10);
+    }
+    Click(menu.exitButton);
+  }
+}
+
+// The button with the keyboard has the yellow rim and a dark caption that
+// reads on the orange; no dotted box runs through "Take Out Credits".
+TEST_F(MenuDialogTest, TheFocusedButtonKeepsItsCaptionReadable) {
+  mainWindow.menuButton.Click();
+  auto* takeOut = Widget<QPushButton>(menu.takeOutButton);
+  dialog.activateWindow();
+  takeOut->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(test::RunUntil([&] { return takeOut->hasFocus(); }));
+  const QImage shown = takeOut->grab().toImage();
+  int dark = 0, yellowRim = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      dark += c.red() < 110 && c.green() < 40 && c.blue() < 40;
+      const bool edge = x < 2 || y < 2 || x >= shown.width() - 2 || y >= shown.height() - 2;
+      yellowRim += edge && c.red() > 230 && c.green() > 230 && c.blue() < 40;
+    }
+  EXPECT_GT(dark, 60);  // the caption's strokes
+  EXPECT_GT(yellowRim, shown.width());
+}
+
 TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred) {
   for (const double scale : {1.8, 2.7}) {
     SCOPED_TRACE(scale);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/scene_renderer.h"
 #include "platform/controls.h"
@@ -496,25 +498,60 @@ TEST_P(ScaledRendering, APictureDrawnForItsSizeIsShownAtTheScaledPlace) {
   EXPECT_EQ(Count(device, {0, 255, 0}, place), place.width() * place.height());
 }
 
-// A label of a fixed size keeps its text on one line and clips it at its
-// edge: a long return percentage shows its first digits, not "9." over a
-// second line.
-TEST_P(ScaledRendering, AFixedLabelClipsALongNumberAtItsEdge) {
+// A label of a fixed size keeps its number on one line and rounds it to
+// the most decimals that fit: the return percentage is never cut mid-digit
+// nor runs into the "%" beside it. What is shown is exactly the rounded
+// number, and one more decimal would not have fitted.
+TEST_P(ScaledRendering, AFixedLabelRoundsALongNumberToFit) {
+  struct Case {
+    const char* caption;
+    std::vector<const char*> rounded;  // most decimals first
+  };
+  const Case cases[] = {
+      {"159.253164556962", {"159.25316", "159.2532", "159.253", "159.25", "159.3", "159"}},
+      {"9.25925925925926", {"9.25926", "9.2593", "9.259", "9.26", "9.3", "9"}},
+  };
+  const QRect label(536, 59, 62, 24);
   for (const double s : {1.0, GetParam()}) {
-    SCOPED_TRACE(s);
-    Label percent("returnPercentLabel");
-    percent.Move(536, 59, 62, 24);
-    percent.font = {13.5, true};
-    percent.foreColour = kYellow;
-    percent.SetCaption("9.25925925925926");
-    window.Add(percent);
     const SceneScale at{s, QPoint(7, 5)};
-    const QImage device = RenderAt(s);
-    const QRect box = at.Map(QRect(536, 59, 62, 24));
-    const QRect ink = InkBox(device, kBack, box.adjusted(-40, -40, 40, 40));
-    EXPECT_TRUE(box.contains(ink));
-    EXPECT_GE(ink.right(), box.right() - 2 * s);  // the digits run on to the edge
-    EXPECT_LT(ink.height(), 16 * s);              // one line of 18-pixel digits
+    const QRect box = at.Map(label);
+    // Each caption alone in a label wide enough for it.
+    auto inkOf = [&](const char* caption, int width) {
+      Window alone("alone", "Alone", 800, 600);
+      alone.backColour = kBack;
+      alone.Show();
+      Label l("returnPercentLabel");
+      l.Move(label.x(), label.y(), width, label.height());
+      l.font = {13.5, true};
+      l.foreColour = kYellow;
+      l.SetCaption(caption);
+      alone.Add(l);
+      QImage device(at.X(800) + 7, at.Y(600) + 5, QImage::Format_RGB32);
+      device.fill(QColor(128, 0, 0));
+      QPainter p(&device);
+      renderer.SetScale(s);
+      renderer.Render({&alone}, p, QRect(0, 0, 800, 600), at);
+      p.end();
+      return device;
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(s));
+      const QImage shown = inkOf(c.caption, label.width());
+      const QRect wide = box.adjusted(-40, -40, 200, 40);
+      const QRect ink = InkBox(shown, kBack, wide);
+      EXPECT_TRUE(box.contains(ink));
+      EXPECT_LT(ink.height(), 16 * s);  // one line of 18-pixel digits
+      const char* match = nullptr;
+      for (std::size_t i = 0; i < c.rounded.size() && !match; ++i)
+        if (inkOf(c.rounded[i], 200) == shown) {
+          match = c.rounded[i];
+          if (i > 0) {  // the one with a decimal more is wider than the label
+            const QRect longer = InkBox(inkOf(c.rounded[i - 1], 200), kBack, wide);
+            EXPECT_GT(longer.right(), box.right());
+          }
+        }
+      EXPECT_NE(match, nullptr) << "not one of the rounded forms";
+    }
   }
 }
 

@@ -206,5 +206,51 @@ TEST_F(HistoryTest, WithNoGamesTheScreenSaysSo) {
   EXPECT_FALSE(Screen().nextButton.Enabled());
 }
 
+// What the balance line says in each game type: the credits held in
+// Credits, what the game played and won (its gambles settled) in Percent.
+TEST(HistoryBalance, NamesWhatItShowsInEachGameType) {
+  struct Case {
+    const char* name;
+    bool free;
+    std::int64_t win, before, after;
+    std::vector<std::int64_t> gambledTo;  // the balance after each bet
+    const char* credits;
+    const char* percent;
+  } cases[] = {
+      {"a lost game", false, 0, 50, 32, {}, "Credits before 50, after 32", "Played 18, won 0"},
+      {"a win gambled up",
+       false,
+       2,
+       1000,
+       1001,
+       {1003},
+       "Credits before 1000, after 1003",
+       "Played 18, won 4"},
+      {"a win gambled away",
+       false,
+       2,
+       1000,
+       1001,
+       {999},
+       "Credits before 1000, after 999",
+       "Played 18, won 0"},
+      {"a free game", true, 10, 60, 70, {}, "Credits before 60, after 70", "Played 0, won 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayedGame g;
+    g.free = c.free;
+    g.linesPlayed = 9;
+    g.betPerLine = 2;
+    g.win = c.win;
+    g.balanceBefore = c.before;
+    g.balanceAfter = c.after;
+    for (std::int64_t to : c.gambledTo)
+      g.gambles.push_back(GambleBet{"red", "hearts", true, to, 1});
+    EXPECT_EQ(BalanceText(g, false), c.credits);
+    EXPECT_EQ(BalanceText(g, true), c.percent);
+  }
+}
+
 }  // namespace
 }  // namespace tindora

@@ -164,11 +164,13 @@ QImage Sign() {
   return image;
 }
 
+// The face fills the picture, or only its first faceWidth pixels when the
+// picture's control reaches past what shows of it.
 QImage TextButton(int width, int height, const QString& text, QColor light, QColor dark,
-                  QRectF textBox, double outline = 2.5) {
+                  QRectF textBox, double outline = 2.5, int faceWidth = 0) {
   QImage image = NewImage(width, height, kMaroon);
   QPainter p(&image);
-  PaintButtonFace(p, QRectF(0.5, 0.5, width - 1, height - 1),
+  PaintButtonFace(p, QRectF(0.5, 0.5, (faceWidth > 0 ? faceWidth : width) - 1, height - 1),
                   Glossy(light, dark, std::min(8.0, height / 2.6)));
   PaintText(p, text, MakeFont(LoadFonts().sans), textBox,
             LabelText({255, 255, 255}, {225, 230, 240}, outline));
@@ -281,19 +283,14 @@ QImage PlayFree() {
   return image;
 }
 
+// The player menu's arrows: small orange faces like its buttons, on the
+// menu's maroon, with a white triangle outlined dark so it reads at any scale.
 QImage Arrow(bool up) {
-  QImage image = NewImage(27, 15, QColor(240, 240, 240));
+  QImage image = NewImage(27, 15, kMaroon);
   QPainter p(&image);
-  ButtonLook b;
-  b.faceTop = QColor(250, 250, 250);
-  b.faceBottom = QColor(208, 208, 212);
-  b.rimLight = QColor(170, 170, 178);
-  b.rimDark = QColor(105, 105, 115);
-  b.radius = 3;
-  b.rimWidth = 1;
-  b.gloss = 0.2;
-  PaintButtonFace(p, QRectF(0.5, 0.5, 26, 14), b);
   p.setRenderHint(QPainter::Antialiasing);
+  PaintButtonFace(p, QRectF(0.5, 0.5, 26, 14),
+                  Glossy(QColor(255, 200, 60), QColor(190, 100, 0), 4));
   QPainterPath tri;
   if (up) {
     tri.moveTo(13.5, 3.5);
@@ -305,7 +302,7 @@ QImage Arrow(bool up) {
     tri.lineTo(13.5, 11.5);
   }
   tri.closeSubpath();
-  p.fillPath(tri, QColor(20, 20, 25));
+  PaintShape(p, tri, LabelText({255, 255, 255}, {225, 230, 240}, 1.5));
   return image;
 }
 
@@ -378,6 +375,19 @@ QImage DrawControl(const std::string& key, int width, int height) {
     if (key == tindora::SoundPicture(waves)) return SoundButton(width, height, waves);
   if (key == "doubleup") return DoubleUp();
   if (key == "playfree") return PlayFree();
+  // The history screen's and the score card's buttons.
+  if (key == "history-previous")
+    return TextButton(width, height, "Previous", QColor(255, 200, 60), QColor(190, 100, 0),
+                      QRectF(16, 7, 78, 14));
+  if (key == "history-next")
+    return TextButton(width, height, "Next", QColor(255, 200, 60), QColor(190, 100, 0),
+                      QRectF(33, 7, 44, 14));
+  if (key == "history-close")
+    return TextButton(width, height, "Close", QColor(130, 130, 140), QColor(30, 30, 36),
+                      QRectF(30, 7, 50, 14));
+  if (key == "scorecard-exit")
+    return TextButton(width, height, "Exit Scorecard", QColor(90, 160, 255), QColor(10, 40, 150),
+                      QRectF(8, 12, 84, 15), 2.5, 100);
   if (key == "arrow-up") return Arrow(true);
   if (key == "arrow-down") return Arrow(false);
   return {};
