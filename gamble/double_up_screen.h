@@ -84,7 +84,7 @@ class DoubleUpScreen : public Window {
   Timer cardWaitTimer;
 
   std::int32_t cardShownTicks = 0;
-  // Gambles made since the count was last restarted (was fiveTimes); the
+  // Gambles made since the count was last restarted; the
   // account keeps it.
   int GambleCount() const { return host_.GameAccount().State().gambles; }
   bool suitShown = false;

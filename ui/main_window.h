@@ -96,7 +96,7 @@ class MainWindow : public Window, public GameHost {
   Button scoreCardButton{"scoreCardButton"};
   Button quitButton{"quitButton"};
   SoundControl sound;
-  std::array<Image*, 21> markerImages{};      // 1..20, was imgPay
+  std::array<Image*, 21> markerImages{};      // 1..20
   std::array<Image*, 21> markerOnImages{};    // 1..20, hidden
   std::array<Image*, 21> markerOffImages{};   // 1..20, hidden
   std::array<Image*, 6> betImages{};          // 1..5, hidden
