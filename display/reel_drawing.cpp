@@ -23,6 +23,13 @@ void NextSliceDown(int& stop, int& quarter, int stripLength) {
 }
 
 void ScrollStep(Reel& reel, PixelCanvas& target) {
+  if (target.Null()) {
+    // Nothing to draw on (the simulator's headless game): the strip still
+    // moves on by the same stops.
+    reel.EnterStop();
+    reel.Advance();
+    return;
+  }
   const Rect& slice = reel.Stop(reel.CurrentStop()).slices[reel.CurrentQuarter()];
   const int left = reel.Left(), top = reel.Top();
   const int source = reel.EnterStop();

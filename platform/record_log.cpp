@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "platform/durable_file.h"
 
 namespace tindora {
@@ -13,15 +15,6 @@ namespace {
 
 constexpr std::uintmax_t kLargestLog = 16 * 1024 * 1024;
 
-std::array<std::uint32_t, 256> CrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
 
 // A log that does not end with a line break ends in a torn record: the next
 // record starts on a line of its own.
@@ -38,10 +31,12 @@ std::string Joined(const std::vector<std::string>& records) {
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = CrcTable();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (const char b : bytes) c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  // zlib's CRC-32 is this very checksum, several bytes a step: the account
+  // seals its record at every booking, so a byte at a time showed in auto
+  // play's time.
+  uLong c = crc32_z(0L, Z_NULL, 0);
+  c = crc32_z(c, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return static_cast<std::uint32_t>(c);
 }
 
 std::string SealRecord(std::string_view record) {

@@ -4,7 +4,7 @@
 # As root it installs what is missing; otherwise it names the missing ones.
 set -euo pipefail
 game_pkgs=(cmake g++ make qt6-base-dev qt6-multimedia-dev libx11-dev fonts-dejavu-core
-  nlohmann-json3-dev)
+  nlohmann-json3-dev zlib1g-dev)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
   openbox icewm fluxbox desktop-file-utils appstream man-db)
 package_pkgs=(dpkg-dev file lintian)
