@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tindora::sim {
@@ -77,6 +78,39 @@ TEST(SessionTest, RuinFallsAsTheBankrollGrows) {
     EXPECT_NEAR(r.StillPlaying(o.games), 1 - ruin, 1e-12);
     previous = ruin;
   }
+}
+
+// Auto play's limits stop a session as they stop the game: the loss limit
+// once stakes less wins reach it (so within one stake past it), a single
+// win after the game that won it; none of them is counted as ruin.
+TEST(SessionTest, LimitsStopSessionsAndAreNotRuin) {
+  SessionOptions o;
+  o.bankroll = 1'000'000;
+  o.games = 2000;
+  o.sessions = 200;
+  o.seed = 11;
+  const SessionResult unlimited = PlaySessions(o);
+  o.maxLoss = 90;
+  const SessionResult byLoss = PlaySessions(o);
+  EXPECT_EQ(byLoss.ruined, 0);
+  EXPECT_EQ(byLoss.stoppedByWin, 0);
+  EXPECT_GT(byLoss.stoppedByLoss, o.sessions * 9 / 10);
+  const auto inWindow = std::count_if(
+      byLoss.finalBalances.begin(), byLoss.finalBalances.end(),
+      [&](std::int64_t b) { return b <= o.bankroll - 90 && b > o.bankroll - 99; });
+  EXPECT_GE(inWindow, byLoss.stoppedByLoss);
+  EXPECT_LT(byLoss.MeanGames(), unlimited.MeanGames());
+
+  o.maxLoss = 0;
+  o.stopWin = 100;
+  const SessionResult byWin = PlaySessions(o);
+  EXPECT_EQ(byWin.ruined, 0);
+  EXPECT_EQ(byWin.stoppedByLoss, 0);
+  EXPECT_GT(byWin.stoppedByWin, 0);
+  // Every other session played all its games.
+  EXPECT_GE(byWin.stoppedByWin + std::count(byWin.gamesPlayed.begin(), byWin.gamesPlayed.end(),
+                                            o.games),
+            o.sessions);
 }
 
 TEST(SessionTest, ASeedGivesTheSameSessionsOnAnyNumberOfThreads) {

@@ -32,10 +32,13 @@ constexpr const char* kUsage =
     "      own evaluation); --svg draws the win distribution.\n"
     "  session --bankroll C --lines L --bet B --games N --sessions K --seed S\n"
     "          [--gamble never|colour|suit] [--threads T] [--json] [--svg FILE]\n"
+    "          [--max-loss C] [--stop-win C]\n"
     "      K sessions that each start with C credits and play up to N paid games\n"
     "      (their double-ups and free games included), stopping when the balance\n"
     "      cannot pay the stake: the risk of ruin, the games played, the final\n"
-    "      balance; --svg draws the share of sessions still playing.\n"
+    "      balance; --svg draws the share of sessions still playing. --max-loss\n"
+    "      and --stop-win are auto play's limits: a session also stops once its\n"
+    "      stakes less its wins reach C, or after a whole game that wins C or more.\n"
     "  autoplay --games N --lines L --bet B --seed S --store DIR [--write-through]\n"
     "      N paid games of the real game, headless, under auto play, with its\n"
     "      settings store in DIR; prints the meters and checks that they balance.\n"
@@ -124,7 +127,8 @@ Arguments Parse(const std::vector<std::string>& args) {
       {"par", {"threads"}},
       {"simulate", {"games", "lines", "bet", "seed", "threads", "gamble", "trace", "svg"}},
       {"session",
-       {"bankroll", "games", "lines", "bet", "seed", "sessions", "threads", "gamble", "svg"}},
+       {"bankroll", "games", "lines", "bet", "seed", "sessions", "threads", "gamble", "svg", "max-loss",
+        "stop-win"}},
       {"autoplay", {"games", "lines", "bet", "seed", "store"}},
       {"recall", {"store", "last"}},
   };
@@ -240,6 +244,8 @@ int Session(const Arguments& a, std::ostream& out, std::ostream& err, bool showP
   o.sessions = a.Whole("sessions", std::nullopt, 1, 10'000'000);
   o.threads = static_cast<int>(a.Whole("threads", 2, 1, 256));
   o.gamble = ReadGamble(a);
+  o.maxLoss = a.Whole("max-loss", 0, 0, 1'000'000'000'000'000);
+  o.stopWin = a.Whole("stop-win", 0, 0, 1'000'000'000'000'000);
   ProgressBar bar(err, "sessions", o.sessions, showProgress);
   if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
   const SessionResult r = PlaySessions(o);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iomanip>
 
+#include "engine/auto_play_limits.h"
 #include "tools/sim/fast_evaluator.h"
 #include "tools/sim/json.h"
 #include "tools/sim/progress.h"
@@ -30,7 +31,8 @@ SessionResult PlaySessions(const SessionOptions& o) {
   r.gamesPlayed.resize(static_cast<std::size_t>(o.sessions));
 
   // Sessions are handed out one by one; each writes only its own slots.
-  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0};
+  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0}, ruined{0}, byLoss{0},
+      byWin{0};
   RunWorkers(
       std::max(1, o.threads),
       [&](int) {
@@ -38,12 +40,21 @@ SessionResult PlaySessions(const SessionOptions& o) {
         for (std::int64_t i; (i = next.fetch_add(1)) < o.sessions;) {
           GameSession<FastEvaluate> session(o.lines, o.bet,
                                             StreamSeed(o.seed, static_cast<int>(i)));
+          AutoPlayRun limits({0, o.maxLoss, o.stopWin});
           std::int64_t balance = o.bankroll, played = 0;
-          while (played < o.games && balance >= stake) {
+          while (played < o.games && balance >= stake && limits.Stop() == AutoPlayStop::None) {
             const WholeGameResult g = session.PlayWhole(o.gamble);
             balance += g.win - stake;
             freeHere += g.freeGames;
             ++played;
+            limits.GameSettled(stake, g.win);
+          }
+          if (limits.Stop() == AutoPlayStop::Loss) {
+            byLoss.fetch_add(1, std::memory_order_relaxed);
+          } else if (limits.Stop() == AutoPlayStop::SingleWin) {
+            byWin.fetch_add(1, std::memory_order_relaxed);
+          } else if (played < o.games) {
+            ruined.fetch_add(1, std::memory_order_relaxed);
           }
           r.finalBalances[i] = balance;
           r.gamesPlayed[i] = played;
@@ -57,8 +68,9 @@ SessionResult PlaySessions(const SessionOptions& o) {
 
   r.paidGames = paid;
   r.freeGames = freeGames;
-  r.ruined = std::count_if(r.gamesPlayed.begin(), r.gamesPlayed.end(),
-                           [&](std::int64_t g) { return g < o.games; });
+  r.ruined = ruined;
+  r.stoppedByLoss = byLoss;
+  r.stoppedByWin = byWin;
   std::sort(r.finalBalances.begin(), r.finalBalances.end());
   std::sort(r.gamesPlayed.begin(), r.gamesPlayed.end());
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -123,6 +135,13 @@ void PrintSessions(std::ostream& out, const SessionOptions& o, const SessionResu
   out << "  risk of ruin          " << 100 * r.RuinProbability() << " %  (99% interval "
       << 100 * low << " % to " << 100 * high << " %; " << r.ruined
       << " sessions could not pay a stake before their last paid game)\n";
+  if (o.Limited()) {
+    out << "  stopped by a limit    ";
+    if (o.maxLoss > 0) out << r.stoppedByLoss << " by the loss limit of " << o.maxLoss;
+    if (o.maxLoss > 0 && o.stopWin > 0) out << ", ";
+    if (o.stopWin > 0) out << r.stoppedByWin << " by a single win of " << o.stopWin << " or more";
+    out << "\n";
+  }
   out << std::setprecision(2);
   out << "  paid games played     " << r.MeanGames() << " on average (" << r.paidGames
       << " in all, and " << r.freeGames << " free games)\n";
@@ -149,6 +168,12 @@ void PrintSessionsJson(std::ostream& out, const SessionOptions& o, const Session
   j.Add("ruin_probability", r.RuinProbability());
   j.Raw("ruin_probability_ci99",
         "[" + JsonObject::Number(low) + "," + JsonObject::Number(high) + "]");
+  if (o.Limited()) {
+    j.Add("max_loss", o.maxLoss);
+    j.Add("stop_win", o.stopWin);
+    j.Add("stopped_by_loss", r.stoppedByLoss);
+    j.Add("stopped_by_win", r.stoppedByWin);
+  }
   j.Add("mean_games", r.MeanGames());
   j.Add("free_games", r.freeGames);
   j.Add("mean_final_balance", r.MeanFinalBalance());

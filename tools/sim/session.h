@@ -26,6 +26,12 @@ struct SessionOptions {
   std::int64_t sessions = 1000;
   int threads = 2;
   GamblePolicy gamble = GamblePolicy::kNever;
+  // Auto play's limits, the same as the game's (0 is off): a session also
+  // stops once its stakes less its wins reach maxLoss, or after a whole game
+  // that wins at least stopWin.
+  std::int64_t maxLoss = 0;
+  std::int64_t stopWin = 0;
+  bool Limited() const { return maxLoss > 0 || stopWin > 0; }
   // Called now and then from the calling thread with the sessions played.
   std::function<void(std::int64_t)> progress;
 };
@@ -35,7 +41,9 @@ inline constexpr std::array<int, 5> kBalancePercents{5, 25, 50, 75, 95};
 struct SessionResult {
   std::int64_t sessions = 0;
   std::int64_t stake = 0;
-  std::int64_t ruined = 0;  // sessions that stopped before their last paid game
+  std::int64_t ruined = 0;  // sessions that could not pay a stake before their last paid game
+  std::int64_t stoppedByLoss = 0;  // sessions that a limit stopped
+  std::int64_t stoppedByWin = 0;
   std::int64_t paidGames = 0;
   std::int64_t freeGames = 0;
   // Of every session, in ascending order: the balance at the end and the
