@@ -1,5 +1,7 @@
 // A paid game from the click to the settlement on the virtual clock.
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/ui/game_fixture.h"
 
@@ -177,6 +179,34 @@ TEST(HeadlessGameTest, OnlyAGameWithoutASeedHasScriptedDraws) {
   HeadlessGame scripted;
   scripted.Script().Script(0.5);
   EXPECT_EQ(scripted.Script().Pending(), 1u);
+}
+
+// The reels drawn or not (the simulator draws nothing), a seed plays the
+// same games: every step of a spin takes its blur picture from the
+// generator either way.
+std::vector<std::string> AutoPlayedWith(bool drawReels) {
+  MemoryRecordLog history;
+  HeadlessOptions o;
+  o.seed = 77;
+  o.drawReels = drawReels;
+  o.history = &history;
+  HeadlessGame g(o);
+  g.Start();
+  g.Run(50);
+  EXPECT_TRUE(g.game.account.PutIn(10000));
+  g.game.ShowAccount();
+  g.game.controls.lineButtons[5].Click();  // 9 lines, and a game at once
+  g.game.controls.autoPlayButton.Click();
+  EXPECT_TRUE(g.RunUntil([&] { return history.Records().size() >= 12; }, 1e8));
+  g.game.controls.autoPlayButton.Click();
+  EXPECT_TRUE(g.RunUntilIdle());
+  return history.Records();
+}
+
+TEST(DrawingTest, ASeedPlaysTheSameGamesWithTheReelsDrawnOrNot) {
+  const std::vector<std::string> drawn = AutoPlayedWith(true);
+  EXPECT_GE(drawn.size(), 12u);
+  EXPECT_EQ(drawn, AutoPlayedWith(false));
 }
 
 }  // namespace
