@@ -2,7 +2,8 @@
 # The screenshots of a marked win in the real program, full screen at 1920 by
 # 1080 under the window manager TINDORA_E2E_WM (openbox by default): the game
 # started with --seed 30 plays nine lines at 1 and wins on lines 2, 6 and 9;
-# one step after the win its symbols are framed. Taken once with the
+# one step after the win its symbols are framed, and the screenshot is taken
+# while every paying line shows with its frames. Taken once with the
 # standard line colours and once with the accessible ones (chosen in the
 # preferences file before the start).
 # Usage: win_screenshots.sh path/to/tindora folder
@@ -22,7 +23,15 @@ program=$1 work=$2 shots=$3
 . "$E2E_LIB"
 use_work_dirs "$work"
 
-# $1 the palette, $2 line 6's colour in it, $3 the screenshot's name.
+# True while the win's first step shows: line 6's frame on reel 1's top
+# symbol and line 9's on its middle one, both at once.
+both_framed() {
+  screenshot "$work/shot.png"
+  [ "$(scene_share "$work/shot.png" 40 140 3 90 "$six")" -ge 60 ] &&
+    [ "$(scene_share "$work/shot.png" 40 270 3 90 "$nine")" -ge 60 ]
+}
+
+# $1 the palette, $2 and $3 lines 6 and 9's colours in it, $4 the screenshot's name.
 shoot() {
   settings=$work/settings-$1
   mkdir -p "$settings"
@@ -33,13 +42,13 @@ shoot() {
   sleep 0.5
   click_scene 200 572  # bet 1
   # The settled win: line 6 drawn over the reels.
-  wait_until 100 '[ "$(share_now 36 108 728 384 "$2")" -ge 1 ]' || fail "no win line drawn ($1)"
-  sleep 2.1  # one step of the win's showing: the symbols framed
-  screenshot "$shots/$3"
+  six=$2 nine=$3
+  wait_until 150 both_framed || fail "the winning symbols were not framed ($1)"
+  cp "$work/shot.png" "$shots/$4"
   quit_tindora
 }
 
-shoot Standard "rgb(0,247,204)" marked-win-1920x1080.png
-shoot Accessible "rgb(115,165,125)" accessible-palette-1920x1080.png
+shoot Standard "rgb(0,247,204)" "rgb(247,246,89)" marked-win-1920x1080.png
+shoot Accessible "rgb(115,165,125)" "rgb(11,0,46)" accessible-palette-1920x1080.png
 INSIDE
 echo "PASS: screenshots in $shots"
