@@ -302,7 +302,7 @@ click_scene() {
   xdotool mousemove "$1" "$2" click 1
 }
 
-# Clicks the point $2 $3 of the Player Menu's 252 by 194 layout in its window $1, scaled with the window (the menu is scaled with the scene).
+# Clicks the point $2 $3 of the Player Menu's 252 by 232 layout in its window $1, scaled with the window (the menu is scaled with the scene).
 click_in_menu() {
   set -- $(window_shell "$1" | awk -F= -v x="$2" -v y="$3" '{ g[$1] = $2 } END {
     s = g["WIDTH"] / 252; printf "%d %d", g["X"] + x * s, g["Y"] + y * s }')
