@@ -37,8 +37,8 @@ WinShowing ShowWin(const Evaluation& e, int linesPlayed, int betPerLine) {
   for (int line = 1; line <= linesPlayed && line <= kLines; ++line) {
     if (e.lineWins[line] == 0 || e.lineBelowScatter[line]) continue;
     const LinePay pay = PayingRun(e.lineSymbols[line]);
-    out.lines[static_cast<std::size_t>(out.lineCount++)] = {
-        line, pay, std::int64_t{pay.win} * betPerLine};
+    out.lines[static_cast<std::size_t>(out.lineCount++)] = {line, pay,
+                                                            std::int64_t{pay.win} * betPerLine};
   }
   if (e.scatterAward > 0) {
     out.scatterCredits = std::int64_t{e.scatterAward} * betPerLine * linesPlayed;

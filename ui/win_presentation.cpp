@@ -49,8 +49,7 @@ void WinPresentation::ClearLines() {
   PixelCanvas& target = *game_.controls.reelWindow.Surface();
   const GameState& s = game_.state;
   for (int reel = 1; reel <= kReels; ++reel)
-    RepaintReel(game_.reels(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
-                target);
+    RepaintReel(game_.reels(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder, target);
   FrameHeldScatters(game_.state, game_.controls, game_.reels);
 }
 

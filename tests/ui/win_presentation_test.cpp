@@ -2,6 +2,7 @@
 // clock: the settled picture first, then the winning symbols framed and the
 // paying lines one at a time, until the next game or any input.
 #include "display/win_marks.h"
+#include "platform/scaled_canvas.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {
@@ -51,7 +52,7 @@ TEST_F(WinPresentationTest, FramesTheWinThenShowsEachLineAloneWithItsWin) {
   // Then every paying line is framed on its paying symbols, in its colour.
   g.Run(10);
   ASSERT_EQ(Show().Step(), 0);
-  EXPECT_EQ(FrameAt(4, 3), LineColour(3));  // line 3's fourth symbol
+  EXPECT_EQ(FrameAt(4, 3), LineColour(3));                               // line 3's fourth symbol
   EXPECT_EQ(FrameAt(5, 3), settled.Pixel(SymbolTile(5, 3).x + 1, 320));  // not paid
   EXPECT_EQ(FrameAt(3, 1), LineColour(5));  // line 5 rises to the top row on reel 3
   EXPECT_EQ(FrameAt(1, 2), LineColour(8));  // line 8 starts on the middle row
@@ -152,6 +153,28 @@ TEST_F(WinPresentationTest, TheLineColoursChosenInTheMenuAreKeptForTheNextStart)
     if (run == 0) game.Press(Key::L, game.menu);
   }
   EXPECT_EQ(temp.ini.ReadSetting("Preferences", "lines", "Palette", ""), "Accessible");
+}
+
+// At a screen's scale (2.7 times) the frames are drawn at the device's
+// resolution in the lines' colours.
+TEST_F(WinPresentationTest, AtAScaleTheFramesAreDrawnSharp) {
+  auto noPictures = [](const std::string&, int, int) -> std::shared_ptr<const PixelCanvas> {
+    return nullptr;
+  };
+  PixelCanvas& reels = *Controls().reelWindow.Surface();
+  reels.SetMirror(std::make_unique<ScaledCanvas>(reels, 10, 27, noPictures));
+  const auto& scaled = dynamic_cast<const ScaledCanvas&>(*reels.Mirror());
+  PlayThreeLines();
+  g.Run(WinPresentation::kStepMs);
+  ASSERT_EQ(Show().Step(), 0);
+  const PixelCanvas framed = scaled.Snapshot();
+  // Line 3's frame round reel 4's bottom symbol: the whole band of the pen,
+  // six canvas pixels, is the line's colour at the device's resolution.
+  const Rect tile = SymbolTile(4, 3);
+  const int y = scaled.ToDevice(tile.y + tile.h / 2);
+  for (int x = scaled.ToDevice(tile.x); x < scaled.ToDevice(tile.x + kMarkPenWidth); ++x)
+    EXPECT_EQ(framed.Pixel(x, y), LineColour(3)) << x;
+  EXPECT_FALSE(framed.Pixel(scaled.ToDevice(tile.x + kMarkPenWidth) + 1, y) == LineColour(3));
 }
 
 }  // namespace
