@@ -1,5 +1,7 @@
 #include "display/win_lines.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -95,8 +97,38 @@ void WinLines::Trace(int line, Rgb colour) {
   }
 }
 
+void WinLines::DrawMarkers(int line) {
+  InitLineShapes();
+  const float period =
+      static_cast<float>(line * (kMarkerDash + kMarkerSpace) - kMarkerSpace + kMarkerGroupGap);
+  const Rgb colour = MarkerColour(line);
+  target_.SetPenWidth(kMarkerPenWidth);
+  // Dashes are laid along the whole track, a segment's share of each drawn
+  // on it, so a group runs on round a bend.
+  float start = 0;  // the track's length before this segment
+  for (int s = 1; s <= 9; ++s) {
+    const LineSegment& seg = lineShapes[line].segments[s];
+    const float dx = seg.x2 - seg.x1, dy = seg.y2 - seg.y1;
+    const float length = std::hypot(dx, dy);
+    const float firstGroup = std::floor(start / period) * period;
+    for (float group = firstGroup; group < start + length; group += period) {
+      for (int d = 0; d < line; ++d) {
+        const float from = group + kMarkerGroupGap / 2.0F + d * (kMarkerDash + kMarkerSpace);
+        const float a = std::max(from, start) - start;
+        const float b = std::min(from + kMarkerDash, start + length) - start;
+        if (b <= a || length <= 0) continue;
+        target_.DrawLine(seg.x1 + dx * a / length, seg.y1 + dy * a / length,
+                         seg.x1 + dx * b / length, seg.y1 + dy * b / length, colour);
+      }
+    }
+    start += length;
+    if (seg.isLast) break;
+  }
+}
+
 void WinLines::DrawWinLine(int line) {
-  Trace(line, LineColour(line));
+  Trace(line, PaletteColour(palette_, line));
+  if (palette_ == LinePalette::Accessible) DrawMarkers(line);
   lineShapes[line].shown = true;
 }
 

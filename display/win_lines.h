@@ -3,6 +3,7 @@
 // at the next game and drawn again after the reel window was repainted.
 #include <array>
 
+#include "display/line_palette.h"
 #include "platform/colour.h"
 
 namespace tindora {
@@ -33,6 +34,9 @@ class WinLines {
   void EraseWinLines();
   void RedrawWinLines();
   bool Shown(int line) const { return lineShapes[line].shown; }
+  // The colours lines are drawn in from now on (the standard ones at first).
+  void SetPalette(LinePalette palette) { palette_ = palette; }
+  LinePalette Palette() const { return palette_; }
 
   static constexpr int kPenWidth = 7;
   std::array<LineShape, 10> lineShapes{};  // 1..9 used
@@ -40,10 +44,13 @@ class WinLines {
  private:
   void InitLineShapes();
   void Trace(int line, Rgb colour);
+  // The accessible set's dash groups along a drawn line.
+  void DrawMarkers(int line);
 
   PixelCanvas& target_;
   const Rgb& background_;
   bool filled_ = false;
+  LinePalette palette_ = LinePalette::Standard;
 };
 
 }  // namespace tindora

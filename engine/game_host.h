@@ -5,6 +5,8 @@
 // port, implemented by the main window.
 #include <cstdint>
 
+#include "engine/game_history.h"
+
 namespace tindora {
 
 class GameHost {
@@ -19,6 +21,9 @@ class GameHost {
   virtual void FrameHeldScatters() = 0;
   virtual void EraseWinLines() = 0;
   virtual void DrawWinLine(int line) = 0;
+  // A game was settled with a win and its lines drawn: the win may be shown
+  // off until the next game.
+  virtual void WinSettled(const PlayedGame& /*game*/) {}
   // Shows the player menu without blocking.
   virtual void ShowPlayerMenu() = 0;
   // While the gamble screen is open it has the win; no game may start.

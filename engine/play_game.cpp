@@ -174,6 +174,7 @@ void Game::DoOnEndOfGameAfterDelay() {
     services_.sound.PlaySoundFile(kWinSound, false);
     CountUpWins(total);
     controls.wonValueLabel.SetVisible(true);
+    host_.WinSettled(playing_);
   }
 
   ShowAccount();

@@ -90,6 +90,7 @@ bool Control::Clickable() const {
 }
 
 void Control::Click() {
+  if (owner_ && owner_->Gate()) owner_->Gate()->PlayerInput();
   if (owner_ && !owner_->TakesInput()) return;
   if (Clickable() && onClick) onClick();
 }

@@ -4,6 +4,7 @@
 // shown, and so does an open question; the windows behind take none. Every
 // click of a control asks its window, so a handler needs no guard of its own
 // and windows may be made in any order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ class InputGate {
   // True when a click or key for the window may act.
   bool Admits(const Window& window) const {
     return !QuestionOpen() && (holders_.empty() || holders_.back() == &window);
+  }
+
+  // Told of every click and key the player gives, taken or not (the win's
+  // showing ends at the first).
+  std::function<void()> onPlayerInput;
+  void PlayerInput() const {
+    if (onPlayerInput) onPlayerInput();
   }
 
  private:

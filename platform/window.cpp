@@ -51,7 +51,10 @@ Control* Window::HitTest(int x, int y) const {
 
 bool Window::ClickAt(int x, int y) {
   Control* c = HitTest(x, y);
-  if (!c) return false;
+  if (!c) {
+    if (gate_) gate_->PlayerInput();
+    return false;
+  }
   c->Click();
   return true;
 }

@@ -27,6 +27,7 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
   mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
   mainWindow.endProgram = [this](int status) { End(status); };
+  gate.onPlayerInput = [this] { mainWindow.winPresentation.Stop(); };
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -53,6 +54,7 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
 }
 
 KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
+  gate.PlayerInput();
   // A question answers its own keys on screen; nothing else takes any.
   if (gate.QuestionOpen()) return KeyOutcome::Taken;
   const Window* holder = gate.Holder();

@@ -40,6 +40,7 @@ constexpr KeyBinding kKeyMap[] = {
     {PlayerMenu, T,      Click, "takeOutButton"},
     {PlayerMenu, G,      OtherOption, "gameTypeOptions"},
     {PlayerMenu, I,      OtherOption, "incrementOptions"},
+    {PlayerMenu, L,      OtherOption, "lineColourOptions"},
     {PlayerMenu, H,      Click, "historyButton"},
     {PlayerMenu, E,      Click, "exitButton"},
     {PlayerMenu, Escape, Click, "exitButton"},

@@ -35,6 +35,7 @@ MainWindow::MainWindow(Services& s)
       game(s, *this),
       winLines(*game.controls.reelWindow.Surface(), backColour),
       mainLoop(s, game, winLines),
+      winPresentation(s.loop, game, winLines),
       sound(s),
       endWaitTimer(s.loop, "endWaitTimer", 50) {
   backColour = kBackground;
@@ -42,7 +43,10 @@ MainWindow::MainWindow(Services& s)
   onLoad = [this] { StartUp(); };
   onPaint = [this] { mainLoop.Paint(); };
   // Unloading books nothing: every credit is in the records already.
-  onUnload = [this] { endWaitTimer.SetEnabled(false); };
+  onUnload = [this] {
+    endWaitTimer.SetEnabled(false);
+    winPresentation.stepTimer.SetEnabled(false);
+  };
   // A game held by the records' fault does not hold the end.
   endWaitTimer.onTick = [this] {
     if (!GameInFlight() || !game.account.Saved()) EndInOrder();
@@ -94,6 +98,7 @@ std::vector<Place> MainWindow::Places() {
       {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
       {c.doubleUpButton, area, {35, 510, 100, 72}},
       {c.recordsFaultLabel, area, {80, 215, 640, 150}},
+      {winPresentation.lineWinLabel, area, {566, 77, 198, 27}},
   };
   // The marker column left of the reels; the markers' own places come from
   // the pay-line markers.
@@ -211,6 +216,7 @@ void MainWindow::StartUp() {
   services.random.SeedRandom();
   game.state.autoPlayOn = false;
   GameInit();
+  winLines.SetPalette(ReadLinePalette(services.settings));
   mainLoop.animation.Init(10);
   for (int line = 1; line <= 9; ++line) {
     Image* target = markerImages[kMarkerImageOrder[line]];
@@ -291,7 +297,20 @@ void MainWindow::FrameHeldScatters() {
   tindora::FrameHeldScatters(game.state, game.controls, game.reels);
 }
 
+void MainWindow::EraseWinLines() {
+  winPresentation.Stop();
+  winLines.EraseWinLines();
+}
+
+void MainWindow::SetLinePalette(LinePalette palette) {
+  winPresentation.Stop();
+  WriteLinePalette(services.settings, palette);
+  winLines.SetPalette(palette);
+  winLines.RedrawWinLines();
+}
+
 void MainWindow::ShowPlayerMenu() {
+  winPresentation.Stop();
   // Credits are short. A menu already open stays as it is: a free game
   // refused again and again must not take the focus each time.
   if (playerMenu && playerMenu->Visible()) return;

@@ -17,6 +17,7 @@
 #include "ui/pay_line_markers.h"
 #include "ui/screen_mode.h"
 #include "ui/sound_control.h"
+#include "ui/win_presentation.h"
 
 namespace tindora {
 
@@ -59,8 +60,9 @@ class MainWindow : public Window, public GameHost {
   void SetAnimationEnabled(bool on) override { mainLoop.animation.Enabled(on); }
   void DrawReelAtRest(int reel, std::int16_t rowOrder) override;
   void FrameHeldScatters() override;
-  void EraseWinLines() override { winLines.EraseWinLines(); }
+  void EraseWinLines() override;
   void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
+  void WinSettled(const PlayedGame& played) override { winPresentation.Start(played); }
   void ShowPlayerMenu() override;
   bool GambleOpen() const override { return gambleOpen ? gambleOpen() : false; }
 
@@ -85,6 +87,10 @@ class MainWindow : public Window, public GameHost {
   WinLines winLines;
   MainLoop mainLoop;
   PayLineMarkers lineMarkers;
+  WinPresentation winPresentation;
+  // The line colours chosen in the player menu, kept in the preferences;
+  // lines on the reels are drawn again in them.
+  void SetLinePalette(LinePalette palette);
 
   // Controls of the main window besides the game's own.
   PictureBox gameArea{"gameArea"};

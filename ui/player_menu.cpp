@@ -58,13 +58,17 @@ void PlayerMenu::PlaceControls() {
   place(takeOutButton, &creditsFrame, 9, 39, 108, 24, "Take Out Credits");
   place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
   place(historyButton, nullptr, 7, 161, 100, 25, "History");
+  place(lineColoursFrame, nullptr, 6, 192, 240, 35, "Line Colours");
+  place(lineColourOptions[0], &lineColoursFrame, 25, 16, 80, 14, "Standard");
+  place(lineColourOptions[1], &lineColoursFrame, 126, 16, 90, 14, "Accessible");
   reasonLabel.alignment = Align::Centre;
   reasonLabel.font = {8.25, true};
-  place(reasonLabel, nullptr, 7, 192, 238, 16, kShortOfCredits);
+  place(reasonLabel, nullptr, 7, 230, 238, 16, kShortOfCredits);
   reasonLabel.SetVisible(false);
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
+  for (int i = 0; i <= 1; ++i) lineColourOptions[i].onClick = [this, i] { LineColoursClick(i); };
   increaseArrow.onClick = [this] { IncreaseClick(); };
   decreaseArrow.onClick = [this] { DecreaseClick(); };
   addCreditsButton.onClick = [this] { AddCreditsClick(); };
@@ -92,6 +96,9 @@ void PlayerMenu::ResetChoices() {
   gameTypeOptions[1].SetValue(percent);
   incrementFrame.SetEnabled(!percent);
   creditsFrame.SetEnabled(!percent);
+  const bool accessible = mainWindow_.winLines.Palette() == LinePalette::Accessible;
+  lineColourOptions[0].SetValue(!accessible);
+  lineColourOptions[1].SetValue(accessible);
 }
 
 bool PlayerMenu::GameAtRest() const {
@@ -130,6 +137,12 @@ void PlayerMenu::IncrementClick(int index) {
   incrementOptions[1].SetValue(index == 1);
   incrementOptions[2].SetValue(index == 2);
   increment = index == 1 ? 100 : 1000;
+}
+
+void PlayerMenu::LineColoursClick(int index) {
+  lineColourOptions[0].SetValue(index == 0);
+  lineColourOptions[1].SetValue(index == 1);
+  mainWindow_.SetLinePalette(index == 1 ? LinePalette::Accessible : LinePalette::Standard);
 }
 
 void PlayerMenu::IncreaseClick() {

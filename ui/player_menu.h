@@ -34,11 +34,16 @@ class PlayerMenu : public Window {
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
   Button historyButton{"historyButton"};  // in the free place left of Exit
+  // The line colours: 0 "Standard", 1 "Accessible", in a row of their own
+  // below History and Exit.
+  Frame lineColoursFrame{"lineColoursFrame"};
+  std::array<OptionButton, 2> lineColourOptions{OptionButton{"lineColourOptions", 0},
+                                                OptionButton{"lineColourOptions", 1}};
   // Why the menu opened when a game was refused for want of credits, in a
   // row below the buttons that the menu grows by only then.
   Label reasonLabel{"reasonLabel"};
-  static constexpr int kHeight = 194;
-  static constexpr int kHeightWithReason = 212;
+  static constexpr int kHeight = 232;
+  static constexpr int kHeightWithReason = 250;
   static constexpr const char* kShortOfCredits = "Not enough credits for this bet";
 
   // The step of the arrows: 1000 or 100.
@@ -51,6 +56,7 @@ class PlayerMenu : public Window {
   void ResetChoices();
   void GameTypeClick(int index);
   void IncrementClick(int index);
+  void LineColoursClick(int index);
   void IncreaseClick();
   void DecreaseClick();
   void AddCreditsClick();

@@ -70,7 +70,7 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.windowTitle(), "Player Menu");
-  EXPECT_EQ(dialog.size(), QSize(252, 194));
+  EXPECT_EQ(dialog.size(), QSize(252, 232));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 
   for (const Control* c : menu.Controls()) {
@@ -309,7 +309,7 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     ASSERT_TRUE(scaled.isVisible());
     EXPECT_TRUE(scaled.isWindow());
     EXPECT_EQ(scaled.windowTitle(), "Player Menu");
-    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)), int(std::lround(194 * scale))));
+    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)), int(std::lround(232 * scale))));
     EXPECT_LE((scaled.geometry().center() - scene.geometry().center()).manhattanLength(), 2);
 
     for (const Control* c : menu.Controls()) {
@@ -450,6 +450,41 @@ TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) 
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   Click(menu.increaseArrow);
   EXPECT_EQ(Amount(), "2000");
+}
+
+}  // namespace
+}  // namespace tindora
+
+namespace tindora {
+namespace {
+
+// The Line Colours row below History and Exit: its frame and options drawn
+// there, the choice taken by a click on the real widget and kept.
+TEST_F(MenuDialogTest, TheLineColoursRowIsDrawnBelowTheButtonsAndChoosesThePalette) {
+  mainWindow.menuButton.Click();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Widget<QGroupBox>(menu.lineColoursFrame)->title(), "Line Colours");
+  EXPECT_EQ(Widget<QRadioButton>(menu.lineColourOptions[0])->text(), "Standard");
+  EXPECT_EQ(Widget<QRadioButton>(menu.lineColourOptions[1])->text(), "Accessible");
+  EXPECT_TRUE(Widget<QRadioButton>(menu.lineColourOptions[0])->isChecked());
+  const QRect row = dialog.WidgetFor(menu.lineColoursFrame)->geometry();
+  EXPECT_EQ(row, QRect(6, 192, 240, 35));
+  EXPECT_GE(row.top(), menu.exitButton.Bounds().y + menu.exitButton.Bounds().h);
+
+  // The row shows ink of its own on the menu's face; above it the buttons
+  // are as they were.
+  const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb face = shown.pixel(3, row.top() + row.height() / 2 + 8);
+  int ink = 0;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x <= row.right(); ++x) ink += shown.pixel(x, y) != face;
+  EXPECT_GE(ink, 300);
+
+  Click(menu.lineColourOptions[1]);
+  EXPECT_TRUE(Widget<QRadioButton>(menu.lineColourOptions[1])->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(menu.lineColourOptions[0])->isChecked());
+  EXPECT_EQ(mainWindow.winLines.Palette(), LinePalette::Accessible);
+  EXPECT_EQ(store.ReadSetting("Preferences", "lines", "Palette", ""), "Accessible");
 }
 
 }  // namespace

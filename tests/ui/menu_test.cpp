@@ -63,7 +63,7 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
   EXPECT_TRUE(g.mainWindow.Visible());
   EXPECT_EQ(menu.Caption(), "Player Menu");
   EXPECT_EQ(menu.Width(), 252);
-  EXPECT_EQ(menu.Height(), 194);
+  EXPECT_EQ(menu.Height(), 232);
 
   struct Place {
     const Control& control;
