@@ -34,6 +34,8 @@ class PlayerMenu : public Window {
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
   Button historyButton{"historyButton"};  // in the free place left of Exit
+  // In the free place right of the increments; the assembly opens the rules.
+  Button rulesButton{"rulesButton"};
   // Why the menu opened when a game was refused for want of credits, in a
   // row below the buttons that the menu grows by only then.
   Label reasonLabel{"reasonLabel"};
