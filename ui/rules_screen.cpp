@@ -28,6 +28,9 @@ RulesScreen::RulesScreen(MainWindow& mainWindow)
   backColour = kBackground;
   holdsInput = true;  // it lies over the whole main window: nothing behind it may act
   PlaceControls();
+  // Drawn again when the front end shows it at another scale, so the lines
+  // are sharp there.
+  onPaint = [this] { DrawPayLineDiagrams(*linesBox.Surface(), kBackground); };
 }
 
 void RulesScreen::PlaceControls() {
