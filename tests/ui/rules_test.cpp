@@ -39,9 +39,11 @@ class RulesOpening : public RulesTest, public ::testing::WithParamInterface<Open
 
 TEST_P(RulesOpening, ShowsTheFirstPageHoldsTheInputPlaysNothingAndEscapeCloses) {
   PutIn(100);
-  const std::string before = Played();
   GetParam().open(g);
   ASSERT_TRUE(Rules().Visible());
+  EXPECT_EQ(GamesPlayed(), "0");
+  EXPECT_TRUE(g.sound.played.empty());
+  const std::string before = Played();
   EXPECT_EQ(Rules().Shown(), 0u);
   EXPECT_EQ(Rules().titleLabel.Caption(), "Rules and Help - 1 of 7");
   EXPECT_FALSE(g.menu.Visible());  // the menu gives way, as for the history
