@@ -59,7 +59,7 @@ void PlayerMenu::PlaceControls() {
   place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
   place(historyButton, nullptr, 7, 161, 100, 25, "History");
   // Not inside the Increment frame, which Percent disables: the rules stay open to all.
-  place(rulesButton, nullptr, 6 + 186, 44 + 12, 46, 20, "Rules");
+  place(rulesButton, nullptr, 6 + 186, 44 + 11, 46, 22, "Rules");
   reasonLabel.alignment = Align::Centre;
   reasonLabel.font = {8.25, true};
   place(reasonLabel, nullptr, 7, 192, 238, 16, kShortOfCredits);

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Opening{"MenuButtonAtItsPlace",
                               [](HeadlessGame& g) {
                                 g.mainWindow.menuButton.Click();
-                                g.menu.ClickAt(6 + 186 + 23, 44 + 12 + 10);
+                                g.menu.ClickAt(6 + 186 + 23, 44 + 11 + 11);
                               }},
                       Opening{"KeyI", [](HeadlessGame& g) { g.Press(Key::I); }},
                       Opening{"KeyQuestionMark", [](HeadlessGame& g) { g.Press(Key::Question); }},
