@@ -99,7 +99,8 @@ RulesPage ReturnPage() {
                   {"", "par sheet of tindora-sim par, its total return to player)."},
                   {"", ""},
                   {"Lines played", "Return"}}};
-  for (const LinesReturn& r : ReturnsByLines()) page.rows.push_back({r.lines == 1 ? "1 line" : N(r.lines) + " lines", r.figure});
+  for (const LinesReturn& r : ReturnsByLines())
+    page.rows.push_back({r.lines == 1 ? "1 line" : N(r.lines) + " lines", r.figure});
   page.rows.push_back({"", ""});
   page.rows.push_back({"", "The return does not depend on the bet per line. A session of"});
   page.rows.push_back({"", "games may win or lose far more than this share."});
@@ -150,7 +151,8 @@ RulesPage ScreenKeysPage() {
 
 std::vector<LinesReturn> ReturnsByLines() {
   std::vector<LinesReturn> returns;
-  for (const ParReturn& r : kParReturns) returns.push_back({r.lines, std::string(r.percent) + " %"});
+  for (const ParReturn& r : kParReturns)
+    returns.push_back({r.lines, std::string(r.percent) + " %"});
   return returns;
 }
 

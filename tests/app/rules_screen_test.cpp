@@ -50,8 +50,9 @@ class RulesScreenPixels : public ::testing::TestWithParam<double> {
     renderer.SetScale(s);
     PixelCanvas& canvas = *g.rules.linesBox.Surface();
     if (s != 1.0) {
-      canvas.SetMirror(std::make_unique<ScaledCanvas>(canvas, 32, SceneRenderer::DeviceSliceRows(s),
-                                                      ScaledPictures::Source(renderer.SharedPictures())));
+      canvas.SetMirror(
+          std::make_unique<ScaledCanvas>(canvas, 32, SceneRenderer::DeviceSliceRows(s),
+                                         ScaledPictures::Source(renderer.SharedPictures())));
       g.rules.onPaint();
     }
     const SceneScale at{s, QPoint(0, 0)};
@@ -91,7 +92,8 @@ TEST_P(RulesScreenPixels, TheNineLinesRunThroughTheirRowsInTheirColours) {
       EXPECT_TRUE(Near(image.pixel(OnImage(c.x, c.y)), LineColour(line), by)) << "reel " << reel;
       if (reel < kReels) {
         const DiagramPoint n = DiagramCell(line, reel + 1);
-        EXPECT_TRUE(Near(image.pixel(OnImage((c.x + n.x) / 2, (c.y + n.y) / 2)), LineColour(line), by))
+        EXPECT_TRUE(
+            Near(image.pixel(OnImage((c.x + n.x) / 2, (c.y + n.y) / 2)), LineColour(line), by))
             << "after reel " << reel;
       }
       for (int row = 1; row <= 3; ++row) {

@@ -163,12 +163,10 @@ TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen
 TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   g.mainWindow.scoreCardButton.Click();
   ASSERT_TRUE(CardOpen());
-  const std::pair<Screen, Window*> screens[] = {{Screen::MainWindow, &g.mainWindow},
-                                                {Screen::PlayerMenu, &menu()},
-                                                {Screen::ScoreCard, card()},
-                                                {Screen::History, &g.history},
-                                                {Screen::Gamble, &gamble()},
-                                                {Screen::Rules, &g.rules}};
+  const std::pair<Screen, Window*> screens[] = {
+      {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
+      {Screen::ScoreCard, card()},         {Screen::History, &g.history},
+      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {
       // Labels and pictures take no input; a marker's click does nothing.

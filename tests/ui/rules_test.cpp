@@ -18,8 +18,9 @@ class RulesTest : public GameFixture {
   RulesScreen& Rules() { return g.rules; }
   // Everything that would tell a game was played or anything paid.
   std::string Played() {
-    return GamesPlayed() + "|" + std::to_string(TheGame().PlayedMeter()) + "|" + Meter("CredPlayed") + "|" +
-           std::to_string(g.sound.played.size()) + "|" + std::to_string(State().gameReady) + "|" +
+    return GamesPlayed() + "|" + std::to_string(TheGame().PlayedMeter()) + "|" +
+           Meter("CredPlayed") + "|" + std::to_string(g.sound.played.size()) + "|" +
+           std::to_string(State().gameReady) + "|" +
            std::to_string(g.mainWindow.AnimationEnabled());
   }
   std::string Rows() {
@@ -182,8 +183,8 @@ TEST_F(RulesTest, TheWordsQuoteTheGamesOwnFigures) {
   ASSERT_EQ(returns.size(), 5u);
   for (std::size_t i = 0; i < returns.size(); ++i) {
     EXPECT_EQ(returns[i].lines, 2 * int(i) + 1);  // the line counts the game offers
-    const std::string row = (i == 0 ? "1 line " : std::to_string(returns[i].lines) + " lines ") +
-                            returns[i].figure;
+    const std::string row =
+        (i == 0 ? "1 line " : std::to_string(returns[i].lines) + " lines ") + returns[i].figure;
     EXPECT_NE(all.find(row), std::string::npos) << row;
   }
   EXPECT_EQ(kPayTable[kSubstitute][5], 5000);
