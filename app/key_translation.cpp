@@ -48,6 +48,8 @@ std::optional<Key> GameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers) {
       return Key::Home;
     case Qt::Key_End:
       return Key::End;
+    case Qt::Key_Question:
+      return Key::Question;
     default:
       return std::nullopt;
   }

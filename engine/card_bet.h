@@ -14,6 +14,8 @@ inline constexpr int kRed = 1;
 
 inline constexpr int kSuitPays = 4;
 inline constexpr int kColourPays = 2;
+// A win may be bet at most this many times before the gamble ends.
+inline constexpr int kMostCardBets = 5;
 
 inline int CardColour(int card) {
   return card == kHearts || card == kDiamonds ? kRed : kBlack;

@@ -189,7 +189,7 @@ void DoubleUpScreen::Resume() {
     betLost = false;
     ShowCardFace(card_);
     if (!SettleBet()) RetryLater(cardWaitTimer);
-  } else if (s.gambleAmount == 0 || s.gambles >= 5) {
+  } else if (s.gambleAmount == 0 || s.gambles >= kMostCardBets) {
     if (!HandBack(true)) RetryLater(cardShownTimer);
   }
 }
@@ -269,7 +269,7 @@ void DoubleUpScreen::CardShownTick() {
   cardShownTimer.SetEnabled(false);
   cardShownTimer.SetInterval(500);
   ShowCardBack();
-  const bool over = GambleCount() >= 5 || betLost;
+  const bool over = GambleCount() >= kMostCardBets || betLost;
   if (over && !HandBack(true)) {
     // The choices stay off until the gamble is handed back.
     cardShownTicks = 3;

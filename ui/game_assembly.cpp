@@ -12,17 +12,23 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
       menu(mainWindow),
       scoreCard(mainWindow),
       gamble(mainWindow),
-      history(mainWindow) {
-  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history})
+      history(mainWindow),
+      rules(mainWindow) {
+  for (Window* w :
+       std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history, &rules})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
   gamble.screen.SetPresenter(presenter);
   history.SetPresenter(presenter);
+  rules.SetPresenter(presenter);
 
   mainWindow.showPlayerMenu = [this] { menu.Open(); };
   mainWindow.playerMenu = &menu;
   mainWindow.showScoreCard = [this] { scoreCard.Open(); };
   mainWindow.showHistory = [this] { return history.Open(); };
+  menu.rulesButton.onClick = [this] {
+    if (rules.Open()) menu.Hide();
+  };
   mainWindow.gambleOpen = [this] { return gamble.screen.Visible(); };
   mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
@@ -47,6 +53,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::ScoreCard;
   } else if (&window == &history) {
     screen = Screen::History;
+  } else if (&window == &rules) {
+    screen = Screen::Rules;
   } else {
     return false;
   }
@@ -82,6 +90,9 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
       break;
     case KeyAction::ShowHistory:
       mainWindow.HistoryClick();
+      break;
+    case KeyAction::ShowRules:
+      rules.Open();
       break;
     case KeyAction::SwitchMute:
       mainWindow.sound.SwitchMute();
@@ -121,6 +132,7 @@ void GameAssembly::End(std::optional<int> status) {
   menu.Unload();
   scoreCard.Close();
   history.Unload();
+  rules.Unload();
   gamble.screen.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);

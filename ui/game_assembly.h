@@ -13,6 +13,7 @@
 #include "ui/key_map.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
+#include "ui/rules_screen.h"
 #include "ui/score_card.h"
 
 namespace tindora {
@@ -62,6 +63,7 @@ class GameAssembly {
   ScoreCardOpener scoreCard;
   DoubleUpWiring gamble;
   HistoryScreen history;
+  RulesScreen rules;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

@@ -35,7 +35,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       menu(assembly.menu),
       scoreCard(assembly.scoreCard),
       gamble(assembly.gamble),
-      history(assembly.history) {
+      history(assembly.history),
+      rules(assembly.rules) {
   menu.SetPresenter(&menuPresenter);
   if (options.history) game.history.Use(*options.history);
   if (!options.drawReels) {

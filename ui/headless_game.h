@@ -82,6 +82,7 @@ class HeadlessGame {
   ScoreCardOpener& scoreCard;
   DoubleUpWiring& gamble;
   HistoryScreen& history;
+  RulesScreen& rules;
 };
 
 }  // namespace tindora

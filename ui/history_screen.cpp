@@ -6,6 +6,7 @@
 #include "engine/reel_windows.h"
 #include "platform/picture_catalogue.h"
 #include "ui/main_window.h"
+#include "ui/quiet_game.h"
 
 namespace tindora {
 
@@ -120,10 +121,7 @@ void HistoryScreen::PlaceControls() {
 }
 
 bool HistoryScreen::Open() {
-  const Game& game = mainWindow_.game;
-  if (!game.AtRest() || game.state.autoPlayOn || game.controls.freeGamesTimer.Enabled() ||
-      mainWindow_.GambleOpen())
-    return false;
+  if (!QuietForScreens(mainWindow_)) return false;
   shown_ = 0;
   ShowGame();
   Show(true);

@@ -30,6 +30,8 @@ constexpr KeyBinding kKeyMap[] = {
     {MainWindow, S,      Click, "scoreCardButton"},
     {MainWindow, Q,      Click, "quitButton"},
     {MainWindow, H,      ShowHistory},
+    {MainWindow, I,      ShowRules},          // Information: plays nothing, unlike F1
+    {MainWindow, Question, ShowRules},
     {MainWindow, F11,    ToggleFullScreen},
     {MainWindow, Escape, LeaveFullScreen},
 
@@ -42,6 +44,8 @@ constexpr KeyBinding kKeyMap[] = {
     {PlayerMenu, I,      OtherOption, "incrementOptions"},
     {PlayerMenu, L,      OtherOption, "lineColourOptions"},
     {PlayerMenu, H,      Click, "historyButton"},
+    {PlayerMenu, R,      Click, "rulesButton"},
+    {PlayerMenu, Question, Click, "rulesButton"},  // I is the other Increment here
     {PlayerMenu, E,      Click, "exitButton"},
     {PlayerMenu, Escape, Click, "exitButton"},
 
@@ -60,6 +64,16 @@ constexpr KeyBinding kKeyMap[] = {
     {History, C,        Click, "closeButton"},
     {History, H,        Click, "closeButton"},    // H opens it and closes it
     {History, Escape,   Click, "closeButton"},
+
+    // The rules, paged as the history.
+    {Rules, Left,     Click, "previousButton"},
+    {Rules, P,        Click, "previousButton"},
+    {Rules, Right,    Click, "nextButton"},
+    {Rules, N,        Click, "nextButton"},
+    {Rules, C,        Click, "closeButton"},
+    {Rules, I,        Click, "closeButton"},    // I and ? open it and close it
+    {Rules, Question, Click, "closeButton"},
+    {Rules, Escape,   Click, "closeButton"},
 
     // The gamble.
     {Gamble, R,      Click, "redButton"},

@@ -14,19 +14,21 @@ enum class Key {
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Space, Enter, Escape, Tab, Backspace, Plus, Minus, Up, Down, Left, Right, PageUp, PageDown, Home,
+  Question,  // ?
   End,
   // clang-format on
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::End) + 1;
 
 // The screens that take keys; the keys of Any work on every one.
-enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Any };
+enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, Any };
 
 enum class KeyAction {
   Click,             // clicks the control named
   OtherOption,       // clicks the option of the group named that is not selected
   PlaySelectedBet,   // the selected bet's button, or the free-games button while it shows
   ShowHistory,       // the history screen, as the player menu's History button
+  ShowRules,         // the rules screen, as the player menu's Rules button
   ToggleFullScreen,  // the front end's
   LeaveFullScreen,   // the front end's
   SwitchMute,        // the sound control's finer steps: the sound off and on,

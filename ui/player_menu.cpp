@@ -58,6 +58,8 @@ void PlayerMenu::PlaceControls() {
   place(takeOutButton, &creditsFrame, 9, 39, 108, 24, "Take Out Credits");
   place(exitButton, nullptr, 115, 161, 106, 25, "Exit");
   place(historyButton, nullptr, 7, 161, 100, 25, "History");
+  // Not inside the Increment frame, which Percent disables: the rules stay open to all.
+  place(rulesButton, nullptr, 6 + 186, 44 + 11, 46, 22, "Rules");
   place(lineColoursFrame, nullptr, 6, 192, 240, 35, "Line Colours");
   place(lineColourOptions[0], &lineColoursFrame, 25, 16, 80, 14, "Standard");
   place(lineColourOptions[1], &lineColoursFrame, 126, 16, 90, 14, "Accessible");

@@ -34,6 +34,8 @@ class PlayerMenu : public Window {
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
   Button historyButton{"historyButton"};  // in the free place left of Exit
+  // In the free place right of the increments; the assembly opens the rules.
+  Button rulesButton{"rulesButton"};
   // The line colours: 0 "Standard", 1 "Accessible", in a row of their own
   // below History and Exit.
   Frame lineColoursFrame{"lineColoursFrame"};

@@ -46,13 +46,15 @@ TEST(KeyTranslationTest, EveryKeyTheGameKnowsHasAQtKey) {
   const int qtKeys[] = {Qt::Key_Space,     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
                         Qt::Key_Backspace, Qt::Key_Plus,   Qt::Key_Minus,  Qt::Key_Up,
                         Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,  Qt::Key_PageUp,
-                        Qt::Key_PageDown,  Qt::Key_Home,   Qt::Key_End};
+                        Qt::Key_PageDown,  Qt::Key_Home,   Qt::Key_End,    Qt::Key_Question};
   std::set<Key> reached;
   for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) reached.insert(*GameKeyFor(k, Qt::NoModifier));
   for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) reached.insert(*GameKeyFor(k, Qt::NoModifier));
   for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k) reached.insert(*GameKeyFor(k, Qt::NoModifier));
   for (int k : qtKeys) reached.insert(*GameKeyFor(k, Qt::NoModifier));
   EXPECT_EQ(reached.size(), static_cast<std::size_t>(kKeyCount));
+  // ? is typed with Shift on most layouts, and Shift is the player's own.
+  EXPECT_EQ(GameKeyFor(Qt::Key_Question, Qt::ShiftModifier), Key::Question);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 # or under the window manager TINDORA_E2E_WM. On a 1920 by 1080 screen: a
 # first start is full screen (the window manager's full-screen state where
 # one runs, the whole screen, no frame); the menu (scaled with the scene,
-# over its centre) and the score card open over it; Escape gives an 800 by
+# over its centre), the score card and the rules (by I) open over it; Escape gives an 800 by
 # 600 window wholly on screen; a window the player put at 200,150 and sized
 # 1000 by 700 comes back exactly after F11 and Escape, and is the one
 # remembered after Quit and shown by the next start. On an 800 by 600 screen
 # --windowed fits with its frame, Quit on screen. Keeps screenshots of the
-# game, the menu and the score card full screen when given a folder.
+# game, the menu, the score card and the rules full screen when given a folder.
 # Usage: fullscreen_e2e.sh path/to/tindora [screenshot folder]
 # Exit 77 (skipped) when Xvfb, the X tools or the window manager are missing.
 set -u
@@ -56,6 +56,15 @@ wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -le 2 ]' || fail "Scorec
 screenshot "$shots/scorecard-1920x1080.png"
 click_scene 754 569  # Exit Scorecard, on the pay table
 wait_until 30 '[ "$(share_now 0 0 800 600 "$dark_red")" -ge 20 ]' || fail "the score card did not close"
+
+# The rules by their key, over the whole game: the first line drawn on its
+# grid in its pink; Escape closes them.
+give_keyboard "$win"
+xdotool key i
+wait_until 30 '[ "$(share_now 90 136 170 8 "rgb(251,64,183)")" -ge 50 ]' || fail "I did not open the rules"
+screenshot "$shots/rules-1920x1080.png"
+xdotool key Escape
+wait_until 30 '[ "$(share_now 90 136 170 8 "rgb(251,64,183)")" -le 5 ]' || fail "Escape did not close the rules"
 
 # Escape after a full-screen start: a window of the scene's size, wholly on screen.
 give_keyboard "$win"

@@ -10,10 +10,10 @@
 namespace tindora {
 namespace {
 
-enum class Holder { ScoreCard, Gamble, Question };
+enum class Holder { ScoreCard, Gamble, Question, Rules };
 
 std::ostream& operator<<(std::ostream& o, Holder h) {
-  const char* names[] = {"score card", "gamble", "question"};
+  const char* names[] = {"score card", "gamble", "question", "rules"};
   return o << names[static_cast<int>(h)];
 }
 
@@ -70,6 +70,9 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
         g.messages.keepOpen = true;
         menu().takeOutButton.Click();
         break;
+      case Holder::Rules:
+        g.Press(Key::Question);
+        break;
     }
     ASSERT_TRUE(IsOpen());
   }
@@ -81,6 +84,8 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
         return gamble().Visible();
       case Holder::Question:
         return g.messages.QuestionOpen();
+      case Holder::Rules:
+        return g.rules.Visible();
     }
     return false;
   }
@@ -88,6 +93,7 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
   bool ItsOwnKey(Key key) {
     if (GetParam() == Holder::ScoreCard) return FindKey(Screen::ScoreCard, key);
     if (GetParam() == Holder::Gamble) return FindKey(Screen::Gamble, key);
+    if (GetParam() == Holder::Rules) return FindKey(Screen::Rules, key);
     return false;
   }
 };
@@ -134,7 +140,8 @@ TEST_P(HolderTest, EveryKeyAndClickBehindTheScreenOnTopIsIgnoredAndEscapeClosesI
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HolderTest,
-                         ::testing::Values(Holder::ScoreCard, Holder::Gamble, Holder::Question));
+                         ::testing::Values(Holder::ScoreCard, Holder::Gamble, Holder::Question,
+                                           Holder::Rules));
 
 TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen) {
   g.mainWindow.menuButton.Click();
@@ -156,11 +163,10 @@ TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen
 TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   g.mainWindow.scoreCardButton.Click();
   ASSERT_TRUE(CardOpen());
-  const std::pair<Screen, Window*> screens[] = {{Screen::MainWindow, &g.mainWindow},
-                                                {Screen::PlayerMenu, &menu()},
-                                                {Screen::ScoreCard, card()},
-                                                {Screen::History, &g.history},
-                                                {Screen::Gamble, &gamble()}};
+  const std::pair<Screen, Window*> screens[] = {
+      {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
+      {Screen::ScoreCard, card()},         {Screen::History, &g.history},
+      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {
       // Labels and pictures take no input; a marker's click does nothing.
