@@ -15,6 +15,7 @@ void Game::CountUpWins(std::int64_t credits) {
   if (step < 1) step = 1;
   state.countUpStep = static_cast<std::int32_t>(step);
   controls.countUpWinsTimer.SetEnabled(true);
+  On(credits > 0 ? PhaseEvent::CountUpStarted : PhaseEvent::AllCounted);
   ShowAccount();
 }
 
@@ -22,12 +23,14 @@ void Game::CountUpTick() {
   if (state.countUpLeft == 0) {
     controls.countUpWinsTimer.SetEnabled(false);
     UpdateReturnPercent();
+    On(PhaseEvent::CountUpOver);
     return;
   }
   if (state.countUpLeft < state.countUpStep) state.countUpStep = state.countUpLeft;
   controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpStep));
   state.countUpLeft -= state.countUpStep;
   controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
+  if (state.countUpLeft == 0) On(PhaseEvent::AllCounted);
 }
 
 void Game::UpdateReturnPercent() {

@@ -79,9 +79,12 @@ void Game::StopAutoPlay() {
   controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
 }
 
-bool Game::AtRest() const {
-  return !host_.AnimationEnabled() && state.gameReady && state.countUpLeft == 0 &&
-         !controls.endOfGameTimer.Enabled();
+Verdict Game::Ask(Request request) const {
+  Holds holds;
+  holds.ending = state.endRequested;
+  holds.recordsFault = !account.Saved();
+  holds.nextGameDue = state.autoPlayOn || controls.freeGamesTimer.Enabled();
+  return Decide(phase_, request, holds);
 }
 
 }  // namespace tindora

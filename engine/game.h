@@ -9,6 +9,7 @@
 #include "engine/game_history.h"
 #include "engine/game_host.h"
 #include "engine/game_state.h"
+#include "engine/phase.h"
 #include "engine/reel_set.h"
 #include "platform/services.h"
 
@@ -68,12 +69,22 @@ class Game {
 
   // The stake that PlayGame charges: lines played times bet per line.
   std::int64_t Stake() const { return state.Stake(); }
-  // Every reel at rest, the game settled and nothing counting up.
-  bool AtRest() const;
+  // Where the game stands, moved only by the flow's events, and what a
+  // request may do there (engine/phase.h).
+  Phase CurrentPhase() const { return phase_; }
+  Verdict Ask(Request request) const;
+  bool May(Request request) const { return Ask(request) == Verdict::Allowed; }
+  // The gamble screen took the win or handed it back.
+  void GambleOpened() { On(PhaseEvent::GambleOpened); }
+  void GambleClosed() { On(PhaseEvent::GambleClosed); }
+  // The main window is started up: play may begin.
+  void StartedUp() { On(PhaseEvent::StartedUp); }
 
  private:
   // The game's start as the screen shows it, its outcome drawn already.
-  void StartGame(const PlayedGame& drawn);
+  // `advanced` is the state with the series moved on to this game, which
+  // is `free` or paid.
+  void StartGame(const PlayedGame& drawn, const GameState& advanced, bool free);
   // The reels at rest on a recorded game's stops.
   void ShowAtRest(const PlayedGame& game);
   void CountUpTick();
@@ -81,11 +92,13 @@ class Game {
   // New play waits while the records cannot be saved; true when it may go on.
   bool RecordsWritable();
   void StopAutoPlay();
+  void On(PhaseEvent event) { phase_ = NextPhase(phase_, event); }
 
   Services& services_;
   GameHost& host_;
   // The game in flight, recorded when it is settled.
   PlayedGame playing_;
+  Phase phase_ = Phase::Starting;
 };
 
 }  // namespace tindora

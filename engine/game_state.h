@@ -28,7 +28,6 @@ struct GameState {
 
   // State of the main window.
   std::int32_t doubUpStake = 0;
-  bool gameReady = false;
   bool autoPlayOn = false;
   std::int32_t countUpLeft = 0;
   std::int32_t countUpStep = 0;

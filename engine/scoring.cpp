@@ -109,10 +109,9 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
   return out;
 }
 
-Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels) {
+Evaluation EvaluateGame(GameState& state, const ReelSet& reels) {
   const Evaluation result = EvaluateReels(EvaluationInputFor(state, reels.Stops()));
   ApplyEvaluation(state, result);
-  if (result.freeGamesAwarded) controls.playFreeGamesButton.SetVisible(true);
   return result;
 }
 

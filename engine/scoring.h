@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/game_controls.h"
 #include "engine/game_state.h"
 #include "engine/reel_set.h"
 
@@ -81,9 +80,9 @@ std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool 
 
 // The game's evaluation after the last reel stopped: reads the reels and the
 // state, writes lineWins, lineBelowScatter, holdFlags, holdRowOrders,
-// doubUpStake and, when free games are won or renewed, freeGamesLeft = 3,
-// bestScatterCount and a visible playFreeGamesButton. Returns the evaluation.
-Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels);
+// doubUpStake and, when free games are won or renewed, freeGamesLeft = 3 and
+// bestScatterCount. Returns the evaluation.
+Evaluation EvaluateGame(GameState& state, const ReelSet& reels);
 
 // All five reels no longer held.
 void ClearHolds(GameState& state);

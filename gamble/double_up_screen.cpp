@@ -172,6 +172,7 @@ void DoubleUpScreen::DoubleUpClick() {
     host_.ShowAccount();
     return;
   }
+  host_.GambleOpened();
   amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
   Show(false);
   host_.ShowAccount();
@@ -180,6 +181,7 @@ void DoubleUpScreen::DoubleUpClick() {
 void DoubleUpScreen::Resume() {
   const Session& s = host_.GameAccount().State();
   if (!s.gambleOpen) return;
+  host_.GambleOpened();
   amountLabel.SetCaption(PlainForm(s.gambleAmount));
   Show(false);
   if (s.card) {
@@ -292,6 +294,7 @@ bool DoubleUpScreen::HandBack(bool restartCount) {
     host_.ShowAccount();
     return false;
   }
+  host_.GambleClosed();
   Hide();
   host_.ShowMainWindow();
   host_.CountUpWins(amount);

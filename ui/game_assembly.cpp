@@ -23,7 +23,6 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
   mainWindow.playerMenu = &menu;
   mainWindow.showScoreCard = [this] { scoreCard.Open(); };
   mainWindow.showHistory = [this] { return history.Open(); };
-  mainWindow.gambleOpen = [this] { return gamble.screen.Visible(); };
   mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
   mainWindow.endProgram = [this](int status) { End(status); };

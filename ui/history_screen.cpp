@@ -120,10 +120,7 @@ void HistoryScreen::PlaceControls() {
 }
 
 bool HistoryScreen::Open() {
-  const Game& game = mainWindow_.game;
-  if (!game.AtRest() || game.state.autoPlayOn || game.controls.freeGamesTimer.Enabled() ||
-      mainWindow_.GambleOpen())
-    return false;
+  if (!mainWindow_.game.May(Request::OpenHistory)) return false;
   shown_ = 0;
   ShowGame();
   Show(true);

@@ -45,7 +45,7 @@ MainWindow::MainWindow(Services& s)
   onUnload = [this] { endWaitTimer.SetEnabled(false); };
   // A game held by the records' fault does not hold the end.
   endWaitTimer.onTick = [this] {
-    if (!GameInFlight() || !game.account.Saved()) EndInOrder();
+    if (game.May(Request::EndProgram)) EndInOrder();
   };
 }
 
@@ -211,7 +211,7 @@ void MainWindow::StartUp() {
   services.random.SeedRandom();
   game.state.autoPlayOn = false;
   GameInit();
-  mainLoop.animation.Init(10);
+  mainLoop.StartAnimation();
   for (int line = 1; line <= 9; ++line) {
     Image* target = markerImages[kMarkerImageOrder[line]];
     lineMarkers.Add(static_cast<std::int16_t>(line), target, markerOnImages[line],
@@ -221,7 +221,7 @@ void MainWindow::StartUp() {
   lineMarkers.Arrange(0, 108, 384);
   lineMarkers.Show(1);
   game.state.pollRunning = true;
-  game.state.gameReady = true;
+  game.StartedUp();
   mainLoop.Start();
   Show(false);
   // What the last run left in play, as it was, and the game it cut off.
@@ -248,8 +248,7 @@ void MainWindow::Layout() {
 }
 
 void MainWindow::BetClick(int index) {
-  const GameState& s = game.state;
-  if (AnimationEnabled() || !s.gameReady || s.countUpLeft != 0) return;
+  if (!game.May(Request::ChooseBet)) return;
   for (int j = 1; j <= 5; ++j)
     game.controls.betButtons[j].SetPicture(
         (j == index ? betSelectedImages[j] : betImages[j])->Picture());
@@ -258,7 +257,7 @@ void MainWindow::BetClick(int index) {
 }
 
 void MainWindow::LinesClick(int index) {
-  if (AnimationEnabled() || !game.state.gameReady) return;
+  if (!game.May(Request::ChooseLines)) return;
   for (int j = 1; j <= 5; ++j) game.controls.lineButtons[j].SetEnabled(j != index);
   game.state.linesPlayed = static_cast<std::int16_t>(kLineValues[index]);
   lineMarkers.Show(game.state.linesPlayed);
@@ -301,11 +300,11 @@ void MainWindow::ShowPlayerMenu() {
 }
 
 void MainWindow::MenuClick() {
-  if (game.state.gameReady && showPlayerMenu) showPlayerMenu();
+  if (game.May(Request::OpenMenu) && showPlayerMenu) showPlayerMenu();
 }
 
 void MainWindow::ScoreCardClick() {
-  if (game.state.gameReady && showScoreCard) showScoreCard();
+  if (game.May(Request::OpenScoreCard) && showScoreCard) showScoreCard();
 }
 
 bool MainWindow::HistoryClick() {
@@ -313,7 +312,7 @@ bool MainWindow::HistoryClick() {
 }
 
 void MainWindow::QuitClick() {
-  if (!game.state.gameReady) return;
+  if (!game.May(Request::Quit)) return;
   // Quit pays out the balance and the last win; while the records cannot be
   // saved it waits, as every payout does.
   if (!game.account.EndSession()) {
@@ -331,12 +330,8 @@ void MainWindow::RestoreAccount() {
   game.UpdateReturnPercent();
 }
 
-bool MainWindow::GameInFlight() const {
-  return AnimationEnabled() || game.controls.endOfGameTimer.Enabled();
-}
-
 bool MainWindow::CloseBoxClick() {
-  if (!GameInFlight() || !game.account.Saved()) {
+  if (game.May(Request::EndProgram)) {
     EndInOrder();
     return true;
   }

@@ -94,14 +94,6 @@ void PlayerMenu::ResetChoices() {
   creditsFrame.SetEnabled(!percent);
 }
 
-bool PlayerMenu::GameAtRest() const {
-  const Game& game = mainWindow_.game;
-  return game.state.gameReady && !mainWindow_.AnimationEnabled() &&
-         !game.controls.endOfGameTimer.Enabled() && game.state.countUpLeft == 0 &&
-         !game.controls.countUpWinsTimer.Enabled() && !mainWindow_.GambleOpen() &&
-         !game.account.State().gambleOpen;
-}
-
 void PlayerMenu::GameTypeClick(int index) {
   Game& game = mainWindow_.game;
   GameState& state = game.state;
@@ -111,7 +103,7 @@ void PlayerMenu::GameTypeClick(int index) {
   // out: the choice snaps back to the type in force. The switch zeroes the
   // counters; credits still in the balance or an uncollected win leave as a
   // take-out, so the meters stay whole.
-  if (!GameAtRest() || !game.account.SwitchType(percent)) {
+  if (!game.May(Request::SwitchGameType) || !game.account.SwitchType(percent)) {
     gameTypeOptions[0].SetValue(!state.percentMode);
     gameTypeOptions[1].SetValue(state.percentMode);
     game.ShowAccount();
@@ -156,7 +148,7 @@ void PlayerMenu::TakeOutClick() {
   Game& game = mainWindow_.game;
   // While the gamble holds the last win, taking it out would book it twice;
   // while the records cannot be saved nothing is paid out.
-  if (mainWindow_.GambleOpen() || game.account.State().gambleOpen) return;
+  if (!game.May(Request::TakeOut)) return;
   if (!game.account.Retry()) {
     game.ShowAccount();
     return;
@@ -173,7 +165,8 @@ void PlayerMenu::TakeOutClick() {
                                               // account pays out what it holds now, and nothing
                                               // once the game counts percent or gambles the win.
                                               Game& now = mainWindow_.game;
-                                              if (now.state.percentMode || mainWindow_.GambleOpen())
+                                              if (now.state.percentMode ||
+                                                  !now.May(Request::TakeOut))
                                                 return;
                                               now.account.TakeOut();
                                               now.ShowAccount();

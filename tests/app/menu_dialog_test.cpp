@@ -143,13 +143,13 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
   EXPECT_FALSE(Widget<QAbstractButton>(menu.increaseArrow)->isEnabled());
 
-  mainWindow.game.state.gameReady = false;  // a game under way
+  mainWindow.game.GambleOpened();  // the win under way on the gamble
   Click(menu.gameTypeOptions[0]);
   EXPECT_TRUE(mainWindow.game.state.percentMode);
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
-  mainWindow.game.state.gameReady = true;
+  mainWindow.game.GambleClosed();
   Click(menu.gameTypeOptions[0]);
   EXPECT_FALSE(mainWindow.game.state.percentMode);
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());

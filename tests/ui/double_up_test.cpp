@@ -40,7 +40,7 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
   Controls().doubleUpButton.Click();
   EXPECT_TRUE(Screen().Visible());
   EXPECT_EQ(Screen().Presenter(), &g.presenter);
-  EXPECT_TRUE(g.mainWindow.GambleOpen());
+  EXPECT_TRUE((g.game.CurrentPhase() == Phase::Gambling));
   EXPECT_EQ(TheGame().ScoredMeter(), 0);
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
   EXPECT_EQ(Screen().amountLabel.Caption(), "2");
@@ -49,7 +49,7 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
 
   Screen().takeWinButton.Click();
   EXPECT_FALSE(Screen().Visible());
-  EXPECT_FALSE(g.mainWindow.GambleOpen());
+  EXPECT_FALSE((g.game.CurrentPhase() == Phase::Gambling));
   EXPECT_TRUE(g.mainWindow.Visible());
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(TheGame().ScoredMeter(), 2);

@@ -293,7 +293,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
     EXPECT_FALSE(menu.gameTypeOptions[1].Value());
     EXPECT_TRUE(menu.creditsFrame.Enabled());
   };
-  ASSERT_TRUE(g.mainWindow.AnimationEnabled());
+  ASSERT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   triesPercent("reels spinning");
   ASSERT_TRUE(g.RunUntil([&] { return Controls().endOfGameTimer.Enabled(); }, 10000));
   triesPercent("reels stopped, game not settled");
@@ -301,12 +301,11 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 
   ASSERT_TRUE(g.RunUntilIdle());
   ASSERT_TRUE(Controls().doubleUpButton.Visible());
-  bool gambling = true;
-  g.mainWindow.gambleOpen = [&] { return gambling; };
+  TheGame().GambleOpened();
   triesPercent("gamble open");
 
   // At rest the switch takes the offer of a double-up with it.
-  gambling = false;
+  TheGame().GambleClosed();
   menu.gameTypeOptions[1].Click();
   EXPECT_TRUE(State().percentMode);
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
@@ -318,7 +317,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
   LeftInPlay({.balance = 200, .lastWin = 50});
-  g.mainWindow.gambleOpen = [] { return true; };
+  TheGame().GambleOpened();
   menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
@@ -413,7 +412,7 @@ TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
   EXPECT_FALSE(menu.Modal());
   menu.addCreditsButton.Click();
   Controls().betButtons[1].Click();
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "999");
 }
 
@@ -492,7 +491,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
   }
   // Quit once the game in flight is settled.
   if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return g.game.state.gameReady; }, 60000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(g.game); }, 60000));
   g.mainWindow.QuitClick();
   ASSERT_TRUE(g.program.ended);
 
