@@ -4,14 +4,6 @@
 
 namespace tindora {
 
-namespace {
-
-std::int64_t CaptionValue(const Control& label) {
-  return WholeNumber(LenientParse(label.Caption()));
-}
-
-}  // namespace
-
 Game::Game(Services& services, GameHost& host)
     : controls(services.loop),
       reels(ReelServices{services.random, services.sound, services.messages, services.program,
@@ -36,7 +28,7 @@ Game::Game(Services& services, GameHost& host)
 }
 
 std::int64_t Game::CreditValue() const {
-  return CaptionValue(controls.creditValueLabel);
+  return state.creditValue;
 }
 std::int64_t Game::ScoredMeter() const {
   // The part of a win still counting up is booked but not yet shown.

@@ -58,8 +58,10 @@ class Game {
   // The player asks for the free games ("Click Here To Play Free Games").
   void GoPlayFreeClick();
 
-  // The gate of a game's start, kept in its caption.
+  // The gate of a game's start.
   std::int64_t CreditValue() const;
+  // The game type in force, as the account keeps it: "Percent" or "Credits".
+  bool PercentMode() const { return account.State().percent; }
   // The account's values as the main window shows them: the balance (the
   // credits played in Percent), the credits scored so far counted up, the
   // last win.

@@ -32,9 +32,9 @@ void Game::PlayGame() {
   }
 
   const std::int64_t stake = Stake();
-  if (CreditValue() <= stake) controls.creditValueLabel.SetCaption(PlainForm(kCreditRefill));
+  if (CreditValue() <= stake) state.creditValue = kCreditRefill;
 
-  if (!state.percentMode) {
+  if (!PercentMode()) {
     // The last win goes into the balance (booked as won); collected, it can
     // no longer be gambled.
     const std::int64_t win = LastWin();

@@ -160,8 +160,9 @@ Image& DoubleUpScreen::CardFace(int card) {
   }
 }
 
-std::int64_t DoubleUpScreen::Amount() const {
-  return WholeNumber(LenientParse(amountLabel.Caption()));
+void DoubleUpScreen::ShowAmount(std::int64_t amount) {
+  amount_ = amount;
+  amountLabel.SetCaption(PlainForm(amount));
 }
 
 void DoubleUpScreen::DoubleUpClick() {
@@ -173,7 +174,7 @@ void DoubleUpScreen::DoubleUpClick() {
     return;
   }
   host_.GambleOpened();
-  amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
+  ShowAmount(account.State().gambleAmount);
   Show(false);
   host_.ShowAccount();
 }
@@ -182,7 +183,7 @@ void DoubleUpScreen::Resume() {
   const Session& s = host_.GameAccount().State();
   if (!s.gambleOpen) return;
   host_.GambleOpened();
-  amountLabel.SetCaption(PlainForm(s.gambleAmount));
+  ShowAmount(s.gambleAmount);
   Show(false);
   if (s.card) {
     bet_ = s.card->bet;
@@ -254,11 +255,11 @@ bool DoubleUpScreen::SettleBet() {
   host_.BetSettled(bet_, card_, account.State().gambleAmount);
   if (CardBetMultiplier(bet_, card_) > 0) {
     youWinFlashTimer.SetEnabled(true);
-    amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
+    ShowAmount(account.State().gambleAmount);
     sound_.PlaySoundFile(kGambleWinSound, true);
   } else {
     betLost = true;
-    amountLabel.SetCaption("0");
+    ShowAmount(0);
     sound_.PlaySoundFile(kGambleLoseSound, true);
   }
   cardShownTimer.SetEnabled(true);

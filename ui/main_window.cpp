@@ -80,7 +80,6 @@ std::vector<Place> MainWindow::Places() {
       {c.returnPercentLabel, area, {536, 59, 62, 24}},
       {c.percentSignLabel, area, {600, 59, 20, 22}},
       {c.freeGamesInfoLabel, area, {8, 77, 553, 27}},
-      {c.creditValueLabel, area, {0, 0, 0, 0}},  // never shown
       {c.lineButtons[1], area, {160, 495, 80, 50}},
       {c.lineButtons[2], area, {260, 495, 80, 50}},
       {c.lineButtons[3], area, {360, 495, 80, 50}},
@@ -203,7 +202,7 @@ void MainWindow::StartUp() {
   // handing back its win as the program ends) starts nothing anew.
   if (startedUp_) return;
   startedUp_ = true;
-  SetGameType(game.state, game.controls, false);
+  SetGameType(game.controls, false);
   screenMode.SaveScreenSize();
   screenMode.SetScreenSize(kSceneWidth, kSceneHeight);
   ClearHolds(game.state);
@@ -325,7 +324,7 @@ void MainWindow::QuitClick() {
 
 void MainWindow::RestoreAccount() {
   game.account.Load();
-  SetGameType(game.state, game.controls, game.account.State().percent);
+  SetGameType(game.controls, game.PercentMode());
   game.ShowAccount();
   game.UpdateReturnPercent();
 }

@@ -87,7 +87,7 @@ void PlayerMenu::ResetChoices() {
   amountLabel.SetCaption("1000");
   incrementOptions[1].SetValue(false);
   incrementOptions[2].SetValue(true);
-  const bool percent = mainWindow_.game.state.percentMode;
+  const bool percent = mainWindow_.game.PercentMode();
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
   incrementFrame.SetEnabled(!percent);
@@ -104,8 +104,8 @@ void PlayerMenu::GameTypeClick(int index) {
   // counters; credits still in the balance or an uncollected win leave as a
   // take-out, so the meters stay whole.
   if (!game.May(Request::SwitchGameType) || !game.account.SwitchType(percent)) {
-    gameTypeOptions[0].SetValue(!state.percentMode);
-    gameTypeOptions[1].SetValue(state.percentMode);
+    gameTypeOptions[0].SetValue(!game.PercentMode());
+    gameTypeOptions[1].SetValue(game.PercentMode());
     game.ShowAccount();
     return;
   }
@@ -114,7 +114,7 @@ void PlayerMenu::GameTypeClick(int index) {
   state.doubUpStake = 0;
   creditsFrame.SetEnabled(!percent);
   incrementFrame.SetEnabled(!percent);
-  SetGameType(state, game.controls, percent);
+  SetGameType(game.controls, percent);
   game.ShowAccount();
 }
 
@@ -165,7 +165,7 @@ void PlayerMenu::TakeOutClick() {
                                               // account pays out what it holds now, and nothing
                                               // once the game counts percent or gambles the win.
                                               Game& now = mainWindow_.game;
-                                              if (now.state.percentMode ||
+                                              if (now.PercentMode() ||
                                                   !now.May(Request::TakeOut))
                                                 return;
                                               now.account.TakeOut();

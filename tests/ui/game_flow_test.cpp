@@ -100,7 +100,7 @@ TEST_F(GameFlowTest, BalanceEqualToTheStakePlaysAndLeavesZero) {
 
 TEST_F(GameFlowTest, CreditValueEqualToTheStakeIsRefilledFirst) {
   PutIn(10);
-  Controls().creditValueLabel.SetCaption("1");
+  State().creditValue = 1;
   PlayAt(1, 1, kPlain);
   EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(TheGame().CreditValue(), 5000);

@@ -223,7 +223,7 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   OpenMenu();
   Controls().betValueLabel.SetCaption("9");
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(State().percentMode);
+  EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[1].Value());
   EXPECT_FALSE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
@@ -241,7 +241,7 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   LeftInPlay({.balance = 30, .scored = 12, .percent = true});
   ASSERT_EQ(Controls().playedMeterLabel.Caption(), "30");
   menu.gameTypeOptions[0].Click();
-  EXPECT_FALSE(State().percentMode);
+  EXPECT_FALSE(TheGame().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
   EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
@@ -276,7 +276,7 @@ TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
     EXPECT_EQ(M("CredOut") - out, c.out);
     EXPECT_EQ(M("CredWon") - won, c.won);
     EXPECT_TRUE(CountersAtZero());
-    EXPECT_EQ(State().percentMode, c.choose == 1);
+    EXPECT_EQ(TheGame().PercentMode(), c.choose == 1);
   }
   EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -288,7 +288,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   auto triesPercent = [&](const char* when) {
     SCOPED_TRACE(when);
     menu.gameTypeOptions[1].Click();
-    EXPECT_FALSE(State().percentMode);
+    EXPECT_FALSE(TheGame().PercentMode());
     EXPECT_TRUE(menu.gameTypeOptions[0].Value());
     EXPECT_FALSE(menu.gameTypeOptions[1].Value());
     EXPECT_TRUE(menu.creditsFrame.Enabled());
@@ -307,7 +307,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   // At rest the switch takes the offer of a double-up with it.
   TheGame().GambleClosed();
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(State().percentMode);
+  EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
   EXPECT_EQ(State().doubUpStake, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
@@ -472,13 +472,13 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
         if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
         g.RunUntilIdle();
       }
-      const bool wasPercent = g.game.state.percentMode;
+      const bool wasPercent = g.game.PercentMode();
       menu.gameTypeOptions[pick(2)].Click();
-      switches += wasPercent != g.game.state.percentMode;
+      switches += wasPercent != g.game.PercentMode();
     } else if (action < 15) {
       g.messages.Answer(chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
       menu.takeOutButton.Click();
-      takeOuts += !g.game.state.percentMode;
+      takeOuts += !g.game.PercentMode();
     } else if (action < 16) {
       (chance(50) ? menu.increaseArrow : menu.decreaseArrow).Click();
     } else if (action < 17) {

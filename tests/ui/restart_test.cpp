@@ -337,13 +337,13 @@ TEST(Restart, TheGameTypeWaitsForAWinStillCountingUp) {
   m.g->mainWindow.menuButton.Click();
   ASSERT_TRUE(menu.Visible());
   menu.gameTypeOptions[1].Click();
-  EXPECT_FALSE(m.game().state.percentMode);
+  EXPECT_FALSE(m.game().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(menu.creditsFrame.Enabled());
   // Counted up, the switch books the credits and the win as taken out.
   ASSERT_TRUE(m.g->RunUntilIdle());
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(m.game().state.percentMode);
+  EXPECT_TRUE(m.game().PercentMode());
   EXPECT_EQ(m.controls().returnPercentLabel.Caption(), "0");
   EXPECT_EQ(m.controls().scoredMeterLabel.Caption(), "0");
   m.g->Run(1000);
