@@ -13,7 +13,7 @@ Game::Game(Services& services, GameHost& host)
       host_(host) {
   controls.endOfGameTimer.onTick = [this] {
     controls.endOfGameTimer.SetEnabled(false);
-    DoOnEndOfGameAfterDelay();
+    SettleStoppedGame();
   };
   controls.countUpWinsTimer.onTick = [this] { CountUpTick(); };
   controls.freeGamesTimer.onTick = [this] { FreeGamesTick(); };

@@ -40,8 +40,9 @@ class Game {
   void PlayGame();
   // The animation found every reel at rest.
   void OnReelsStopped();
-  // Settles the stopped game (the end-of-game timer's tick).
-  void DoOnEndOfGameAfterDelay();
+  // Settles the stopped game, half a second after the reels stopped (the
+  // end-of-game timer's tick).
+  void SettleStoppedGame();
   // At start, once the account is read: the game its journal left. One cut
   // off before its settlement is finished on its recorded stops (nothing is
   // drawn anew); a settled one is in the history; a free-game series goes on.
@@ -52,8 +53,12 @@ class Game {
   void CountUpWins(std::int64_t credits);
   void UpdateReturnPercent();
 
-  // The free-game series' display: "set", "show" or "reset".
-  void SetFreeGamesDisplay(const std::string& operation);
+  // The free-game series' display: running (the button rows give way to
+  // the free-games button), over (the rows back, the series' winnings), or
+  // cleared for a paid game.
+  void ShowSeriesRunning();
+  void ShowSeriesOver();
+  void ClearSeriesDisplay();
   void ShowFreeGamesInfo();
   // The player asks for the free games ("Click Here To Play Free Games").
   void GoPlayFreeClick();
@@ -94,6 +99,7 @@ class Game {
   // New play waits while the records cannot be saved; true when it may go on.
   bool RecordsWritable();
   void StopAutoPlay();
+  void ShowButtonRows(bool on);
   void On(PhaseEvent event) { phase_ = NextPhase(phase_, event); }
 
   Services& services_;

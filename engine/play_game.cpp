@@ -44,7 +44,7 @@ void Game::PlayGame() {
       StopAutoPlay();
       return;
     }
-    if (win != 0) state.doubUpStake = 0;
+    if (win != 0) state.gameWin = 0;
     if (PlayedMeter() < stake) {
       host_.ShowPlayerMenu();
       StopAutoPlay();
@@ -103,7 +103,7 @@ void Game::PlayGame() {
 void Game::StartGame(const PlayedGame& drawn, const GameState& advanced, bool free) {
   playing_ = drawn;
   playing_.number = account.State().gameNumber;
-  if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
+  if (state.freeGamesLeft < 1) ClearSeriesDisplay();
   On(PhaseEvent::GameStarted);
   controls.wonValueLabel.SetVisible(false);
   controls.betValueLabel.SetCaption(PlainForm(Stake()));
@@ -134,7 +134,7 @@ void Game::OnReelsStopped() {
   controls.endOfGameTimer.SetEnabled(true);
 }
 
-void Game::DoOnEndOfGameAfterDelay() {
+void Game::SettleStoppedGame() {
   // The settlement is worked out on a copy of the series and booked first:
   // only once the records hold it does the screen show it. A booking the
   // store refuses leaves the game waiting on its stopped reels in the fault
@@ -169,8 +169,8 @@ void Game::DoOnEndOfGameAfterDelay() {
   host_.FrameHeldScatters();
   for (int line = 1; line <= state.linesPlayed; ++line)
     if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
-  if (renewed) SetFreeGamesDisplay("set");
-  if (over) SetFreeGamesDisplay("show");
+  if (renewed) ShowSeriesRunning();
+  if (over) ShowSeriesOver();
 
   // A second write: a kill before it is made up for at the next start.
   history.Add(playing_);
@@ -217,18 +217,19 @@ bool Game::FinishJournal() {
     ShowAtRest(game);
     host_.FrameHeldScatters();
     if (state.freeGamesLeft > 0) {
-      SetFreeGamesDisplay("set");
+      ShowSeriesRunning();
       controls.playFreeGamesButton.SetVisible(journal->series.waiting);
     } else if (state.freeGamesLeft == 0) {
-      SetFreeGamesDisplay("show");
+      ShowSeriesOver();
     }
     return true;
   }
 
   // Staked and drawn, not settled: the reels come to rest where they were
-  // drawn to, and the settlement runs as it always does.
+  // drawn to, and the game settles through the same steps as one played now,
+  // so its win, series and history are booked exactly once.
   if (game.free) {
-    SetFreeGamesDisplay("set");
+    ShowSeriesRunning();
     controls.playFreeGamesButton.SetVisible(false);
     state.playFreeRequested = true;
   }

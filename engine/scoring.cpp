@@ -105,7 +105,7 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
   std::int32_t stake = 0;
   for (int line = 1; line <= in.linesPlayed; ++line)
     stake += std::int32_t{out.lineWins[line]} * in.betPerLine;
-  out.doubUpStake = stake;
+  out.gameWin = stake;
   return out;
 }
 

@@ -111,7 +111,7 @@ void PlayerMenu::GameTypeClick(int index) {
   }
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
-  state.doubUpStake = 0;
+  state.gameWin = 0;
   creditsFrame.SetEnabled(!percent);
   incrementFrame.SetEnabled(!percent);
   SetGameType(game.controls, percent);

@@ -165,7 +165,7 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   EXPECT_EQ(Meter("CredWon"), "2");
   // The collected win can no longer be gambled.
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().doubUpStake, 0);
+  EXPECT_EQ(State().gameWin, 0);
   EXPECT_EQ(GamesPlayed(), " 1");  // no game yet: the count-up runs
 }
 

@@ -82,7 +82,7 @@ TEST_F(HistoryTest, EveryGameIsRecordedAsPlayedAndReEvaluatesToItsWins) {
     EXPECT_EQ(e.lineBelowScatter, game.lineBelowScatter);
     EXPECT_EQ(e.scatterCount, game.scatters);
     EXPECT_EQ(e.freeGamesAwarded, game.armed);
-    EXPECT_EQ(e.doubUpStake, game.win);
+    EXPECT_EQ(e.gameWin, game.win);
   }
 }
 

@@ -50,7 +50,7 @@ class MenuTest : protected TempStore, public GameFixture {
     ASSERT_TRUE(g.RunUntilIdle());
     ASSERT_EQ(TheGame().LastWin(), 2);
     ASSERT_TRUE(Controls().doubleUpButton.Visible());
-    ASSERT_GT(State().doubUpStake, 0);
+    ASSERT_GT(State().gameWin, 0);
   }
 
   PlayerMenu& menu = g.menu;
@@ -309,7 +309,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   menu.gameTypeOptions[1].Click();
   EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().doubUpStake, 0);
+  EXPECT_EQ(State().gameWin, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
   EXPECT_EQ(Stored("CredWon"), "2");
 }
