@@ -4,11 +4,10 @@
 
 namespace tindora {
 
-void SetGameType(GameState& state, GameControls& controls, bool percent) {
+void SetGameType(GameControls& controls, bool percent) {
   for (Label* meter : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
                        &controls.scoredMeterLabel, &controls.returnPercentLabel})
     meter->SetCaption("0");
-  state.percentMode = percent;
   controls.playedCaptionLabel.SetCaption(percent ? "Played" : "Credits");
   for (Control* shown : std::initializer_list<Control*>{
            &controls.returnCaptionLabel, &controls.scoredMeterLabel, &controls.percentCaptionLabel,

@@ -2,12 +2,11 @@
 // The counters of the main window under the two game types: "Credits" shows
 // the balance alone, "Percent" what was played, scored and returned.
 #include "engine/game_controls.h"
-#include "engine/game_state.h"
 
 namespace tindora {
 
 // Switches the counters between "Percent" (true) and "Credits" (false) and
 // zeroes them.
-void SetGameType(GameState& state, GameControls& controls, bool percent);
+void SetGameType(GameControls& controls, bool percent);
 
 }  // namespace tindora

@@ -27,21 +27,22 @@ void MainLoop::Start() {
 void MainLoop::PollTick() {
   GameState& s = game_.state;
   if (s.freeGamesLeft <= 0) s.playFreeRequested = false;
-  if (CanStartGame() && s.freeGamesLeft > 0 && s.playFreeRequested)
+  if (game_.May(Request::StartSpin) && game_.CreditValue() >= game_.Stake() &&
+      s.freeGamesLeft > 0 && s.playFreeRequested)
     game_.controls.freeGamesTimer.SetEnabled(true);
   if (s.freeGamesLeft == -1) s.freeGamesWon = 0;
 
   // The spin runs on the pump; the poll tick only starts it.
-  if (animation.Enabled() && s.pollRunning && !animationPump.Enabled()) PumpTick();
+  if (Spinning() && s.pollRunning && !animationPump.Enabled()) PumpTick();
 
-  if (s.autoPlayOn && !animation.Enabled() && s.countUpLeft == 0 && s.gameReady) game_.PlayGame();
+  if (s.autoPlayOn && game_.May(Request::StartSpin)) game_.PlayGame();
 }
 
 void MainLoop::PumpTick() {
   animationPump.SetEnabled(false);
-  if (!animation.Enabled() || !game_.state.pollRunning) return;
+  if (!Spinning() || !game_.state.pollRunning) return;
   animation.PollTimer();
-  if (animation.Enabled()) ArmPump();
+  if (Spinning()) ArmPump();
 }
 
 void MainLoop::ArmPump() {
@@ -60,16 +61,14 @@ void MainLoop::OnTimer() {
   bool moving = false;
   for (int reel = 1; reel <= kReels; ++reel)
     if (AnimateReel(game_.reels(reel), target)) moving = true;
-  if (!moving) {
-    animation.Enabled(false);
-    game_.OnReelsStopped();
-  }
+  if (!moving) game_.OnReelsStopped();
 }
 
-bool MainLoop::CanStartGame() const {
-  const GameState& s = game_.state;
-  return game_.CreditValue() >= game_.Stake() && s.countUpLeft == 0 && !animation.Enabled() &&
-         s.gameReady;
+void MainLoop::StartAnimation() {
+  // The ticker only measures the 10 ms periods; whether a step is due at
+  // all is the game's phase.
+  animation.Init(10);
+  animation.Enabled(true);
 }
 
 void MainLoop::AutoPlayClick() {

@@ -23,7 +23,8 @@ class MainLoop {
 
   void PollTick();
   void OnTimer();
-  bool CanStartGame() const;
+  // The ticker's period is set; it steps the reels while the game spins.
+  void StartAnimation();
   void AutoPlayClick();
   // The main window needs painting: the reels are redrawn 20 ms later.
   void Paint();
@@ -39,6 +40,7 @@ class MainLoop {
  private:
   void PumpTick();
   void ArmPump();
+  bool Spinning() const { return game_.CurrentPhase() == Phase::Spinning; }
 
   Services& services_;
   Game& game_;

@@ -222,7 +222,8 @@ bool Account::CollectWin() {
 }
 
 bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journal) {
-  // The counter is read afresh for every game, as it always was.
+  // The counter is read from its file for every game: the file, not the
+  // account's memory, keeps the count of games.
   std::int64_t counted = 0;
   const std::string text = store_.ReadSetting(kGamesApplication, kGamesSection, kGamesKey, "0");
   if (auto value = LenientParseInt64(text)) counted = *value;

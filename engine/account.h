@@ -15,8 +15,9 @@
 // a damaged copy is kept aside under a name of its own and named on the
 // screen and on standard error; with no good copy the game holds.
 //
-// The game counter stays where it always was: "Games.ini" [Porvanel]
-// GamesPlayed, written after the record, so a record whose GameNumber is
+// The game counter has a file of its own, "Games.ini" [Porvanel]
+// GamesPlayed, so the count of games survives a reset of the meters; it is
+// written after the record, so a record whose GameNumber is
 // ahead of it brings it up at the next start.
 //
 // Write first, then act: an action's new state becomes the account's only

@@ -9,12 +9,13 @@ namespace tindora {
 void Game::CountUpWins(std::int64_t credits) {
   // A count-up still running is finished at once, so no credit is lost.
   if (state.countUpLeft > 0)
-    controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpLeft));
+    state.creditValue += state.countUpLeft;
   state.countUpLeft = static_cast<std::int32_t>(credits);
   std::int64_t step = WholeNumber(static_cast<double>(credits) / 10.0);
   if (step < 1) step = 1;
   state.countUpStep = static_cast<std::int32_t>(step);
   controls.countUpWinsTimer.SetEnabled(true);
+  On(credits > 0 ? PhaseEvent::CountUpStarted : PhaseEvent::AllCounted);
   ShowAccount();
 }
 
@@ -22,23 +23,26 @@ void Game::CountUpTick() {
   if (state.countUpLeft == 0) {
     controls.countUpWinsTimer.SetEnabled(false);
     UpdateReturnPercent();
+    On(PhaseEvent::CountUpOver);
     return;
   }
   if (state.countUpLeft < state.countUpStep) state.countUpStep = state.countUpLeft;
-  controls.creditValueLabel.SetCaption(SignedForm(CreditValue() + state.countUpStep));
+  state.creditValue += state.countUpStep;
   state.countUpLeft -= state.countUpStep;
   controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
+  if (state.countUpLeft == 0) On(PhaseEvent::AllCounted);
 }
 
 void Game::UpdateReturnPercent() {
-  if (!state.percentMode) return;
-  const auto scored = StrictParse(controls.scoredMeterLabel.Caption());
-  const auto played = StrictParse(controls.playedMeterLabel.Caption());
-  if (!scored || *scored == 0) return;
+  if (!PercentMode()) return;
+  const std::int64_t scored = ScoredMeter();
+  const std::int64_t played = PlayedMeter();
+  if (scored == 0) return;
   // Scored credits with nothing played (the game type was switched during a
   // count-up) have no percentage; the caption keeps its text.
-  if (!played || *played == 0) return;
-  controls.returnPercentLabel.SetCaption(PlainForm(*scored / *played * 100.0));
+  if (played == 0) return;
+  controls.returnPercentLabel.SetCaption(
+      PlainForm(static_cast<double>(scored) / static_cast<double>(played) * 100.0));
 }
 
 }  // namespace tindora

@@ -1,5 +1,4 @@
 // The free-game series: its display, the player's click and the next game.
-#include "engine/failure.h"
 #include "engine/game.h"
 #include "platform/conversions.h"
 
@@ -17,31 +16,33 @@ void Game::ShowFreeGamesInfo() {
     info.SetCaption(info.Caption() + " - " + PlainForm(state.freeGamesWon) + " won in free games");
 }
 
-void Game::SetFreeGamesDisplay(const std::string& operation) {
-  ShowFreeGamesInfo();
-  auto showButtonRows = [this](bool on) {
-    for (int i = 1; i <= 5; ++i) {
-      controls.betButtons[i].SetVisible(on);
-      controls.lineButtons[i].SetVisible(on);
-    }
-  };
-  if (operation == "set") {
-    showButtonRows(false);
-    controls.playFreeGamesButton.SetVisible(true);
-    controls.freeGamesInfoLabel.SetVisible(true);
-  } else if (operation == "show") {
-    showButtonRows(true);
-    controls.playFreeGamesButton.SetVisible(false);
-    if (state.freeGamesWon > 0)
-      controls.freeGamesInfoLabel.SetCaption(PlainForm(state.freeGamesWon) + " won in free games");
-  } else if (operation == "reset") {
-    showButtonRows(true);
-    controls.playFreeGamesButton.SetVisible(false);
-    controls.freeGamesInfoLabel.SetVisible(false);
-  } else {
-    FailAndEnd(services_.messages, services_.program, "Unknown operation " + operation,
-               "Problem Encountered");
+void Game::ShowButtonRows(bool on) {
+  for (int i = 1; i <= 5; ++i) {
+    controls.betButtons[i].SetVisible(on);
+    controls.lineButtons[i].SetVisible(on);
   }
+}
+
+void Game::ShowSeriesRunning() {
+  ShowFreeGamesInfo();
+  ShowButtonRows(false);
+  controls.playFreeGamesButton.SetVisible(true);
+  controls.freeGamesInfoLabel.SetVisible(true);
+}
+
+void Game::ShowSeriesOver() {
+  ShowFreeGamesInfo();
+  ShowButtonRows(true);
+  controls.playFreeGamesButton.SetVisible(false);
+  if (state.freeGamesWon > 0)
+    controls.freeGamesInfoLabel.SetCaption(PlainForm(state.freeGamesWon) + " won in free games");
+}
+
+void Game::ClearSeriesDisplay() {
+  ShowFreeGamesInfo();
+  ShowButtonRows(true);
+  controls.playFreeGamesButton.SetVisible(false);
+  controls.freeGamesInfoLabel.SetVisible(false);
 }
 
 void Game::GoPlayFreeClick() {

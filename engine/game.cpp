@@ -4,14 +4,6 @@
 
 namespace tindora {
 
-namespace {
-
-std::int64_t CaptionValue(const Control& label) {
-  return WholeNumber(LenientParse(label.Caption()));
-}
-
-}  // namespace
-
 Game::Game(Services& services, GameHost& host)
     : controls(services.loop),
       reels(ReelServices{services.random, services.sound, services.messages, services.program,
@@ -21,7 +13,7 @@ Game::Game(Services& services, GameHost& host)
       host_(host) {
   controls.endOfGameTimer.onTick = [this] {
     controls.endOfGameTimer.SetEnabled(false);
-    DoOnEndOfGameAfterDelay();
+    SettleStoppedGame();
   };
   controls.countUpWinsTimer.onTick = [this] { CountUpTick(); };
   controls.freeGamesTimer.onTick = [this] { FreeGamesTick(); };
@@ -36,7 +28,7 @@ Game::Game(Services& services, GameHost& host)
 }
 
 std::int64_t Game::CreditValue() const {
-  return CaptionValue(controls.creditValueLabel);
+  return state.creditValue;
 }
 std::int64_t Game::ScoredMeter() const {
   // The part of a win still counting up is booked but not yet shown.
@@ -79,9 +71,12 @@ void Game::StopAutoPlay() {
   controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
 }
 
-bool Game::AtRest() const {
-  return !host_.AnimationEnabled() && state.gameReady && state.countUpLeft == 0 &&
-         !controls.endOfGameTimer.Enabled();
+Verdict Game::Ask(Request request) const {
+  Holds holds;
+  holds.ending = state.endRequested;
+  holds.recordsFault = !account.Saved();
+  holds.nextGameDue = state.autoPlayOn || controls.freeGamesTimer.Enabled();
+  return Decide(phase_, request, holds);
 }
 
 }  // namespace tindora

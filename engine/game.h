@@ -9,6 +9,7 @@
 #include "engine/game_history.h"
 #include "engine/game_host.h"
 #include "engine/game_state.h"
+#include "engine/phase.h"
 #include "engine/reel_set.h"
 #include "platform/services.h"
 
@@ -39,8 +40,9 @@ class Game {
   void PlayGame();
   // The animation found every reel at rest.
   void OnReelsStopped();
-  // Settles the stopped game (the end-of-game timer's tick).
-  void DoOnEndOfGameAfterDelay();
+  // Settles the stopped game, half a second after the reels stopped (the
+  // end-of-game timer's tick).
+  void SettleStoppedGame();
   // At start, once the account is read: the game its journal left. One cut
   // off before its settlement is finished on its recorded stops (nothing is
   // drawn anew); a settled one is in the history; a free-game series goes on.
@@ -51,14 +53,20 @@ class Game {
   void CountUpWins(std::int64_t credits);
   void UpdateReturnPercent();
 
-  // The free-game series' display: "set", "show" or "reset".
-  void SetFreeGamesDisplay(const std::string& operation);
+  // The free-game series' display: running (the button rows give way to
+  // the free-games button), over (the rows back, the series' winnings), or
+  // cleared for a paid game.
+  void ShowSeriesRunning();
+  void ShowSeriesOver();
+  void ClearSeriesDisplay();
   void ShowFreeGamesInfo();
   // The player asks for the free games ("Click Here To Play Free Games").
   void GoPlayFreeClick();
 
-  // The gate of a game's start, kept in its caption.
+  // The gate of a game's start.
   std::int64_t CreditValue() const;
+  // The game type in force, as the account keeps it: "Percent" or "Credits".
+  bool PercentMode() const { return account.State().percent; }
   // The account's values as the main window shows them: the balance (the
   // credits played in Percent), the credits scored so far counted up, the
   // last win.
@@ -68,12 +76,22 @@ class Game {
 
   // The stake that PlayGame charges: lines played times bet per line.
   std::int64_t Stake() const { return state.Stake(); }
-  // Every reel at rest, the game settled and nothing counting up.
-  bool AtRest() const;
+  // Where the game stands, moved only by the flow's events, and what a
+  // request may do there (engine/phase.h).
+  Phase CurrentPhase() const { return phase_; }
+  Verdict Ask(Request request) const;
+  bool May(Request request) const { return Ask(request) == Verdict::Allowed; }
+  // The gamble screen took the win or handed it back.
+  void GambleOpened() { On(PhaseEvent::GambleOpened); }
+  void GambleClosed() { On(PhaseEvent::GambleClosed); }
+  // The main window is started up: play may begin.
+  void StartedUp() { On(PhaseEvent::StartedUp); }
 
  private:
   // The game's start as the screen shows it, its outcome drawn already.
-  void StartGame(const PlayedGame& drawn);
+  // `advanced` is the state with the series moved on to this game, which
+  // is `free` or paid.
+  void StartGame(const PlayedGame& drawn, const GameState& advanced, bool free);
   // The reels at rest on a recorded game's stops.
   void ShowAtRest(const PlayedGame& game);
   void CountUpTick();
@@ -81,11 +99,14 @@ class Game {
   // New play waits while the records cannot be saved; true when it may go on.
   bool RecordsWritable();
   void StopAutoPlay();
+  void ShowButtonRows(bool on);
+  void On(PhaseEvent event) { phase_ = NextPhase(phase_, event); }
 
   Services& services_;
   GameHost& host_;
   // The game in flight, recorded when it is settled.
   PlayedGame playing_;
+  Phase phase_ = Phase::Starting;
 };
 
 }  // namespace tindora

@@ -7,10 +7,9 @@ GameControls::GameControls(EventLoop& loop)
       countUpWinsTimer(loop, "countUpWinsTimer", 100),
       freeGamesTimer(loop, "freeGamesTimer", 800),
       recordsRetryTimer(loop, "recordsRetryTimer", 3000) {
-  for (Label* l : {&creditValueLabel, &playedMeterLabel, &scoredMeterLabel, &returnPercentLabel,
+  for (Label* l : {&playedMeterLabel, &scoredMeterLabel, &returnPercentLabel,
                    &wonValueLabel, &betValueLabel})
     l->SetCaption("0");
-  creditValueLabel.SetVisible(false);
   playedCaptionLabel.SetCaption("Credits");
   returnCaptionLabel.SetCaption("Return");
   percentCaptionLabel.SetCaption("Percent");

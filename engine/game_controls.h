@@ -13,9 +13,7 @@ namespace tindora {
 struct GameControls {
   explicit GameControls(EventLoop& loop);
 
-  // Views of the account's money, written in one place (Game::ShowAccount),
-  // and the gate of a game's start.
-  Label creditValueLabel{"creditValueLabel"};      // never visible
+  // Views of the account's money, written in one place (Game::ShowAccount).
   Label playedMeterLabel{"playedMeterLabel"};      // PlayedMeter
   Label scoredMeterLabel{"scoredMeterLabel"};      // ScoredMeter
   Label returnPercentLabel{"returnPercentLabel"};  // ReturnPercent

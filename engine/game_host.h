@@ -1,8 +1,9 @@
 #pragma once
 // What the game's flow asks of the main window: effects owned by the layers
-// above the engine (the animation ticker, the drawing of reels at rest, win
-// lines and scatter frames, the player menu, the gamble screen). One narrow
-// port, implemented by the main window.
+// above the engine (the drawing of reels at rest, win lines and scatter
+// frames, the player menu). One narrow port, implemented by the main window.
+// The flow's phase is the engine's own (Game::CurrentPhase): the animation
+// steps while it says the reels turn.
 #include <cstdint>
 
 #include "engine/game_history.h"
@@ -12,9 +13,6 @@ namespace tindora {
 class GameHost {
  public:
   virtual ~GameHost() = default;
-  // The 10 ms animation ticker: enabled exactly while reels spin.
-  virtual bool AnimationEnabled() const = 0;
-  virtual void SetAnimationEnabled(bool on) = 0;
   // Draws reel 1..5 whole, at rest as it came to rest under `rowOrder`.
   virtual void DrawReelAtRest(int reel, std::int16_t rowOrder) = 0;
   // Frames the held scatters on the reel window while a series runs.
@@ -26,8 +24,6 @@ class GameHost {
   virtual void WinSettled(const PlayedGame& /*game*/) {}
   // Shows the player menu without blocking.
   virtual void ShowPlayerMenu() = 0;
-  // While the gamble screen is open it has the win; no game may start.
-  virtual bool GambleOpen() const = 0;
 };
 
 }  // namespace tindora

@@ -24,13 +24,14 @@ struct GameState {
   std::int16_t freeGamesLeft = -1;
   std::int64_t freeGamesWon = 0;
   std::int16_t bestScatterCount = 0;
-  bool percentMode = false;
 
   // State of the main window.
-  std::int32_t doubUpStake = 0;
-  bool gameReady = false;
+  std::int32_t gameWin = 0;  // the last game's total win, offered for the double-up
   bool autoPlayOn = false;
   std::int32_t countUpLeft = 0;
+  // The gate of a game's start: refilled when it falls to the stake, raised
+  // by every win as it counts up.
+  std::int64_t creditValue = 0;
   std::int32_t countUpStep = 0;
   bool pollRunning = false;
   bool playFreeRequested = false;

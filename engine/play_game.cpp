@@ -21,10 +21,9 @@ constexpr int kSettleRetryMs = 3000;
 }  // namespace
 
 void Game::PlayGame() {
-  // The gamble holds the last win: nothing may collect or replace it.
-  if (host_.GambleOpen() || account.State().gambleOpen) return;
-  // The window was closed: the game in flight is the last.
-  if (state.endRequested) return;
+  // The gamble holds the last win: nothing may collect or replace it; and
+  // once the window was closed the game in flight is the last.
+  if (!May(Request::Play)) return;
   // No new game while the records cannot be saved: auto play stops, and the
   // message over the reels says why.
   if (!RecordsWritable()) {
@@ -33,9 +32,9 @@ void Game::PlayGame() {
   }
 
   const std::int64_t stake = Stake();
-  if (CreditValue() <= stake) controls.creditValueLabel.SetCaption(PlainForm(kCreditRefill));
+  if (CreditValue() <= stake) state.creditValue = kCreditRefill;
 
-  if (!state.percentMode) {
+  if (!PercentMode()) {
     // The last win goes into the balance (booked as won); collected, it can
     // no longer be gambled.
     const std::int64_t win = LastWin();
@@ -45,7 +44,7 @@ void Game::PlayGame() {
       StopAutoPlay();
       return;
     }
-    if (win != 0) state.doubUpStake = 0;
+    if (win != 0) state.gameWin = 0;
     if (PlayedMeter() < stake) {
       host_.ShowPlayerMenu();
       StopAutoPlay();
@@ -53,8 +52,8 @@ void Game::PlayGame() {
     }
   }
 
-  if (!(CreditValue() >= stake && state.countUpLeft == 0 && !host_.AnimationEnabled() &&
-        state.gameReady && (!controls.playFreeGamesButton.Visible() || state.autoPlayOn)))
+  if (!(CreditValue() >= stake && May(Request::StartSpin) &&
+        (!controls.playFreeGamesButton.Visible() || state.autoPlayOn)))
     return;
 
   // The outcome is drawn before anything moves and written with the stake,
@@ -67,6 +66,8 @@ void Game::PlayGame() {
   drawn.balanceBefore = PlayedMeter() + LastWin();
   drawn.linesPlayed = state.linesPlayed;
   drawn.betPerLine = state.betPerLine;
+  // The series moves on to this game once, here; the state takes it when
+  // the game starts.
   GameState next = state;
   drawn.free = AdvanceSeries(next);
   drawn.held = next.holdFlags;
@@ -92,26 +93,26 @@ void Game::PlayGame() {
     return;
   }
   ShowAccount();
-  StartGame(drawn);
+  StartGame(drawn, next, drawn.free);
   for (int reel = 1; reel <= kReels; ++reel)
     if (ReelSpins(state, reel)) reels(reel).StartSymbol(starts[reel]);
   for (int reel = 1; reel <= kReels; ++reel)
     if (ReelSpins(state, reel)) reels(reel).SymbolsToAnimate(kSpinStops[reel]);
-  host_.SetAnimationEnabled(true);
 }
 
-void Game::StartGame(const PlayedGame& drawn) {
+void Game::StartGame(const PlayedGame& drawn, const GameState& advanced, bool free) {
   playing_ = drawn;
   playing_.number = account.State().gameNumber;
-  if (state.freeGamesLeft < 1) SetFreeGamesDisplay("reset");
-  state.gameReady = false;
+  if (state.freeGamesLeft < 1) ClearSeriesDisplay();
+  On(PhaseEvent::GameStarted);
   controls.wonValueLabel.SetVisible(false);
   controls.betValueLabel.SetCaption(PlainForm(Stake()));
   UpdateReturnPercent();
   host_.EraseWinLines();
   controls.countUpWinsTimer.SetEnabled(false);
 
-  if (AdvanceSeries(state)) {
+  state = advanced;
+  if (free) {
     // A free game: the held reels are shown as they came to rest.
     for (int reel = 1; reel <= kReels; ++reel)
       if (state.holdFlags[reel]) host_.DrawReelAtRest(reel, state.holdRowOrders[reel]);
@@ -121,7 +122,9 @@ void Game::StartGame(const PlayedGame& drawn) {
 }
 
 void Game::OnReelsStopped() {
-  const Evaluation result = EvaluateGame(state, controls, reels);
+  On(PhaseEvent::ReelsStopped);
+  const Evaluation result = EvaluateGame(state, reels);
+  if (result.freeGamesAwarded) controls.playFreeGamesButton.SetVisible(true);
   playing_.stops = reels.Stops();
   playing_.lineWins = result.lineWins;
   playing_.lineBelowScatter = result.lineBelowScatter;
@@ -131,7 +134,7 @@ void Game::OnReelsStopped() {
   controls.endOfGameTimer.SetEnabled(true);
 }
 
-void Game::DoOnEndOfGameAfterDelay() {
+void Game::SettleStoppedGame() {
   // The settlement is worked out on a copy of the series and booked first:
   // only once the records hold it does the screen show it. A booking the
   // store refuses leaves the game waiting on its stopped reels in the fault
@@ -161,12 +164,13 @@ void Game::DoOnEndOfGameAfterDelay() {
   controls.endOfGameTimer.SetInterval(kSettleDelayMs);
   state = next;
   playing_ = settled;
+  On(PhaseEvent::Settled);
 
   host_.FrameHeldScatters();
   for (int line = 1; line <= state.linesPlayed; ++line)
     if (state.lineWins[line] != 0 && !state.lineBelowScatter[line]) host_.DrawWinLine(line);
-  if (renewed) SetFreeGamesDisplay("set");
-  if (over) SetFreeGamesDisplay("show");
+  if (renewed) ShowSeriesRunning();
+  if (over) ShowSeriesOver();
 
   // A second write: a kill before it is made up for at the next start.
   history.Add(playing_);
@@ -178,7 +182,6 @@ void Game::DoOnEndOfGameAfterDelay() {
   }
 
   ShowAccount();
-  state.gameReady = true;
 }
 
 void Game::ShowAtRest(const PlayedGame& game) {
@@ -215,22 +218,25 @@ bool Game::FinishJournal() {
     ShowAtRest(game);
     host_.FrameHeldScatters();
     if (state.freeGamesLeft > 0) {
-      SetFreeGamesDisplay("set");
+      ShowSeriesRunning();
       controls.playFreeGamesButton.SetVisible(journal->series.waiting);
     } else if (state.freeGamesLeft == 0) {
-      SetFreeGamesDisplay("show");
+      ShowSeriesOver();
     }
     return true;
   }
 
   // Staked and drawn, not settled: the reels come to rest where they were
-  // drawn to, and the settlement runs as it always does.
+  // drawn to, and the game settles through the same steps as one played now,
+  // so its win, series and history are booked exactly once.
   if (game.free) {
-    SetFreeGamesDisplay("set");
+    ShowSeriesRunning();
     controls.playFreeGamesButton.SetVisible(false);
     state.playFreeRequested = true;
   }
-  StartGame(game);
+  GameState advanced = state;
+  const bool free = AdvanceSeries(advanced);
+  StartGame(game, advanced, free);
   ShowAtRest(game);
   OnReelsStopped();
   return true;

@@ -105,14 +105,13 @@ Evaluation EvaluateReels(const EvaluationInput& in) {
   std::int32_t stake = 0;
   for (int line = 1; line <= in.linesPlayed; ++line)
     stake += std::int32_t{out.lineWins[line]} * in.betPerLine;
-  out.doubUpStake = stake;
+  out.gameWin = stake;
   return out;
 }
 
-Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels) {
+Evaluation EvaluateGame(GameState& state, const ReelSet& reels) {
   const Evaluation result = EvaluateReels(EvaluationInputFor(state, reels.Stops()));
   ApplyEvaluation(state, result);
-  if (result.freeGamesAwarded) controls.playFreeGamesButton.SetVisible(true);
   return result;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/game_controls.h"
 #include "engine/game_state.h"
 #include "engine/reel_set.h"
 
@@ -39,7 +38,7 @@ struct Evaluation {
   ReelValues holdRowOrders{};
   bool freeGamesAwarded = false;  // freeGamesLeft becomes 3
   std::int16_t bestScatterCount = 0;
-  std::int32_t doubUpStake = 0;  // the game's total win, lines 1..linesPlayed
+  std::int32_t gameWin = 0;  // the game's total win, lines 1..linesPlayed
 };
 
 // The evaluation of one set of resting reels, a pure function of its input.
@@ -48,7 +47,7 @@ struct Evaluation {
 // under input.rowOrder, a reel held before this game under its
 // holdRowOrders entry (the order it came to rest under, so its rows read as
 // they did when it was held). All nine lines are evaluated; only lines
-// 1..linesPlayed enter doubUpStake. A scatter counts on reel 1, on a reel
+// 1..linesPlayed enter gameWin. A scatter counts on reel 1, on a reel
 // whose left neighbour is held (also by a scatter counted earlier in this
 // pass), or on any reel while a series runs; each reel that shows a counted
 // scatter becomes held, taking input.rowOrder unless it was held already.
@@ -81,9 +80,9 @@ std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool 
 
 // The game's evaluation after the last reel stopped: reads the reels and the
 // state, writes lineWins, lineBelowScatter, holdFlags, holdRowOrders,
-// doubUpStake and, when free games are won or renewed, freeGamesLeft = 3,
-// bestScatterCount and a visible playFreeGamesButton. Returns the evaluation.
-Evaluation EvaluateGame(GameState& state, GameControls& controls, const ReelSet& reels);
+// gameWin and, when free games are won or renewed, freeGamesLeft = 3 and
+// bestScatterCount. Returns the evaluation.
+Evaluation EvaluateGame(GameState& state, const ReelSet& reels);
 
 // All five reels no longer held.
 void ClearHolds(GameState& state);

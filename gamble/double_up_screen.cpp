@@ -160,8 +160,9 @@ Image& DoubleUpScreen::CardFace(int card) {
   }
 }
 
-std::int64_t DoubleUpScreen::Amount() const {
-  return WholeNumber(LenientParse(amountLabel.Caption()));
+void DoubleUpScreen::ShowAmount(std::int64_t amount) {
+  amount_ = amount;
+  amountLabel.SetCaption(PlainForm(amount));
 }
 
 void DoubleUpScreen::DoubleUpClick() {
@@ -172,7 +173,8 @@ void DoubleUpScreen::DoubleUpClick() {
     host_.ShowAccount();
     return;
   }
-  amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
+  host_.GambleOpened();
+  ShowAmount(account.State().gambleAmount);
   Show(false);
   host_.ShowAccount();
 }
@@ -180,7 +182,8 @@ void DoubleUpScreen::DoubleUpClick() {
 void DoubleUpScreen::Resume() {
   const Session& s = host_.GameAccount().State();
   if (!s.gambleOpen) return;
-  amountLabel.SetCaption(PlainForm(s.gambleAmount));
+  host_.GambleOpened();
+  ShowAmount(s.gambleAmount);
   Show(false);
   if (s.card) {
     bet_ = s.card->bet;
@@ -252,11 +255,11 @@ bool DoubleUpScreen::SettleBet() {
   host_.BetSettled(bet_, card_, account.State().gambleAmount);
   if (CardBetMultiplier(bet_, card_) > 0) {
     youWinFlashTimer.SetEnabled(true);
-    amountLabel.SetCaption(PlainForm(account.State().gambleAmount));
+    ShowAmount(account.State().gambleAmount);
     sound_.PlaySoundFile(kGambleWinSound, true);
   } else {
     betLost = true;
-    amountLabel.SetCaption("0");
+    ShowAmount(0);
     sound_.PlaySoundFile(kGambleLoseSound, true);
   }
   cardShownTimer.SetEnabled(true);
@@ -292,6 +295,7 @@ bool DoubleUpScreen::HandBack(bool restartCount) {
     host_.ShowAccount();
     return false;
   }
+  host_.GambleClosed();
   Hide();
   host_.ShowMainWindow();
   host_.CountUpWins(amount);

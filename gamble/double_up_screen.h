@@ -44,8 +44,8 @@ class DoubleUpScreen : public Window {
   void YouWinFlashTick();
   void CardShownTick();
 
-  // The amount at stake, as the caption of amountLabel holds it.
-  std::int64_t Amount() const;
+  // The amount at stake as the screen shows it.
+  std::int64_t Amount() const { return amount_; }
 
   Label instructionLabel{"instructionLabel"};
   Image cardsStripImage{"cardsStripImage"};
@@ -102,6 +102,8 @@ class DoubleUpScreen : public Window {
   void RetryLater(Timer& timer);
   static constexpr int kRetryMs = 3000;
   Image& CardFace(int card);
+  // The amount shown and its caption, written together.
+  void ShowAmount(std::int64_t amount);
 
   Clock& clock_;
   RandomGenerator& random_;
@@ -112,6 +114,7 @@ class DoubleUpScreen : public Window {
   CardBet bet_;
   int card_ = 0;
   std::optional<Stopwatch> stopwatch_;
+  std::int64_t amount_ = 0;
 };
 
 }  // namespace tindora

@@ -17,6 +17,9 @@ class GambleHost {
   // the offer it took is gone.
   virtual void ShowAccount() = 0;
   virtual void CountUpWins(std::int64_t credits) = 0;
+  // The gamble took the win, or handed it back: the game's phase follows.
+  virtual void GambleOpened() = 0;
+  virtual void GambleClosed() = 0;
   // The main window shown and brought to the front; repainted at once.
   virtual void ShowMainWindow() = 0;
   virtual void RefreshMainWindow() = 0;

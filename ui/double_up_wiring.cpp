@@ -11,7 +11,7 @@ DoubleUpWiring::DoubleUpWiring(MainWindow& mainWindow)
 
 void DoubleUpWiring::ShowAccount() {
   // The win on the gamble is no longer offered.
-  if (mainWindow_.game.account.State().gambleOpen) mainWindow_.game.state.doubUpStake = 0;
+  if (mainWindow_.game.account.State().gambleOpen) mainWindow_.game.state.gameWin = 0;
   mainWindow_.game.ShowAccount();
 }
 

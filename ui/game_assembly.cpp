@@ -29,7 +29,6 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
   menu.rulesButton.onClick = [this] {
     if (rules.Open()) menu.Hide();
   };
-  mainWindow.gambleOpen = [this] { return gamble.screen.Visible(); };
   mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
   mainWindow.endProgram = [this](int status) { End(status); };

@@ -51,10 +51,6 @@ void HeadlessGame::Start() {
   assembly.Start();
 }
 
-bool HeadlessGame::Idle() const {
-  return game.AtRest() && !game.controls.countUpWinsTimer.Enabled();
-}
-
 ScriptedRandom& HeadlessGame::Script() {
   auto* scripted = dynamic_cast<ScriptedRandom*>(random.get());
   if (!scripted)

@@ -44,11 +44,10 @@ class HeadlessGame {
   bool RunUntil(const std::function<bool()>& pred, double limitMs) {
     return loop.RunUntil(pred, limitMs);
   }
-  // The game in flight is settled and its win counted up.
-  bool Idle() const;
-  // Runs until the game is idle (or limitMs).
+  // Runs until the game in flight is settled and its win counted up (or
+  // limitMs).
   bool RunUntilIdle(double limitMs = 60000) {
-    return loop.RunUntil([this] { return Idle(); }, limitMs);
+    return loop.RunUntil([this] { return game.CurrentPhase() == Phase::Idle; }, limitMs);
   }
 
   // A key pressed in the main window (or in `focus`), as the Qt program

@@ -162,7 +162,7 @@ void HistoryScreen::ShowGame() {
   seriesLabel.SetCaption(SeriesText(g));
   winsLabel.SetCaption(WinsText(g));
   gambleLabel.SetCaption(GambleText(g));
-  balanceLabel.SetCaption(BalanceText(g, mainWindow_.game.state.percentMode));
+  balanceLabel.SetCaption(BalanceText(g, mainWindow_.game.PercentMode()));
   DrawReels(g);
 }
 

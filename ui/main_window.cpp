@@ -49,7 +49,7 @@ MainWindow::MainWindow(Services& s)
   };
   // A game held by the records' fault does not hold the end.
   endWaitTimer.onTick = [this] {
-    if (!GameInFlight() || !game.account.Saved()) EndInOrder();
+    if (game.May(Request::EndProgram)) EndInOrder();
   };
 }
 
@@ -84,7 +84,6 @@ std::vector<Place> MainWindow::Places() {
       {c.returnPercentLabel, area, {536, 59, 62, 24}},
       {c.percentSignLabel, area, {600, 59, 20, 22}},
       {c.freeGamesInfoLabel, area, {8, 77, 553, 27}},
-      {c.creditValueLabel, area, {0, 0, 0, 0}},  // never shown
       {c.lineButtons[1], area, {160, 495, 80, 50}},
       {c.lineButtons[2], area, {260, 495, 80, 50}},
       {c.lineButtons[3], area, {360, 495, 80, 50}},
@@ -208,7 +207,7 @@ void MainWindow::StartUp() {
   // handing back its win as the program ends) starts nothing anew.
   if (startedUp_) return;
   startedUp_ = true;
-  SetGameType(game.state, game.controls, false);
+  SetGameType(game.controls, false);
   screenMode.SaveScreenSize();
   screenMode.SetScreenSize(kSceneWidth, kSceneHeight);
   ClearHolds(game.state);
@@ -217,7 +216,7 @@ void MainWindow::StartUp() {
   game.state.autoPlayOn = false;
   GameInit();
   winLines.SetPalette(ReadLinePalette(services.settings));
-  mainLoop.animation.Init(10);
+  mainLoop.StartAnimation();
   for (int line = 1; line <= 9; ++line) {
     Image* target = markerImages[kMarkerImageOrder[line]];
     lineMarkers.Add(static_cast<std::int16_t>(line), target, markerOnImages[line],
@@ -227,7 +226,7 @@ void MainWindow::StartUp() {
   lineMarkers.Arrange(0, 108, 384);
   lineMarkers.Show(1);
   game.state.pollRunning = true;
-  game.state.gameReady = true;
+  game.StartedUp();
   mainLoop.Start();
   Show(false);
   // What the last run left in play, as it was, and the game it cut off.
@@ -254,8 +253,7 @@ void MainWindow::Layout() {
 }
 
 void MainWindow::BetClick(int index) {
-  const GameState& s = game.state;
-  if (AnimationEnabled() || !s.gameReady || s.countUpLeft != 0) return;
+  if (!game.May(Request::ChooseBet)) return;
   for (int j = 1; j <= 5; ++j)
     game.controls.betButtons[j].SetPicture(
         (j == index ? betSelectedImages[j] : betImages[j])->Picture());
@@ -264,7 +262,7 @@ void MainWindow::BetClick(int index) {
 }
 
 void MainWindow::LinesClick(int index) {
-  if (AnimationEnabled() || !game.state.gameReady) return;
+  if (!game.May(Request::ChooseLines)) return;
   for (int j = 1; j <= 5; ++j) game.controls.lineButtons[j].SetEnabled(j != index);
   game.state.linesPlayed = static_cast<std::int16_t>(kLineValues[index]);
   lineMarkers.Show(game.state.linesPlayed);
@@ -320,11 +318,11 @@ void MainWindow::ShowPlayerMenu() {
 }
 
 void MainWindow::MenuClick() {
-  if (game.state.gameReady && showPlayerMenu) showPlayerMenu();
+  if (game.May(Request::OpenMenu) && showPlayerMenu) showPlayerMenu();
 }
 
 void MainWindow::ScoreCardClick() {
-  if (game.state.gameReady && showScoreCard) showScoreCard();
+  if (game.May(Request::OpenScoreCard) && showScoreCard) showScoreCard();
 }
 
 bool MainWindow::HistoryClick() {
@@ -332,7 +330,7 @@ bool MainWindow::HistoryClick() {
 }
 
 void MainWindow::QuitClick() {
-  if (!game.state.gameReady) return;
+  if (!game.May(Request::Quit)) return;
   // Quit pays out the balance and the last win; while the records cannot be
   // saved it waits, as every payout does.
   if (!game.account.EndSession()) {
@@ -345,17 +343,13 @@ void MainWindow::QuitClick() {
 
 void MainWindow::RestoreAccount() {
   game.account.Load();
-  SetGameType(game.state, game.controls, game.account.State().percent);
+  SetGameType(game.controls, game.PercentMode());
   game.ShowAccount();
   game.UpdateReturnPercent();
 }
 
-bool MainWindow::GameInFlight() const {
-  return AnimationEnabled() || game.controls.endOfGameTimer.Enabled();
-}
-
 bool MainWindow::CloseBoxClick() {
-  if (!GameInFlight() || !game.account.Saved()) {
+  if (game.May(Request::EndProgram)) {
     EndInOrder();
     return true;
   }

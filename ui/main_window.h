@@ -56,21 +56,17 @@ class MainWindow : public Window, public GameHost {
   void EndInOrder();
 
   // GameHost
-  bool AnimationEnabled() const override { return mainLoop.animation.Enabled(); }
-  void SetAnimationEnabled(bool on) override { mainLoop.animation.Enabled(on); }
   void DrawReelAtRest(int reel, std::int16_t rowOrder) override;
   void FrameHeldScatters() override;
   void EraseWinLines() override;
   void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
   void WinSettled(const PlayedGame& played) override { winPresentation.Start(played); }
   void ShowPlayerMenu() override;
-  bool GambleOpen() const override { return gambleOpen ? gambleOpen() : false; }
 
   // Hooks the assembly fills in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
   std::function<bool()> showHistory;
-  std::function<bool()> gambleOpen;
   // Shows a gamble the last run left open (at start-up).
   std::function<void()> resumeGamble;
   // The program's orderly end with its exit status (Quit, EndInOrder).
@@ -113,8 +109,6 @@ class MainWindow : public Window, public GameHost {
 
  private:
   bool shortOfCredits_ = false;
-  // Reels turning, or the half second before the settlement.
-  bool GameInFlight() const;
   void GameInit();
   void Layout();
   void PlaceControls();

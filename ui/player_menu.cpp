@@ -93,7 +93,7 @@ void PlayerMenu::ResetChoices() {
   amountLabel.SetCaption("1000");
   incrementOptions[1].SetValue(false);
   incrementOptions[2].SetValue(true);
-  const bool percent = mainWindow_.game.state.percentMode;
+  const bool percent = mainWindow_.game.PercentMode();
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
   incrementFrame.SetEnabled(!percent);
@@ -101,14 +101,6 @@ void PlayerMenu::ResetChoices() {
   const bool accessible = mainWindow_.winLines.Palette() == LinePalette::Accessible;
   lineColourOptions[0].SetValue(!accessible);
   lineColourOptions[1].SetValue(accessible);
-}
-
-bool PlayerMenu::GameAtRest() const {
-  const Game& game = mainWindow_.game;
-  return game.state.gameReady && !mainWindow_.AnimationEnabled() &&
-         !game.controls.endOfGameTimer.Enabled() && game.state.countUpLeft == 0 &&
-         !game.controls.countUpWinsTimer.Enabled() && !mainWindow_.GambleOpen() &&
-         !game.account.State().gambleOpen;
 }
 
 void PlayerMenu::GameTypeClick(int index) {
@@ -120,18 +112,18 @@ void PlayerMenu::GameTypeClick(int index) {
   // out: the choice snaps back to the type in force. The switch zeroes the
   // counters; credits still in the balance or an uncollected win leave as a
   // take-out, so the meters stay whole.
-  if (!GameAtRest() || !game.account.SwitchType(percent)) {
-    gameTypeOptions[0].SetValue(!state.percentMode);
-    gameTypeOptions[1].SetValue(state.percentMode);
+  if (!game.May(Request::SwitchGameType) || !game.account.SwitchType(percent)) {
+    gameTypeOptions[0].SetValue(!game.PercentMode());
+    gameTypeOptions[1].SetValue(game.PercentMode());
     game.ShowAccount();
     return;
   }
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
-  state.doubUpStake = 0;
+  state.gameWin = 0;
   creditsFrame.SetEnabled(!percent);
   incrementFrame.SetEnabled(!percent);
-  SetGameType(state, game.controls, percent);
+  SetGameType(game.controls, percent);
   game.ShowAccount();
 }
 
@@ -171,7 +163,7 @@ void PlayerMenu::TakeOutClick() {
   Game& game = mainWindow_.game;
   // While the gamble holds the last win, taking it out would book it twice;
   // while the records cannot be saved nothing is paid out.
-  if (mainWindow_.GambleOpen() || game.account.State().gambleOpen) return;
+  if (!game.May(Request::TakeOut)) return;
   if (!game.account.Retry()) {
     game.ShowAccount();
     return;
@@ -188,7 +180,8 @@ void PlayerMenu::TakeOutClick() {
                                               // account pays out what it holds now, and nothing
                                               // once the game counts percent or gambles the win.
                                               Game& now = mainWindow_.game;
-                                              if (now.state.percentMode || mainWindow_.GambleOpen())
+                                              if (now.PercentMode() ||
+                                                  !now.May(Request::TakeOut))
                                                 return;
                                               now.account.TakeOut();
                                               now.ShowAccount();

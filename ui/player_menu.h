@@ -75,8 +75,6 @@ class PlayerMenu : public Window {
 
  private:
   void PlaceControls();
-  // Reels at rest, game settled, no gamble open: the game type may change.
-  bool GameAtRest() const;
 
   MainWindow& mainWindow_;
   // Answers of a take-out message may arrive after the menu is gone.

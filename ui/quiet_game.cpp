@@ -5,9 +5,7 @@
 namespace tindora {
 
 bool QuietForScreens(const MainWindow& mainWindow) {
-  const Game& game = mainWindow.game;
-  return game.AtRest() && !game.state.autoPlayOn && !game.controls.freeGamesTimer.Enabled() &&
-         !mainWindow.GambleOpen();
+  return mainWindow.game.May(Request::OpenScreen);
 }
 
 }  // namespace tindora

@@ -135,7 +135,7 @@ TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
 TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   mainWindow.menuButton.Click();
   Click(menu.gameTypeOptions[1]);
-  EXPECT_TRUE(mainWindow.game.state.percentMode);
+  EXPECT_TRUE(mainWindow.game.PercentMode());
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
   EXPECT_FALSE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
@@ -143,15 +143,15 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
   EXPECT_FALSE(Widget<QAbstractButton>(menu.increaseArrow)->isEnabled());
 
-  mainWindow.game.state.gameReady = false;  // a game under way
+  mainWindow.game.GambleOpened();  // the win under way on the gamble
   Click(menu.gameTypeOptions[0]);
-  EXPECT_TRUE(mainWindow.game.state.percentMode);
+  EXPECT_TRUE(mainWindow.game.PercentMode());
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
-  mainWindow.game.state.gameReady = true;
+  mainWindow.game.GambleClosed();
   Click(menu.gameTypeOptions[0]);
-  EXPECT_FALSE(mainWindow.game.state.percentMode);
+  EXPECT_FALSE(mainWindow.game.PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
   EXPECT_TRUE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
 }

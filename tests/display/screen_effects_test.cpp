@@ -46,8 +46,7 @@ TEST_F(GameParts, GameTypeSwitchZeroesTheCountersAndShowsThePercentOnes) {
     for (Label* l : {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,
                      &controls.scoredMeterLabel, &controls.returnPercentLabel})
       l->SetCaption("12");
-    SetGameType(state, controls, percent);
-    EXPECT_EQ(state.percentMode, percent);
+    SetGameType(controls, percent);
     EXPECT_EQ(controls.playedCaptionLabel.Caption(), percent ? "Played" : "Credits");
     for (const Label* l :
          {&controls.betValueLabel, &controls.wonValueLabel, &controls.playedMeterLabel,

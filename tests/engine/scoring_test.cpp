@@ -71,7 +71,7 @@ TEST(Scoring, QuietReelsWinNothing) {
     EXPECT_EQ(e.lineWins[line], 0) << line;
     EXPECT_FALSE(e.lineBelowScatter[line]) << line;  // an award of 0 is below nothing
   }
-  EXPECT_EQ(e.doubUpStake, 0);
+  EXPECT_EQ(e.gameWin, 0);
   EXPECT_EQ(e.holdFlags, ReelFlags{});
 }
 
@@ -135,7 +135,7 @@ TEST(Scoring, DoubleUpStakeTotalsTheLivePlayedLinesIn32Bits) {
     EvaluationInput in = PaidGame(c.stops);
     in.linesPlayed = c.lines;
     in.betPerLine = c.bet;
-    EXPECT_EQ(EvaluateReels(in).doubUpStake, c.stake) << c.what;
+    EXPECT_EQ(EvaluateReels(in).gameWin, c.stake) << c.what;
   }
 }
 
@@ -233,27 +233,24 @@ TEST_F(GameParts, EvaluateGameWritesTheResultIntoTheGame) {
   state.linesPlayed = 9;
   state.betPerLine = 2;
   RestAt({0, 20, 8, 5, 14, 5});
-  EvaluateGame(state, controls, reels);
+  EXPECT_TRUE(EvaluateGame(state, reels).freeGamesAwarded);
   for (int line = 1; line <= kLines; ++line) EXPECT_EQ(state.lineWins[line], 2) << line;
   EXPECT_TRUE(state.lineBelowScatter[1]);
   EXPECT_EQ(state.holdFlags, (ReelFlags{false, true, true}));
   EXPECT_EQ(state.holdRowOrders[2], 1);
   EXPECT_EQ(state.freeGamesLeft, 3);
   EXPECT_EQ(state.bestScatterCount, 2);
-  EXPECT_TRUE(controls.playFreeGamesButton.Visible());
-  EXPECT_EQ(state.doubUpStake, 36);
+  EXPECT_EQ(state.gameWin, 36);
 
   // A game without free games leaves the series counters alone.
   state.freeGamesLeft = 1;
-  controls.playFreeGamesButton.SetVisible(false);
   ClearHolds(state);
   EXPECT_EQ(state.holdFlags, ReelFlags{});
   RestAt(kQuiet);
-  EvaluateGame(state, controls, reels);
+  EXPECT_FALSE(EvaluateGame(state, reels).freeGamesAwarded);
   EXPECT_EQ(state.freeGamesLeft, 1);
   EXPECT_EQ(state.bestScatterCount, 2);
-  EXPECT_FALSE(controls.playFreeGamesButton.Visible());
-  EXPECT_EQ(state.doubUpStake, 0);
+  EXPECT_EQ(state.gameWin, 0);
 }
 
 }  // namespace

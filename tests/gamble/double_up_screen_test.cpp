@@ -24,6 +24,8 @@ struct RecordingHost : GambleHost {
   Account& GameAccount() override { return account; }
   void ShowAccount() override { ++accountShown; }
   void CountUpWins(std::int64_t credits) override { countUps.push_back(credits); }
+  void GambleOpened() override { gambling = true; }
+  void GambleClosed() override { gambling = false; }
   void ShowMainWindow() override { ++mainShown; }
   void RefreshMainWindow() override { ++mainRefreshed; }
   void BetSettled(const CardBet& bet, int card, std::int64_t amount) override {
@@ -42,6 +44,7 @@ struct RecordingHost : GambleHost {
   Account account{store};
   int accountShown = 0;
   std::vector<std::int64_t> countUps;
+  bool gambling = false;
   int mainShown = 0;
   int mainRefreshed = 0;
   std::vector<std::string> bets;

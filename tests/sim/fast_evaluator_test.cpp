@@ -60,7 +60,7 @@ TEST(FastEvaluatorTest, PaysWhatTheEnginePaysOnARandomSample) {
     ASSERT_EQ(fast.holdRowOrders, engine.holdRowOrders) << i;
     ASSERT_EQ(fast.freeGamesAwarded, engine.freeGamesAwarded) << i;
     ASSERT_EQ(fast.bestScatterCount, engine.bestScatterCount) << i;
-    ASSERT_EQ(fast.doubUpStake, engine.doubUpStake) << i;
+    ASSERT_EQ(fast.gameWin, engine.gameWin) << i;
   }
 }
 

@@ -92,7 +92,7 @@ TEST(RecallTest, AnAutoPlayedSessionRecallsAsGamesThatReEvaluateToTheirWins) {
     const Evaluation r = EvaluateReels(e);
     std::vector<std::int64_t> wins(r.lineWins.begin() + 1, r.lineWins.end());
     ASSERT_EQ(Numbers(Field(line, "line_wins")), wins) << line;
-    ASSERT_EQ(Numbers(Field(line, "win"))[0], r.doubUpStake) << line;
+    ASSERT_EQ(Numbers(Field(line, "win"))[0], r.gameWin) << line;
     ASSERT_EQ(Numbers(Field(line, "scatters"))[0], r.scatterCount) << line;
     ASSERT_EQ(Field(line, "armed") == "true", r.freeGamesAwarded) << line;
   }

@@ -119,14 +119,14 @@ TEST(SimulationTest, TracedGamesEvaluateToTheirTracedWins) {
 
     const auto lineWins = Numbers(Field(line, "line_wins"));
     for (int l = 1; l <= kLines; ++l) ASSERT_EQ(lineWins[l - 1], ev.lineWins[l]) << line;
-    ASSERT_EQ(Numbers(Field(line, "win"))[0], ev.doubUpStake) << line;
+    ASSERT_EQ(Numbers(Field(line, "win"))[0], ev.gameWin) << line;
     ASSERT_EQ(Numbers(Field(line, "scatters"))[0], ev.scatterCount) << line;
     ASSERT_EQ(Field(line, "armed") == "true", ev.freeGamesAwarded) << line;
     const std::int64_t expectLeft = ev.freeGamesAwarded ? 3 : free ? left - 1 : -1;
     left = Numbers(Field(line, "free_games_left"))[0];
     ASSERT_EQ(left, expectLeft) << line;
 
-    won += ev.doubUpStake;
+    won += ev.gameWin;
     freeGames += free;
     renewals += free && ev.freeGamesAwarded;
     previousStops = stops;

@@ -48,17 +48,16 @@ TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
 }
 
 TEST_F(CountUpTest, PercentShowsFifteenSignificantDigitsAndKeepsItsTextWithoutWins) {
-  SetGameType(State(), Controls(), true);
-  Controls().playedMeterLabel.SetCaption("300");
-  Controls().scoredMeterLabel.SetCaption("280");
+  LeftInPlay({.balance = 300, .scored = 280, .percent = true});
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
+  // Nothing scored yet: the whole win still counts up.
+  State().countUpLeft = 280;
   TheGame().UpdateReturnPercent();
   EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
-  Controls().scoredMeterLabel.SetCaption("0");
-  TheGame().UpdateReturnPercent();
-  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
+  State().countUpLeft = 0;
   // Scored with nothing played has no percentage; nothing fails.
-  Controls().playedMeterLabel.SetCaption("0");
-  Controls().scoredMeterLabel.SetCaption("12");
+  LeftInPlay({.balance = 0, .scored = 12, .percent = true});
+  Controls().returnPercentLabel.SetCaption("93.3333333333333");
   TheGame().UpdateReturnPercent();
   EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
 }

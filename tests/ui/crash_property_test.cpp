@@ -173,10 +173,10 @@ class CrashProperty {
       g_->messages.Answer(Chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
       menu.takeOutButton.Click();
     } else if (action < 820) {
-      const bool percent = g_->game.state.percentMode;
+      const bool percent = g_->game.PercentMode();
       w.menuButton.Click();
       menu.gameTypeOptions[Pick(2)].Click();
-      switches += percent != g_->game.state.percentMode;
+      switches += percent != g_->game.PercentMode();
     } else if (action < 850) {
       if (Chance(50)) {
         menu.exitButton.Click();

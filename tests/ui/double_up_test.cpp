@@ -20,7 +20,7 @@ class DoubleUpGameTest : public GameFixture {
   void WinTwo() {
     PlayAt(1, 1, kTwoNines);
     ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
-    ASSERT_EQ(State().doubUpStake, 2);
+    ASSERT_EQ(State().gameWin, 2);
   }
   bool Settled() { return !Screen().Visible() || Screen().takeWinButton.Visible(); }
   void Gamble(Button& button, int card) {
@@ -40,16 +40,16 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
   Controls().doubleUpButton.Click();
   EXPECT_TRUE(Screen().Visible());
   EXPECT_EQ(Screen().Presenter(), &g.presenter);
-  EXPECT_TRUE(g.mainWindow.GambleOpen());
+  EXPECT_TRUE((g.game.CurrentPhase() == Phase::Gambling));
   EXPECT_EQ(TheGame().ScoredMeter(), 0);
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
   EXPECT_EQ(Screen().amountLabel.Caption(), "2");
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().doubUpStake, 0);
+  EXPECT_EQ(State().gameWin, 0);
 
   Screen().takeWinButton.Click();
   EXPECT_FALSE(Screen().Visible());
-  EXPECT_FALSE(g.mainWindow.GambleOpen());
+  EXPECT_FALSE((g.game.CurrentPhase() == Phase::Gambling));
   EXPECT_TRUE(g.mainWindow.Visible());
   ASSERT_TRUE(g.RunUntilIdle());
   EXPECT_EQ(TheGame().ScoredMeter(), 2);

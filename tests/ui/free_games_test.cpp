@@ -54,7 +54,7 @@ TEST_F(FreeGamesTest, AWholeSeriesPlaysWithHeldReelsAndEndsWithItsTotal) {
   EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
   EXPECT_GT(TheGame().reels(4).SymbolsToAnimate(), 0);
 
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady && State().countUpLeft == 0; }, 5000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()) && State().countUpLeft == 0; }, 5000));
   EXPECT_EQ(State().freeGamesWon, 5);  // the held scatters pay again
   const double counted = g.loop.NowMs();
 

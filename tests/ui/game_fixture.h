@@ -52,6 +52,12 @@ inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPla
   mainWindow.RestoreAccount();
 }
 
+// No game in flight: a game may be asked for (the win may still count up).
+inline bool ReadyForPlay(const Game& game) {
+  const Phase phase = game.CurrentPhase();
+  return phase != Phase::Starting && !Unsettled(phase);
+}
+
 class GameFixture : public ::testing::Test {
  protected:
   explicit GameFixture(HeadlessOptions options = {}) : g(options) {}

@@ -15,7 +15,7 @@ TEST_F(GameFlowTest, StartUpLeavesTheGameIdleWithEveryCounterAtZero) {
   EXPECT_EQ(State().linesPlayed, 1);
   EXPECT_EQ(State().betPerLine, 1);
   EXPECT_EQ(State().rowOrder, 0);
-  EXPECT_TRUE(State().gameReady);
+  EXPECT_TRUE(ReadyForPlay(TheGame()));
   EXPECT_TRUE(State().pollRunning);
   EXPECT_FALSE(State().autoPlayOn);
   for (int reel = 1; reel <= 5; ++reel) EXPECT_FALSE(State().holdFlags[reel]);
@@ -26,7 +26,7 @@ TEST_F(GameFlowTest, StartUpLeavesTheGameIdleWithEveryCounterAtZero) {
   EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
   EXPECT_FALSE(Controls().scoredMeterLabel.Visible());
   EXPECT_TRUE(g.mainWindow.mainLoop.pollTimer.Enabled());
-  EXPECT_FALSE(g.mainWindow.mainLoop.animation.Enabled());
+  EXPECT_FALSE((g.game.CurrentPhase() == Phase::Spinning));
   EXPECT_EQ(g.mainWindow.mainLoop.animation.PeriodTicks(), 10000);
   EXPECT_EQ(g.Script().Seeds(), 1);
   EXPECT_TRUE(g.mainWindow.lineMarkers.Marker(1).Enabled());
@@ -39,7 +39,7 @@ TEST_F(GameFlowTest, PaidGameFromClickToSettlement) {
   EXPECT_EQ(TheGame().PlayedMeter(), 99);
   EXPECT_EQ(Meter("CredPlayed"), "1");
   EXPECT_EQ(GamesPlayed(), " 1");
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(Controls().betValueLabel.Caption(), "1");
 
   const int before = g.mainWindow.mainLoop.Steps();
@@ -48,14 +48,14 @@ TEST_F(GameFlowTest, PaidGameFromClickToSettlement) {
   EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
   EXPECT_GT(TheGame().reels(2).SymbolsToAnimate(), 0);
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 199; }, 5000));
-  EXPECT_TRUE(g.mainWindow.mainLoop.animation.Enabled());
+  EXPECT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 200; }, 5000));
-  EXPECT_FALSE(g.mainWindow.mainLoop.animation.Enabled());
+  EXPECT_FALSE((g.game.CurrentPhase() == Phase::Spinning));
   EXPECT_TRUE(Controls().endOfGameTimer.Enabled());
   const double stopped = g.loop.NowMs();
 
   // Settled 500 ms after the last step.
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 1000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 1000));
   EXPECT_DOUBLE_EQ(g.loop.NowMs() - stopped, 500);
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "5");
   EXPECT_TRUE(Controls().wonValueLabel.Visible());
@@ -84,7 +84,7 @@ TEST_F(GameFlowTest, FiveReelsSoundOnceEach32StepsApart) {
           sounds = g.sound.played.size();
           at.push_back(g.mainWindow.mainLoop.Steps() - before);
         }
-        return State().gameReady;
+        return ReadyForPlay(TheGame());
       },
       5000);
   EXPECT_EQ(at, (std::vector<int>{72, 104, 136, 168, 200}));
@@ -95,16 +95,16 @@ TEST_F(GameFlowTest, BalanceEqualToTheStakePlaysAndLeavesZero) {
   Controls().lineButtons[3].Click();  // 5 lines
   PutIn(10);
   PlayAt(2, 1, kPlain);  // 5 lines at 2
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(TheGame().PlayedMeter(), 0);
   EXPECT_EQ(Meter("CredPlayed"), "10");
 }
 
 TEST_F(GameFlowTest, CreditValueEqualToTheStakeIsRefilledFirst) {
   PutIn(10);
-  Controls().creditValueLabel.SetCaption("1");
+  State().creditValue = 1;
   PlayAt(1, 1, kPlain);
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(TheGame().CreditValue(), 5000);
 }
 
@@ -115,7 +115,7 @@ TEST_F(GameFlowTest, ShortBalanceOpensTheMenuAndStopsAutoPlay) {
   EXPECT_EQ(menus, 1);
   EXPECT_FALSE(State().autoPlayOn);
   EXPECT_EQ(Controls().autoPlayButton.Picture(), "autoplay");
-  EXPECT_TRUE(State().gameReady);
+  EXPECT_TRUE(ReadyForPlay(TheGame()));
   EXPECT_EQ(GamesPlayed(), "0");
 }
 
@@ -140,7 +140,7 @@ TEST_F(GameFlowTest, AutoPlaySwitchedOnDuringASpinStartsTheNextGameAfterTheSettl
   g.ScriptRest(1, kPlain);
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 2"; }, 5000));
   // Settled (no win), then the first poll tick started the next game.
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
 }
 
 TEST_F(GameFlowTest, AutoPlaySwitchedOffDuringASpinLetsTheGameFinish) {
@@ -152,13 +152,13 @@ TEST_F(GameFlowTest, AutoPlaySwitchedOffDuringASpinLetsTheGameFinish) {
   ASSERT_TRUE(g.RunUntilIdle());
   g.Run(2000);
   EXPECT_EQ(GamesPlayed(), " 1");
-  EXPECT_TRUE(State().gameReady);
+  EXPECT_TRUE(ReadyForPlay(TheGame()));
 }
 
 TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 5000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 5000));
   ASSERT_GT(State().countUpLeft, 0);
   EXPECT_TRUE(Controls().doubleUpButton.Visible());
   Controls().autoPlayButton.Click();
@@ -167,7 +167,7 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   EXPECT_EQ(Meter("CredWon"), "2");
   // The collected win can no longer be gambled.
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().doubUpStake, 0);
+  EXPECT_EQ(State().gameWin, 0);
   EXPECT_EQ(GamesPlayed(), " 1");  // no game yet: the count-up runs
 }
 

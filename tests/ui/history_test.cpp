@@ -45,7 +45,7 @@ TEST_F(HistoryTest, EveryGameIsRecordedAsPlayedAndReEvaluatesToItsWins) {
   for (int free = 2; free <= 3; ++free) {
     // The series' next games start by themselves.
     g.ScriptRest(1, kPlain);
-    ASSERT_TRUE(g.RunUntil([&] { return !State().gameReady; }, 10000));
+    ASSERT_TRUE(g.RunUntil([&] { return !ReadyForPlay(TheGame()); }, 10000));
     Settle();
   }
   ASSERT_EQ(Games().size(), 6u);
@@ -82,7 +82,7 @@ TEST_F(HistoryTest, EveryGameIsRecordedAsPlayedAndReEvaluatesToItsWins) {
     EXPECT_EQ(e.lineBelowScatter, game.lineBelowScatter);
     EXPECT_EQ(e.scatterCount, game.scatters);
     EXPECT_EQ(e.freeGamesAwarded, game.armed);
-    EXPECT_EQ(e.doubUpStake, game.win);
+    EXPECT_EQ(e.gameWin, game.win);
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(HistoryTest, TheScreenShowsOneGameAtATimeNewestFirstAndChangesNothing) {
   Controls().autoPlayButton.Click();
   g.mainWindow.menuButton.Click();
   g.Run(2000);
-  EXPECT_TRUE(State().gameReady);
+  EXPECT_TRUE(ReadyForPlay(TheGame()));
   EXPECT_FALSE(State().autoPlayOn);
   EXPECT_FALSE(g.menu.Visible());
 
@@ -133,7 +133,7 @@ TEST_F(HistoryTest, TheScreenShowsOneGameAtATimeNewestFirstAndChangesNothing) {
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), balance);
   EXPECT_EQ(Games().size(), 2u);
   PlayAt(1, 1, kPlain);
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
 }
 
 // The keys: H opens it from the main window, it takes every key while it
@@ -149,7 +149,7 @@ TEST_F(HistoryTest, KeysOpenStepAndCloseItAndNoKeyReachesTheGameBehind) {
   EXPECT_EQ(g.Press(Key::Space), KeyOutcome::Taken);
   EXPECT_EQ(g.Press(Key::F11), KeyOutcome::Taken);
   g.Run(1000);
-  EXPECT_TRUE(State().gameReady);
+  EXPECT_TRUE(ReadyForPlay(TheGame()));
   EXPECT_EQ(GamesPlayed(), " 2");
   g.Press(Key::Left);
   EXPECT_EQ(Screen().Shown(), 1u);

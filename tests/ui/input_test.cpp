@@ -37,7 +37,7 @@ class InputTest : public GameFixture {
     std::ostringstream o;
     o << GamesPlayed() << '|' << TheGame().PlayedMeter() << '|'
       << Controls().wonValueLabel.Caption() << '|' << State().betPerLine << '|'
-      << State().linesPlayed << '|' << State().autoPlayOn << '|' << State().percentMode << '|'
+      << State().linesPlayed << '|' << State().autoPlayOn << '|' << TheGame().PercentMode() << '|'
       << Controls().doubleUpButton.Visible() << '|' << Controls().autoPlayButton.Picture() << '|'
       << menu().Visible() << '|' << g.menuPresenter.shows << '|' << menu().amountLabel.Caption()
       << '|' << menu().increment << '|' << Meter("CredIn") << '|' << Meter("CredOut") << '|'
@@ -286,9 +286,9 @@ TEST_F(InputTest, MenuKeysActAsItsButtons) {
   ASSERT_EQ(g.messages.shown.size(), 1u);
   EXPECT_EQ(TheGame().PlayedMeter(), 1900);
   g.Press(Key::G, m);  // the other game type: Percent
-  EXPECT_TRUE(State().percentMode);
+  EXPECT_TRUE(TheGame().PercentMode());
   g.Press(Key::G, m);
-  EXPECT_FALSE(State().percentMode);
+  EXPECT_FALSE(TheGame().PercentMode());
   g.Press(Key::E, m);
   EXPECT_FALSE(menu().Visible());
 }

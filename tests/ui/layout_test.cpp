@@ -82,7 +82,7 @@ TEST_F(LayoutTest, ALineClickSelectsLinesAndMarkersButPlaysNothing) {
 TEST_F(LayoutTest, DuringACountUpBetsWaitButLinesChange) {
   PutIn(100);
   PlayAt(1, 1, kTwoNines);
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 5000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 5000));
   ASSERT_GT(State().countUpLeft, 0);
   Controls().betButtons[3].Click();
   EXPECT_EQ(State().betPerLine, 1);
@@ -113,7 +113,7 @@ TEST_F(LayoutTest, MenuScorecardAndQuitWaitWhileAGameIsUnderWay) {
   EXPECT_FALSE(g.program.ended);
 
   // Quit works once the game is settled, also during its count-up.
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 5000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 5000));
   ASSERT_GT(State().countUpLeft, 0);
   g.mainWindow.menuButton.Click();
   g.mainWindow.scoreCardButton.Click();

@@ -50,7 +50,7 @@ class MenuTest : protected TempStore, public GameFixture {
     ASSERT_TRUE(g.RunUntilIdle());
     ASSERT_EQ(TheGame().LastWin(), 2);
     ASSERT_TRUE(Controls().doubleUpButton.Visible());
-    ASSERT_GT(State().doubUpStake, 0);
+    ASSERT_GT(State().gameWin, 0);
   }
 
   PlayerMenu& menu = g.menu;
@@ -223,7 +223,7 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   OpenMenu();
   Controls().betValueLabel.SetCaption("9");
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(State().percentMode);
+  EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[1].Value());
   EXPECT_FALSE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
@@ -241,7 +241,7 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   LeftInPlay({.balance = 30, .scored = 12, .percent = true});
   ASSERT_EQ(Controls().playedMeterLabel.Caption(), "30");
   menu.gameTypeOptions[0].Click();
-  EXPECT_FALSE(State().percentMode);
+  EXPECT_FALSE(TheGame().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(CountersAtZero());
   EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
@@ -276,7 +276,7 @@ TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
     EXPECT_EQ(M("CredOut") - out, c.out);
     EXPECT_EQ(M("CredWon") - won, c.won);
     EXPECT_TRUE(CountersAtZero());
-    EXPECT_EQ(State().percentMode, c.choose == 1);
+    EXPECT_EQ(TheGame().PercentMode(), c.choose == 1);
   }
   EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -288,12 +288,12 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
   auto triesPercent = [&](const char* when) {
     SCOPED_TRACE(when);
     menu.gameTypeOptions[1].Click();
-    EXPECT_FALSE(State().percentMode);
+    EXPECT_FALSE(TheGame().PercentMode());
     EXPECT_TRUE(menu.gameTypeOptions[0].Value());
     EXPECT_FALSE(menu.gameTypeOptions[1].Value());
     EXPECT_TRUE(menu.creditsFrame.Enabled());
   };
-  ASSERT_TRUE(g.mainWindow.AnimationEnabled());
+  ASSERT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   triesPercent("reels spinning");
   ASSERT_TRUE(g.RunUntil([&] { return Controls().endOfGameTimer.Enabled(); }, 10000));
   triesPercent("reels stopped, game not settled");
@@ -301,16 +301,15 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 
   ASSERT_TRUE(g.RunUntilIdle());
   ASSERT_TRUE(Controls().doubleUpButton.Visible());
-  bool gambling = true;
-  g.mainWindow.gambleOpen = [&] { return gambling; };
+  TheGame().GambleOpened();
   triesPercent("gamble open");
 
   // At rest the switch takes the offer of a double-up with it.
-  gambling = false;
+  TheGame().GambleClosed();
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(State().percentMode);
+  EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().doubUpStake, 0);
+  EXPECT_EQ(State().gameWin, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
   EXPECT_EQ(Stored("CredWon"), "2");
 }
@@ -318,7 +317,7 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
   LeftInPlay({.balance = 200, .lastWin = 50});
-  g.mainWindow.gambleOpen = [] { return true; };
+  TheGame().GambleOpened();
   menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
@@ -413,7 +412,7 @@ TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
   EXPECT_FALSE(menu.Modal());
   menu.addCreditsButton.Click();
   Controls().betButtons[1].Click();
-  EXPECT_FALSE(State().gameReady);
+  EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "999");
 }
 
@@ -473,13 +472,13 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
         if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
         g.RunUntilIdle();
       }
-      const bool wasPercent = g.game.state.percentMode;
+      const bool wasPercent = g.game.PercentMode();
       menu.gameTypeOptions[pick(2)].Click();
-      switches += wasPercent != g.game.state.percentMode;
+      switches += wasPercent != g.game.PercentMode();
     } else if (action < 15) {
       g.messages.Answer(chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
       menu.takeOutButton.Click();
-      takeOuts += !g.game.state.percentMode;
+      takeOuts += !g.game.PercentMode();
     } else if (action < 16) {
       (chance(50) ? menu.increaseArrow : menu.decreaseArrow).Click();
     } else if (action < 17) {
@@ -492,7 +491,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
   }
   // Quit once the game in flight is settled.
   if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return g.game.state.gameReady; }, 60000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(g.game); }, 60000));
   g.mainWindow.QuitClick();
   ASSERT_TRUE(g.program.ended);
 

@@ -212,8 +212,8 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       testing::internal::CaptureStderr();
       m.g->Run(3000);
       // The reels stopped; the win of 2 is not booked, so it does not show.
-      EXPECT_FALSE(m.g->mainWindow.AnimationEnabled());
-      EXPECT_FALSE(m.game().state.gameReady);
+      EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
+      EXPECT_FALSE(ReadyForPlay(m.game()));
       EXPECT_EQ(m.controls().wonValueLabel.Caption(), "0");
       EXPECT_EQ(m.game().account.State().lastWin, 0);
       EXPECT_EQ(m.Stored().session.lastWin, 0);
@@ -227,7 +227,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       for (int i = 0; i < 3; ++i) m.controls().betButtons[1].Click();
       m.controls().autoPlayButton.Click();
       m.g->Run(200);
-      EXPECT_FALSE(m.g->mainWindow.AnimationEnabled());
+      EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
       EXPECT_FALSE(m.game().state.autoPlayOn);
       m.g->mainWindow.menuButton.Click();
       m.g->menu.addCreditsButton.Click();
@@ -262,7 +262,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       EXPECT_EQ(m.Held(), 999);
       ASSERT_TRUE(m.g->RunUntilIdle());
       m.Play(1, kPlain);
-      EXPECT_TRUE(m.g->mainWindow.AnimationEnabled());
+      EXPECT_TRUE((m.game().CurrentPhase() == Phase::Spinning));
       m.QuitAndReconcile();
       EXPECT_EQ(m.Stored().meters, (MeterBook{1000, 1000, 2, 2}));
     }
@@ -337,13 +337,13 @@ TEST(Restart, TheGameTypeWaitsForAWinStillCountingUp) {
   m.g->mainWindow.menuButton.Click();
   ASSERT_TRUE(menu.Visible());
   menu.gameTypeOptions[1].Click();
-  EXPECT_FALSE(m.game().state.percentMode);
+  EXPECT_FALSE(m.game().PercentMode());
   EXPECT_TRUE(menu.gameTypeOptions[0].Value());
   EXPECT_TRUE(menu.creditsFrame.Enabled());
   // Counted up, the switch books the credits and the win as taken out.
   ASSERT_TRUE(m.g->RunUntilIdle());
   menu.gameTypeOptions[1].Click();
-  EXPECT_TRUE(m.game().state.percentMode);
+  EXPECT_TRUE(m.game().PercentMode());
   EXPECT_EQ(m.controls().returnPercentLabel.Caption(), "0");
   EXPECT_EQ(m.controls().scoredMeterLabel.Caption(), "0");
   m.g->Run(1000);

@@ -56,7 +56,7 @@ Outcome Session(std::optional<Phase> crash) {
   const auto at = [&](Phase phase) {
     if (crash == phase) m.Restart();
   };
-  const auto idle = [&] { return m.g->Idle(); };
+  const auto idle = [&] { return (m.g->game.CurrentPhase() == tindora::Phase::Idle); };
   m.g->mainWindow.menuButton.Click();
   m.g->menu.addCreditsButton.Click();
   m.g->menu.exitButton.Click();
@@ -177,7 +177,7 @@ TEST(ResumeTest, TheFinishedGameShowsTheReelsItsSpinWouldHaveLeft) {
     m.controls().betButtons[1].Click();
     m.g->Run(300);
     if (kill) m.Restart();
-    m.Until([&] { return m.g->Idle(); });
+    m.Until([&] { return (m.g->game.CurrentPhase() == tindora::Phase::Idle); });
     EXPECT_TRUE(m.g->mainWindow.winLines.Shown(1));
     shown[kill] = *m.controls().reelWindow.Surface();
   }

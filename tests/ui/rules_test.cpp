@@ -20,8 +20,7 @@ class RulesTest : public GameFixture {
   std::string Played() {
     return GamesPlayed() + "|" + std::to_string(TheGame().PlayedMeter()) + "|" +
            Meter("CredPlayed") + "|" + std::to_string(g.sound.played.size()) + "|" +
-           std::to_string(State().gameReady) + "|" +
-           std::to_string(g.mainWindow.AnimationEnabled());
+           PhaseName(TheGame().CurrentPhase());
   }
   std::string Rows() {
     std::string all;
@@ -104,7 +103,7 @@ TEST_F(RulesTest, IsRefusedWhileAGameIsInFlightAndOpensOnceItRests) {
   PutIn(100);
   g.mainWindow.menuButton.Click();
   PlayAt(1, 1, kTwoNines);
-  ASSERT_FALSE(State().gameReady);
+  ASSERT_FALSE(ReadyForPlay(TheGame()));
   g.Press(Key::I);
   EXPECT_FALSE(Rules().Visible());
   g.menu.rulesButton.Click();

@@ -45,7 +45,7 @@ class ScaledReelWindow : public GameFixture, public ::testing::WithParamInterfac
       do {
         g.Run(11);
         if (++step % 5 == 0) check(step);
-      } while (!g.Idle());
+      } while (!(g.game.CurrentPhase() == Phase::Idle));
       check(step);
     };
     PlayAt(1, 1, kTwoNines);

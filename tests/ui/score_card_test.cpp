@@ -105,7 +105,7 @@ TEST_F(ScoreCardTest, TheScorecardButtonWaitsWhileAGameIsUnderWay) {
   PlayAt(1, 1, kTwoNines);
   g.mainWindow.scoreCardButton.Click();
   EXPECT_EQ(screen.Card(), nullptr);
-  ASSERT_TRUE(g.RunUntil([&] { return State().gameReady; }, 10000));
+  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 10000));
   g.mainWindow.scoreCardButton.Click();
   ASSERT_NE(screen.Card(), nullptr);
   EXPECT_TRUE(screen.Card()->Visible());

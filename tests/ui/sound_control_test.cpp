@@ -56,7 +56,7 @@ TEST_F(SoundControlTest, AClickStepsTheLevelWhichIsHeardAndKept) {
 TEST_F(SoundControlTest, WorksDuringASpinAndTouchesNoGame) {
   PutIn(100);
   PlayAt(1, 1, kPlain);
-  ASSERT_TRUE(g.mainWindow.AnimationEnabled());
+  ASSERT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   const std::string games = GamesPlayed();
   g.mainWindow.sound.button.Click();
   EXPECT_EQ(g.sound.Level(), (SoundLevel{60, false}));

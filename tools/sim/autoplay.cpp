@@ -101,16 +101,16 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
   static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
   controls.lineButtons[ButtonIndex(kLineButtons, o.lines)].Click();
-  // A game has started when gameReady falls; it is paid when no series runs.
+  // A game has started when it goes in flight; it is paid when no series runs.
   // The bet plays at once when the store still holds credits of a game.
-  bool ready = state.gameReady;
+  bool ready = !Unsettled(game.CurrentPhase());
   controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
   std::int64_t lastReport = 0;
   r.finished = g.RunUntil(
       [&] {
         // The records cannot be written: the game takes no new game.
         if (!game.account.Saved() || !r.writeError.empty()) return true;
-        if (ready && !state.gameReady) {
+        if (ready && Unsettled(game.CurrentPhase())) {
           if (state.freeGamesLeft == -1) {
             ++r.paidGames;
           } else {
@@ -120,7 +120,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
           // The last paid game: auto play stops, its free games are asked for.
           if (r.paidGames == o.games && state.autoPlayOn) controls.autoPlayButton.Click();
         }
-        ready = state.gameReady;
+        ready = !Unsettled(game.CurrentPhase());
         if (o.progress && r.paidGames - lastReport >= 1000) {
           o.progress(r.paidGames);
           lastReport = r.paidGames;
@@ -129,7 +129,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
           if (!state.autoPlayOn) controls.autoPlayButton.Click();
           return false;
         }
-        if (!g.Idle()) return false;
+        if (game.CurrentPhase() != Phase::Idle) return false;
         if (state.freeGamesLeft > 0) {
           if (controls.playFreeGamesButton.Visible()) controls.playFreeGamesButton.Click();
           return false;

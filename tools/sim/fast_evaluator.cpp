@@ -88,7 +88,7 @@ void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& o
     out.lineWins[line] = static_cast<std::int16_t>(out.lineWins[line] + award);
     total += out.lineWins[line];
   }
-  out.doubUpStake = total * state.betPerLine;
+  out.gameWin = total * state.betPerLine;
   out.freeGamesAwarded = count >= 2 && count > state.bestScatterCount;
   out.bestScatterCount = out.freeGamesAwarded ? count : state.bestScatterCount;
 }
