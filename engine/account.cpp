@@ -167,6 +167,8 @@ bool Account::Apply(Change&& change) {
   std::string why = change(next, meters);
   if (!why.empty()) return Refuse(std::move(why));
   if (written_ && saved_ && next == session_ && meters == meters_) return true;
+  // Every record written carries the session's playing time as it stands.
+  if (playClock) next.facts.playedMs = playClock();
   if (!Write(next, meters)) return Refuse("The records cannot be saved: " + saveError_);
   session_ = std::move(next);
   meters_ = meters;
@@ -232,6 +234,7 @@ bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journa
     if (s.gambleOpen) return "The win is on the gamble";
     if (stake < 0) return "A negative stake is not taken";
     if (!free) {
+      AddStopping(s.facts.staked, stake);
       if (s.percent) {
         if (!Add(s.balance, stake)) return AtLimit("The credits played");
       } else {
@@ -258,6 +261,7 @@ bool Account::SettleGame(std::int64_t win, bool offerDoubleUp, const std::string
     if (win > 0) {
       s.lastWin = win;
       AddStopping(s.scored, win);
+      AddStopping(s.facts.won, win);
     }
     s.doubleUpOffer = offerDoubleUp ? win : 0;
     s.journal = journal;
@@ -270,6 +274,7 @@ bool Account::StartGamble() {
     if (s.gambleOpen) return "A gamble is open already";
     if (s.doubleUpOffer <= 0) return "No win is offered for the double-up";
     AddStopping(s.scored, -s.doubleUpOffer);
+    AddStopping(s.facts.won, -s.doubleUpOffer);
     s.lastWin = s.doubleUpOffer;
     s.gambleOpen = true;
     s.gambleAmount = s.doubleUpOffer;
@@ -310,6 +315,7 @@ bool Account::EndGamble(bool restartCount) {
     if (!s.gambleOpen) return "No gamble is open";
     if (s.card) return "A card is showing";
     AddStopping(s.scored, s.gambleAmount);
+    AddStopping(s.facts.won, s.gambleAmount);
     if (!s.percent) s.lastWin = s.gambleAmount;
     s.gambleOpen = false;
     s.gambleAmount = 0;
@@ -366,6 +372,13 @@ bool Account::VoidJournal(std::int64_t stake) {
     Warn("the journal of the last game cannot be read; kept as [game] " + name + ", its stake of " +
          std::to_string(stake) + " handed back");
   return applied;
+}
+
+bool Account::StartPlaySession() {
+  return Apply([&](Session& s, MeterBook&) -> std::string {
+    s.facts = {};
+    return {};
+  });
 }
 
 bool Account::EndSession() {

@@ -83,6 +83,12 @@ class Account {
   // it) handed back as by a game that never happened.
   bool VoidJournal(std::int64_t stake);
   bool EndSession();  // * Quit: everything in play goes out
+  // A new session of play: its time, stakes and wins start from nothing. At
+  // launch, unless the last run left a game in flight to resume.
+  bool StartPlaySession();
+  // The session's playing time in milliseconds, as the game keeps it: every
+  // record written carries it, so it survives any end as the balance does.
+  std::function<std::int64_t()> playClock;
 
   // The store took the last write: false in the fault hold.
   bool Saved() const { return saved_ && damaged_.empty(); }

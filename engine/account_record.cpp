@@ -1,5 +1,6 @@
 #include "engine/account_record.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -46,6 +47,15 @@ std::string Canonical(const std::vector<SettingChange>& values) {
   return text;
 }
 
+// The session's facts came later: a copy from before holds none of them.
+constexpr std::size_t kFactKeys = 3;
+bool HasFacts(const std::vector<SettingChange>& read) {
+  return std::any_of(read.begin(), read.end(), [](const SettingChange& c) {
+    return c.section == record::kSession &&
+           (c.key == "PlayTime" || c.key == "Staked" || c.key == "Won");
+  });
+}
+
 std::string ChecksumOf(const std::vector<SettingChange>& values, std::int64_t sequence) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "%08x",
@@ -70,6 +80,9 @@ std::vector<SettingChange> Values(const MeterBook& m, const Session& s) {
       {kSession, "Card", s.card ? kSuitNames[s.card->card] : ""},
       {kSession, "Bet", s.card ? BetName(s.card->bet) : ""},
       {kSession, "GameNumber", Whole(s.gameNumber)},
+      {kSession, "PlayTime", Whole(s.facts.playedMs)},
+      {kSession, "Staked", Whole(s.facts.staked)},
+      {kSession, "Won", Whole(s.facts.won)},
       {kGame, "Journal", s.journal},
   };
 }
@@ -139,6 +152,11 @@ std::vector<SettingChange> ReadValues(SettingsStore& store, const std::string& a
     }
   }
   whole(kSession, "GameNumber", s.gameNumber);
+  whole(kSession, "PlayTime", s.facts.playedMs);
+  whole(kSession, "Staked", s.facts.staked);
+  // Signed, as Scored is: the double-up takes a win off and gives back what
+  // the gamble ends with.
+  whole(kSession, "Won", s.facts.won, true);
   s.journal = text(kGame, "Journal").value_or("");
   return read;
 }
@@ -196,7 +214,9 @@ RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application) 
       copy.why = "its seal is incomplete";
       return copy;
     }
-    if (read.size() != Values(copy.meters, copy.session).size()) {
+    const std::size_t expected =
+        Values(copy.meters, copy.session).size() - (HasFacts(read) ? 0 : kFactKeys);
+    if (read.size() != expected) {
       copy.why = "values are missing (it was cut short)";
       return copy;
     }

@@ -8,7 +8,8 @@
 // A copy, "<application>.ini":
 //   [meters]   CredIn, CredOut, CredPlayed, CredWon
 //   [session]  GameType, Balance, Scored, LastWin, DoubleUpOffer, Gamble,
-//              Gambles, Card, Bet, GameNumber
+//              Gambles, Card, Bet, GameNumber, PlayTime (milliseconds),
+//              Staked, Won (the session's facts)
 //   [game]     Journal
 //   [record]   Sequence (the count of the copy's writes), Checksum (CRC-32
 //              of the values above and the sequence, 8 hex digits)
@@ -19,7 +20,8 @@
 // (0 in the Percent game type), with the last win and the gamble beside it.
 // A copy without a seal (written before seals, or by hand) is good when its
 // values read and its meters reconcile; it is used only where no sealed copy
-// is good.
+// is good. A copy written before the session's facts were kept has none of
+// their three values: it reads as a session of nothing so far.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +43,17 @@ struct DrawnCard {
   friend bool operator==(const DrawnCard&, const DrawnCard&) = default;
 };
 
+// The player's session: its playing time and what it staked and won (the
+// games' wins with the double-up's outcome), whatever the game type. A
+// session starts at launch; a game cut off and resumed keeps its session.
+struct SessionFacts {
+  std::int64_t playedMs = 0;
+  std::int64_t staked = 0;
+  std::int64_t won = 0;
+  std::int64_t Net() const { return won - staked; }
+  friend bool operator==(const SessionFacts&, const SessionFacts&) = default;
+};
+
 struct Session {
   bool percent = false;
   // Credits: the player's credits. Percent: the credits played.
@@ -54,6 +67,7 @@ struct Session {
   int gambles = 0;
   std::optional<DrawnCard> card;
   std::int64_t gameNumber = 0;
+  SessionFacts facts;
   // The last game's journal, empty after Quit.
   std::string journal;
   friend bool operator==(const Session&, const Session&) = default;

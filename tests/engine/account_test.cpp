@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <regex>
+#include <sstream>
+
+#include "platform/record_log.h"
 
 namespace tindora {
 namespace {
@@ -230,7 +234,8 @@ TEST_F(AccountTest, TheRecordIsPlainIniBesideTheMetersSealedAndKeptTwice) {
   const std::string values =
       "[meters]\nCredIn=1000\nCredOut=0\nCredPlayed=9\nCredWon=0\n\n"
       "[session]\nGameType=Credits\nBalance=991\nScored=0\nLastWin=40\nDoubleUpOffer=0\n"
-      "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\n\n"
+      "Gamble=40\nGambles=0\nCard=hearts\nBet=red\nGameNumber=1\nPlayTime=0\nStaked=9\n"
+      "Won=0\n\n"
       "[game]\nJournal=game settled\n\n";
   const std::string text = disk.FileText("Tindora");
   EXPECT_EQ(text.substr(0, values.size()), values);
@@ -489,6 +494,95 @@ TEST_F(AccountTest, TheNewerGoodCopyIsUsedAndARecordWithoutASealMustReconcile) {
   reading.warn = [](const std::string&) {};
   reading.Load();
   EXPECT_NE(reading.Damaged().find("do not add up"), std::string::npos) << reading.Damaged();
+}
+
+// The session's facts: its stakes and its wins with the double-up's outcome,
+// in both game types, stamped with the playing time at every write, kept
+// through a restart and started afresh by a new session.
+TEST_F(AccountTest, TheSessionsFactsFollowStakesWinsAndTheDoubleUp) {
+  std::int64_t played = 0;
+  account.playClock = [&] { return played; };
+  ASSERT_TRUE(account.PutIn(100));
+  played = 4000;
+  ASSERT_TRUE(account.StakeGame(9, false));
+  ASSERT_TRUE(account.SettleGame(20, true));
+  ASSERT_TRUE(account.StakeGame(0, true));  // a free game stakes nothing
+  ASSERT_TRUE(account.SettleGame(5, false));
+  EXPECT_EQ(account.State().facts, (SessionFacts{4000, 9, 25}));
+  // A gamble won on the colour doubles what was won; one lost takes it off.
+  ASSERT_TRUE(account.StakeGame(9, false));
+  ASSERT_TRUE(account.SettleGame(10, true));
+  ASSERT_TRUE(account.StartGamble());
+  ASSERT_TRUE(account.DrawCard({kHeartsCard, kRed}));
+  ASSERT_TRUE(account.SettleCard());
+  ASSERT_TRUE(account.EndGamble(false));
+  EXPECT_EQ(account.State().facts.won, 45);
+  ASSERT_TRUE(account.StakeGame(9, false));
+  ASSERT_TRUE(account.SettleGame(30, true));
+  ASSERT_TRUE(account.StartGamble());
+  ASSERT_TRUE(account.DrawCard({kSpadesCard, kRed}));
+  played = 9000;
+  ASSERT_TRUE(account.SettleCard());
+  ASSERT_TRUE(account.EndGamble(true));
+  EXPECT_EQ(account.State().facts, (SessionFacts{9000, 27, 45}));
+  EXPECT_EQ(account.State().facts.Net(), 18);
+  ExpectStoredAsHeld("after the gambles");
+  // Percent counts the same facts; Quit clears the money but not the session.
+  ASSERT_TRUE(account.SwitchType(true));
+  ASSERT_TRUE(account.StakeGame(9, false));
+  ASSERT_TRUE(account.SettleGame(3, false));
+  ASSERT_TRUE(account.EndSession());
+  EXPECT_EQ(account.State().facts, (SessionFacts{9000, 36, 48}));
+  ExpectStoredAsHeld("after Quit");
+  account.playClock = nullptr;
+  ASSERT_TRUE(account.StartPlaySession());
+  EXPECT_EQ(account.State().facts, SessionFacts{});
+  ExpectStoredAsHeld("a new session");
+}
+
+// A record sealed before the session's facts were kept reads as a session
+// of nothing so far; a record with only some of them was cut short.
+TEST_F(AccountTest, ARecordFromBeforeTheSessionsFactsStillReads) {
+  ASSERT_TRUE(account.PutIn(100));
+  ASSERT_TRUE(account.StakeGame(9, false));
+  std::string text = disk.FileText("Tindora");
+  const auto cut = [&](const std::string& line) {
+    text.erase(text.find("\n" + line) + 1, line.size());
+  };
+  cut("PlayTime=0\n");
+  cut("Staked=9\n");
+  cut("Won=0\n");
+  // Sealed as then: the values in order, then the sequence.
+  std::string canonical;
+  std::string section;
+  std::istringstream lines(text.substr(0, text.find("[record]")));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      section = line.substr(1, line.size() - 2);
+    } else {
+      canonical += section + "/" + line + "\n";
+    }
+  }
+  char sum[16];
+  std::snprintf(sum, sizeof sum, "%08x",
+                static_cast<unsigned>(Crc32(canonical + "sequence=9")));
+  const std::string old = text.substr(0, text.find("[record]")) + "[record]\nSequence=9\nChecksum=" +
+                          sum + "\n";
+  disk.SetFileText("Tindora", old);
+  disk.SetFileText("Tindora-previous", old);
+  account.Load();
+  EXPECT_TRUE(account.Damaged().empty()) << account.Damaged();
+  EXPECT_EQ(account.State().balance, 91);
+  EXPECT_EQ(account.State().facts, SessionFacts{});
+
+  std::string partial = old;
+  partial.insert(partial.find("[game]"), "Staked=9\n\n");
+  disk.SetFileText("Tindora", partial);
+  disk.SetFileText("Tindora-previous", partial);
+  account.warn = [](const std::string&) {};
+  account.Load();
+  EXPECT_FALSE(account.Damaged().empty());
 }
 
 TEST_F(AccountTest, MetersReadAndCountExactlyTo64BitsThenStopWithAWarning) {

@@ -63,8 +63,10 @@ struct Machine {
     ASSERT_TRUE(g->program.ended);
     EXPECT_EQ(g->program.status, 0);
     EXPECT_EQ(Held(), 0);
+    // The session's facts stay as the record of the session that ended.
     Session fresh;
     fresh.gameNumber = Stored().session.gameNumber;
+    fresh.facts = Stored().session.facts;
     EXPECT_EQ(Stored().session, fresh);
   }
 
