@@ -29,21 +29,9 @@ std::int16_t LineWin(const ReelValues& s) {
   // The substitute stands in for the first other symbol, X, along the run
   // from reel 1 of X and substitutes; the scatter's zero row keeps it from
   // standing in for the scatter.
-  int x = -1;
-  for (int reel = 1; reel <= kReels && x < 0; ++reel)
-    if (s[reel] != kSubstitute) x = s[reel];
-  if (x < 0) return static_cast<std::int16_t>(plain);
-  int run = 0;
-  bool substituted = false;
-  for (int reel = 1; reel <= kReels; ++reel) {
-    if (s[reel] == kSubstitute) {
-      substituted = true;
-    } else if (s[reel] != x) {
-      break;
-    }
-    ++run;
-  }
-  const int standIn = substituted && run >= 2 ? kPayTable[x][run] : 0;
+  const SubstituteRun run = SubstituteRunOf(s);
+  if (run.symbol < 0) return static_cast<std::int16_t>(plain);
+  const int standIn = run.substituted && run.length >= 2 ? kPayTable[run.symbol][run.length] : 0;
   return static_cast<std::int16_t>(std::max(plain, standIn));
 }
 

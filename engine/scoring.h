@@ -67,6 +67,29 @@ constexpr std::int16_t CountRun(int s1, int s2, int s3, int s4, int s5) {
   if (s5 != s1) return 4;
   return 5;
 }
+// The substitute's run along a line: it stands in for the first other
+// symbol (-1 when every symbol is the substitute), over the run from reel 1
+// of that symbol and substitutes.
+struct SubstituteRun {
+  int symbol = -1;
+  int length = 0;
+  bool substituted = false;  // a substitute is in the run
+};
+inline SubstituteRun SubstituteRunOf(const ReelValues& s) {
+  SubstituteRun r;
+  for (int reel = 1; reel <= kReels && r.symbol < 0; ++reel)
+    if (s[reel] != kSubstitute) r.symbol = s[reel];
+  if (r.symbol < 0) return r;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    if (s[reel] == kSubstitute) {
+      r.substituted = true;
+    } else if (s[reel] != r.symbol) {
+      break;
+    }
+    ++r.length;
+  }
+  return r;
+}
 // The higher of the plain and the substituted win of five line symbols
 // (index 1..5), the scatter award not included.
 std::int16_t LineWin(const ReelValues& symbols);

@@ -9,25 +9,12 @@ LinePay PayingRun(const ReelValues& s) {
   const int s1 = s[1];
   const int plainCount = CountRun(s[1], s[2], s[3], s[4], s[5]);
   const int plain = s1 == kScatter ? 0 : kPayTable[s1][plainCount];
-  // The substitute's run: the first other symbol and the substitutes along
-  // from reel 1, as LineWin reads it.
-  int x = -1;
-  for (int reel = 1; reel <= kReels && x < 0; ++reel)
-    if (s[reel] != kSubstitute) x = s[reel];
-  int run = 0;
-  bool substituted = false;
-  if (x >= 0) {
-    for (int reel = 1; reel <= kReels; ++reel) {
-      if (s[reel] == kSubstitute) {
-        substituted = true;
-      } else if (s[reel] != x) {
-        break;
-      }
-      ++run;
-    }
-  }
-  const int standIn = x >= 0 && substituted && run >= 2 ? kPayTable[x][run] : 0;
-  if (standIn > plain) return {static_cast<std::int16_t>(run), static_cast<std::int16_t>(standIn)};
+  const SubstituteRun run = SubstituteRunOf(s);
+  const int standIn = run.symbol >= 0 && run.substituted && run.length >= 2
+                          ? kPayTable[run.symbol][run.length]
+                          : 0;
+  if (standIn > plain)
+    return {static_cast<std::int16_t>(run.length), static_cast<std::int16_t>(standIn)};
   if (plain == 0) return {};
   return {static_cast<std::int16_t>(plainCount), static_cast<std::int16_t>(plain)};
 }

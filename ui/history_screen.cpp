@@ -6,6 +6,7 @@
 #include "engine/reel_windows.h"
 #include "platform/picture_catalogue.h"
 #include "ui/main_window.h"
+#include "ui/paging_buttons.h"
 #include "ui/quiet_game.h"
 
 namespace tindora {
@@ -102,19 +103,7 @@ void HistoryScreen::PlaceControls() {
   label(gambleLabel, 12, kYellow, {36, 514, 728, 22});
   label(balanceLabel, 12, kYellow, {36, 538, 728, 22});
 
-  // Pictured like the main window's buttons; a disabled one shows its
-  // picture greyed.
-  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
-    b.SetCaption(caption);
-    b.SetPicture(picture);
-    b.backColour = kBackground;
-    b.font = {10, true};
-    b.Move(left, 566, 110, 28);
-    Add(b);
-  };
-  button(previousButton, "Previous", "history-previous", 418);
-  button(nextButton, "Next", "history-next", 536);
-  button(closeButton, "Close", "history-close", 654);
+  PlacePagingButtons(*this, previousButton, nextButton, closeButton, kBackground);
   previousButton.onClick = [this] { PreviousClick(); };
   nextButton.onClick = [this] { NextClick(); };
   closeButton.onClick = [this] { CloseClick(); };

@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "platform/picture_catalogue.h"
 #include "ui/pay_line_diagrams.h"
+#include "ui/paging_buttons.h"
 #include "ui/quiet_game.h"
 #include "ui/rules_pages.h"
 
@@ -60,18 +61,7 @@ void RulesScreen::PlaceControls() {
     label(TextLabel(row), 12, kYellow, {kLeft, kRowsTop + row * kRowPitch, kWidth, 22});
   }
 
-  // The history's pictured buttons, in the same places.
-  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
-    b.SetCaption(caption);
-    b.SetPicture(picture);
-    b.backColour = kBackground;
-    b.font = {10, true};
-    b.Move(left, 566, 110, 28);
-    Add(b);
-  };
-  button(previousButton, "Previous", "history-previous", 418);
-  button(nextButton, "Next", "history-next", 536);
-  button(closeButton, "Close", "history-close", 654);
+  PlacePagingButtons(*this, previousButton, nextButton, closeButton, kBackground);
   previousButton.onClick = [this] { PreviousClick(); };
   nextButton.onClick = [this] { NextClick(); };
   closeButton.onClick = [this] { CloseClick(); };
