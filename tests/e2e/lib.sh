@@ -53,6 +53,10 @@ run_in_xvfb() {
   # -noreset: without it the server resets when its last client goes (a
   # program killed or ended), and a program started during the reset finds
   # no server.
+  # A server before this one (a script may run several) left its number in
+  # the file: gone first, or it could be read before the new server's
+  # redirection empties the file.
+  rm -f "$work/display"
   Xvfb -displayfd 5 -screen 0 "${_screen}x24" -nolisten tcp -noreset -auth "$work/xvfb.auth" \
     5>"$work/display" >"$work/xvfb.log" 2>&1 &
   _xvfb=$!
