@@ -62,7 +62,8 @@ RecordsAtStart ReadRecordsAtStart(SettingsStore& store) {
 }
 
 std::optional<std::int64_t> ReadGamesPlayed(SettingsStore& store, std::string& text) {
-  text = store.ReadSetting(record::kGamesApplication, record::kGamesSection, record::kGamesKey, "0");
+  text =
+      store.ReadSetting(record::kGamesApplication, record::kGamesSection, record::kGamesKey, "0");
   if (auto count = LenientParseInt64(text)) return *count;
   if (text.find_first_not_of(" \t") == std::string::npos) return 0;
   return std::nullopt;

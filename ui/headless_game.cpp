@@ -4,8 +4,7 @@ namespace tindora {
 
 namespace {
 
-std::unique_ptr<RandomGenerator> OwnRandom(const HeadlessOptions& options,
-                                           EntropySource& entropy) {
+std::unique_ptr<RandomGenerator> OwnRandom(const HeadlessOptions& options, EntropySource& entropy) {
   if (options.random) return nullptr;
   if (options.seed) return std::make_unique<Mt19937Random>(*options.seed);
   return std::make_unique<Mt19937Random>(entropy);
