@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the game area with the reel window, the two button rows and
 // the counters, the buttons at the screen's right edge, and the start-up of
-// the game. It carries the game's effects that the engine asks for.
+// the game. It carries the game's effects that the engine asks for, and the
+// commands of the gamble and the player menu through their ports; it opens
+// the other screens through Screens.
 #include <array>
 #include <memory>
 #include <optional>
