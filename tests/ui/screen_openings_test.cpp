@@ -2,6 +2,7 @@
 // is under way, while its win counts up and at rest; and the player menu the
 // game opens itself whenever a game is refused for want of credits.
 #include <functional>
+#include <ostream>
 
 #include "tests/ui/game_fixture.h"
 
@@ -16,6 +17,10 @@ struct Opening {
   std::function<bool(HeadlessGame&)> opened;
   bool whileCountingUp;  // opens while the win still counts up
 };
+
+void PrintTo(const Opening& o, std::ostream* os) {
+  *os << o.name;
+}
 
 bool ScoreCardShown(HeadlessGame& g) {
   return g.scoreCard.Card() && g.scoreCard.Card()->Visible();
@@ -75,6 +80,10 @@ struct ShortAsk {
   // What the refusal leaves besides the menu.
   std::function<void(HeadlessGame&)> leaves;
 };
+
+void PrintTo(const ShortAsk& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ShortAsk kShortAsks[] = {
     {"BetOne", {}, [](HeadlessGame& g) { g.game.controls.betButtons[1].Click(); },
