@@ -7,10 +7,10 @@
 // program run here, once.
 #include <optional>
 
+#include "gamble/double_up_screen.h"
 #include "platform/input_gate.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "gamble/double_up_screen.h"
 #include "ui/history_screen.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"

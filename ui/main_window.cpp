@@ -223,7 +223,7 @@ void MainWindow::StartUp() {
   for (int line = 1; line <= 9; ++line) {
     Image* target = markerImages_[kMarkerImageOrder[line]];
     lineMarkers_.Add(static_cast<std::int16_t>(line), target, markerOnImages_[line],
-                    markerOffImages_[line]);
+                     markerOffImages_[line]);
     target->SetVisible(true);
   }
   lineMarkers_.Arrange(0, 108, 384);
@@ -275,7 +275,8 @@ void MainWindow::ShowLinesAndBet() {
   for (int j = 1; j <= 5; ++j) {
     game_.controls.lineButtons[j].SetEnabled(kLineValues[j] != game_.state.linesPlayed);
     game_.controls.betButtons[j].SetPicture(
-        (kBetValues[j] == game_.state.betPerLine ? betSelectedImages_[j] : betImages_[j])->Picture());
+        (kBetValues[j] == game_.state.betPerLine ? betSelectedImages_[j] : betImages_[j])
+            ->Picture());
   }
   lineMarkers_.Show(game_.state.linesPlayed);
 }

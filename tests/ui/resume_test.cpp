@@ -77,9 +77,7 @@ Outcome Session(std::optional<Phase> crash) {
   m.g->gamble.redButton.Click();
   m.g->Run(100);
   at(Phase::CardWait);
-  m.Until([&] {
-    return m.g->gamble.takeWinButton.Visible() && m.g->gamble.redButton.Enabled();
-  });
+  m.Until([&] { return m.g->gamble.takeWinButton.Visible() && m.g->gamble.redButton.Enabled(); });
   m.g->gamble.takeWinButton.Click();
   m.Until(idle);
 

@@ -86,16 +86,22 @@ void PrintTo(const ShortAsk& c, std::ostream* os) {
 }
 
 const ShortAsk kShortAsks[] = {
-    {"BetOne", {}, [](HeadlessGame& g) { g.game.controls.betButtons[1].Click(); },
+    {"BetOne",
+     {},
+     [](HeadlessGame& g) { g.game.controls.betButtons[1].Click(); },
      [](HeadlessGame& g) { EXPECT_EQ(g.game.state.betPerLine, 1); }},
     // The bet chosen stays chosen.
-    {"BetTwenty", {}, [](HeadlessGame& g) { g.game.controls.betButtons[5].Click(); },
+    {"BetTwenty",
+     {},
+     [](HeadlessGame& g) { g.game.controls.betButtons[5].Click(); },
      [](HeadlessGame& g) {
        EXPECT_EQ(g.game.state.betPerLine, 20);
        EXPECT_EQ(g.game.controls.betButtons[5].Picture(), "bet-5-sel");
      }},
     // Auto play stops.
-    {"AutoPlay", {}, [](HeadlessGame& g) { g.game.controls.autoPlayButton.Click(); },
+    {"AutoPlay",
+     {},
+     [](HeadlessGame& g) { g.game.controls.autoPlayButton.Click(); },
      [](HeadlessGame& g) {
        EXPECT_FALSE(g.game.state.autoPlayOn);
        EXPECT_EQ(g.game.controls.autoPlayButton.Picture(), "autoplay");
