@@ -136,7 +136,7 @@ void Application::CreateGame() {
   // The history of games lives beside the settings, read before the start
   // finishes a game the last run cut off.
   history_ = std::make_unique<FileRecordLog>(settings_.Folder() / kHistoryFileName);
-  game_->mainWindow.game.history.Use(*history_);
+  game_->mainWindow.KeepHistoryIn(*history_);
   menuDialog_ = std::make_unique<MenuDialog>(game_->menu, pictures_, &view_);
   menuDialog_->UseScaledPictures(&renderer_.Pictures());
   // The score card hides its picture while another program is in front.

@@ -6,16 +6,24 @@
 namespace tindora {
 namespace {
 
+// Whenever the game finds the balance short, credits come in at once.
+struct ToppingUp : PassingScreens {
+  Game* game = nullptr;
+  void OpenPlayerMenu() override {
+    game->account.PutIn(100000);
+    game->ShowAccount();
+  }
+};
+
 void AutoPlayedGames(benchmark::State& bench, bool drawReels) {
   HeadlessOptions options;
   options.seed = 7;
   options.drawReels = drawReels;
+  ToppingUp toppingUp;
+  options.screens = &toppingUp;
   HeadlessGame g(options);
+  toppingUp.game = &g.game;
   g.Start();
-  g.mainWindow.showPlayerMenu = [&] {
-    g.game.account.PutIn(100000);
-    g.game.ShowAccount();
-  };
   g.game.controls.lineButtons[5].Click();
   for (auto _ : bench) {
     const std::string before = g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");

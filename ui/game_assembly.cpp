@@ -4,35 +4,24 @@
 
 namespace tindora {
 
-GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
+GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScreens* screens)
     : questions_(s.messages, gate),
       services{s.loop,     s.clock,   s.random,  s.settings, s.sound,
                questions_, s.program, s.display, s.pictures},
-      mainWindow(services),
-      menu(mainWindow),
-      scoreCard(mainWindow),
-      gamble(mainWindow),
-      history(mainWindow),
-      rules(mainWindow) {
-  for (Window* w :
-       std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history, &rules})
+      mainWindow(services, screens ? static_cast<Screens&>(*screens) : *this),
+      menu(mainWindow, services.messages),
+      scoreCard(services.display, mainWindow),
+      gamble(services.loop, services.clock, services.random, services.sound, mainWindow),
+      history(mainWindow.Model(), services.pictures),
+      rules(mainWindow.Model()) {
+  if (screens) screens->to = this;
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history, &rules})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
-  gamble.screen.SetPresenter(presenter);
+  gamble.SetPresenter(presenter);
   history.SetPresenter(presenter);
   rules.SetPresenter(presenter);
-
-  mainWindow.showPlayerMenu = [this] { menu.Open(); };
-  mainWindow.playerMenu = &menu;
-  mainWindow.showScoreCard = [this] { scoreCard.Open(); };
-  mainWindow.showHistory = [this] { return history.Open(); };
-  menu.rulesButton.onClick = [this] {
-    if (rules.Open()) menu.Hide();
-  };
-  mainWindow.game.controls.doubleUpButton.onClick = [this] { gamble.screen.DoubleUpClick(); };
-  mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
-  mainWindow.endProgram = [this](int status) { End(status); };
-  gate.onPlayerInput = [this] { mainWindow.winPresentation.Stop(); };
+  gate.onPlayerInput = [this] { mainWindow.StopWinShow(); };
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -46,7 +35,7 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::MainWindow;
   } else if (&window == &menu) {
     screen = Screen::PlayerMenu;
-  } else if (&window == &gamble.screen) {
+  } else if (&window == &gamble) {
     screen = Screen::Gamble;
   } else if (&window == scoreCard.Card()) {
     screen = Screen::ScoreCard;
@@ -91,16 +80,16 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
       mainWindow.HistoryClick();
       break;
     case KeyAction::ShowRules:
-      rules.Open();
+      OpenRules();
       break;
     case KeyAction::SwitchMute:
-      mainWindow.sound.SwitchMute();
+      mainWindow.SwitchMute();
       break;
     case KeyAction::Louder:
-      mainWindow.sound.Louder();
+      mainWindow.Louder();
       break;
     case KeyAction::Softer:
-      mainWindow.sound.Softer();
+      mainWindow.Softer();
       break;
     case KeyAction::ToggleFullScreen:
       return KeyOutcome::ToggleFullScreen;
@@ -132,7 +121,7 @@ void GameAssembly::End(std::optional<int> status) {
   scoreCard.Close();
   history.Unload();
   rules.Unload();
-  gamble.screen.Unload();
+  gamble.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);
 }

@@ -1,30 +1,35 @@
 #pragma once
 // The game put together from its services: the main window, the player menu,
-// the score card and the gamble screen, wired to each other and behind one
-// input gate. The Qt program and the headless game are both built by it, and
-// the ends of the program run here, once.
+// the score card, the gamble, the history and the rules, behind one input
+// gate. The main window opens the others through the assembly's Screens; the
+// others send their commands to the main window through its ports. The Qt
+// program and the headless game are both built by it, and the ends of the
+// program run here, once.
 #include <optional>
 
+#include "gamble/double_up_screen.h"
 #include "platform/input_gate.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "ui/double_up_wiring.h"
 #include "ui/history_screen.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
 #include "ui/rules_screen.h"
 #include "ui/score_card.h"
+#include "ui/screens.h"
 
 namespace tindora {
 
-class GameAssembly {
+class GameAssembly : public Screens {
  public:
   // `presenter` shows the main window and the screens drawn over it (the
   // score card and the gamble); the menu is shown by the front end's own
-  // presenter, set on it afterwards, or by none.
-  GameAssembly(Services& services, WindowPresenter* presenter);
-  ~GameAssembly();
+  // presenter, set on it afterwards, or by none. `screens`, when given,
+  // stands in for the assembly's own openings (it passes on what it does not
+  // take over).
+  GameAssembly(Services& services, WindowPresenter* presenter, PassingScreens* screens = nullptr);
+  ~GameAssembly() override;
   GameAssembly(const GameAssembly&) = delete;
   GameAssembly& operator=(const GameAssembly&) = delete;
 
@@ -51,6 +56,16 @@ class GameAssembly {
   // The screen a window is, for the key map; false for another window.
   bool ScreenOf(const Window& window, Screen& screen) const;
 
+  // Screens
+  void OpenPlayerMenu() override { menu.Open(); }
+  bool PlayerMenuOpen() const override { return menu.Visible(); }
+  void OpenScoreCard() override { scoreCard.Open(); }
+  bool OpenHistory() override { return history.Open(); }
+  bool OpenRules() override { return rules.Open(); }
+  void OpenGamble() override { gamble.DoubleUpClick(); }
+  void ResumeGamble() override { gamble.Resume(); }
+  void EndProgram(int status) override { End(status); }
+
   InputGate gate;
 
  private:
@@ -61,7 +76,7 @@ class GameAssembly {
   MainWindow mainWindow;
   PlayerMenu menu;
   ScoreCardOpener scoreCard;
-  DoubleUpWiring gamble;
+  DoubleUpScreen gamble;
   HistoryScreen history;
   RulesScreen rules;
 

@@ -27,9 +27,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       services{loop,    loop,    random,
                store,   sound,   messages,
                program, display, Filled(pictures, options.drawReels)},
-      assembly(services, &presenter),
+      assembly(services, &presenter, options.screens),
       mainWindow(assembly.mainWindow),
-      game(mainWindow.game),
+      game(mainWindow.game_),
       menu(assembly.menu),
       scoreCard(assembly.scoreCard),
       gamble(assembly.gamble),
@@ -47,6 +47,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
 
 void HeadlessGame::Start() {
   assembly.Start();
+}
+
+Control& HeadlessGame::MainControl(const std::string& name, int index) {
+  Control* control = mainWindow.Find(name, index);
+  if (!control) throw std::logic_error("HeadlessGame::MainControl(): no control " + name);
+  return *control;
 }
 
 }  // namespace tindora

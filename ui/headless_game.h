@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/entropy.h"
@@ -35,6 +36,9 @@ struct HeadlessOptions {
   // random numbers. For long sessions where only the accounts matter.
   bool drawReels = true;
   RecordLog* history = nullptr;  // default: the game's history in memory
+  // Stands in for some of the screens the main window opens (a session's
+  // player answering the menu); default: the game's own screens.
+  PassingScreens* screens = nullptr;
 };
 
 class HeadlessGame {
@@ -58,6 +62,10 @@ class HeadlessGame {
   // hands it on.
   KeyOutcome Press(Key key) { return assembly.Press(key, mainWindow); }
   KeyOutcome Press(Key key, const Window& focus) { return assembly.Press(key, focus); }
+  // A control of the main window by its name (and index in its row), to
+  // click or read as the player sees it; throws std::logic_error when the
+  // window has none.
+  Control& MainControl(const std::string& name, int index = -1);
 
   VirtualEventLoop loop;
   SystemEntropy entropy;
@@ -78,7 +86,7 @@ class HeadlessGame {
   Game& game;
   PlayerMenu& menu;
   ScoreCardOpener& scoreCard;
-  DoubleUpWiring& gamble;
+  DoubleUpScreen& gamble;
   HistoryScreen& history;
   RulesScreen& rules;
 };

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/game.h"
 #include "engine/reel_building.h"
 #include "engine/reel_windows.h"
 #include "platform/picture_catalogue.h"
-#include "ui/main_window.h"
 #include "ui/paging_buttons.h"
 #include "ui/quiet_game.h"
 
@@ -77,9 +77,10 @@ std::string BalanceText(const PlayedGame& g, bool percent) {
   return "Played " + Whole(stake) + ", won " + Whole(won);
 }
 
-HistoryScreen::HistoryScreen(MainWindow& mainWindow)
+HistoryScreen::HistoryScreen(const Game& game, const PictureStore& pictures)
     : Window("HistoryScreen", "Game History", 800, 600),
-      mainWindow_(mainWindow),
+      game_(game),
+      pictures_(pictures),
       winLines_(reelsBox.MakeSurface(728, 384, kBackground), reelBackground_) {
   backColour = kBackground;
   holdsInput = true;  // it lies over the whole main window: nothing behind it may act
@@ -110,7 +111,7 @@ void HistoryScreen::PlaceControls() {
 }
 
 bool HistoryScreen::Open() {
-  if (!QuietForScreens(mainWindow_)) return false;
+  if (!QuietForScreens(game_)) return false;
   shown_ = 0;
   ShowGame();
   Show(true);
@@ -118,7 +119,7 @@ bool HistoryScreen::Open() {
 }
 
 void HistoryScreen::PreviousClick() {
-  if (shown_ + 1 >= mainWindow_.game.history.Games().size()) return;
+  if (shown_ + 1 >= game_.history.Games().size()) return;
   ++shown_;
   ShowGame();
 }
@@ -134,7 +135,7 @@ void HistoryScreen::CloseClick() {
 }
 
 void HistoryScreen::ShowGame() {
-  const auto& games = mainWindow_.game.history.Games();
+  const auto& games = game_.history.Games();
   previousButton.SetEnabled(shown_ + 1 < games.size());
   nextButton.SetEnabled(shown_ > 0);
   reelsBox.Surface()->Fill(kBackground);
@@ -151,7 +152,7 @@ void HistoryScreen::ShowGame() {
   seriesLabel.SetCaption(SeriesText(g));
   winsLabel.SetCaption(WinsText(g));
   gambleLabel.SetCaption(GambleText(g));
-  balanceLabel.SetCaption(BalanceText(g, mainWindow_.game.PercentMode()));
+  balanceLabel.SetCaption(BalanceText(g, game_.PercentMode()));
   DrawReels(g);
 }
 
@@ -159,7 +160,6 @@ void HistoryScreen::ShowGame() {
 // order it was held with, the others under the game's.
 void HistoryScreen::DrawReels(const PlayedGame& g) {
   PixelCanvas& canvas = *reelsBox.Surface();
-  const PictureStore& pictures = mainWindow_.services.pictures;
   for (int reel = 1; reel <= kReels; ++reel) {
     const int stop = g.stops[reel];
     if (stop < 1 || stop > kStripLengths[reel]) continue;
@@ -167,7 +167,7 @@ void HistoryScreen::DrawReels(const PlayedGame& g) {
     if (order < 1 || order > 6) order = 0;
     for (int row = 1; row <= 3; ++row) {
       const PixelCanvas& picture =
-          pictures.Get(SymbolPicture(kReelWindows.rows[reel][stop][order][row]));
+          pictures_.Get(SymbolPicture(kReelWindows.rows[reel][stop][order][row]));
       canvas.CopyFrom(picture, Rect{0, 0, picture.Width(), picture.Height()},
                       (reel - 1) * kReelPitch, (row - 1) * kRowHeight);
     }

@@ -8,15 +8,17 @@
 #include "display/win_lines.h"
 #include "engine/game_history.h"
 #include "platform/controls.h"
+#include "platform/pictures.h"
 #include "platform/window.h"
 
 namespace tindora {
 
-class MainWindow;
+class Game;
 
 class HistoryScreen : public Window {
  public:
-  explicit HistoryScreen(MainWindow& mainWindow);
+  // It reads the game and draws the reels from `pictures`.
+  HistoryScreen(const Game& game, const PictureStore& pictures);
 
   // Shows the newest game; only while the game is at rest, so nothing of
   // the game can change underneath. True when shown.
@@ -44,7 +46,8 @@ class HistoryScreen : public Window {
   void ShowGame();
   void DrawReels(const PlayedGame& game);
 
-  MainWindow& mainWindow_;
+  const Game& game_;
+  const PictureStore& pictures_;
   Rgb reelBackground_{128, 0, 0};
   WinLines winLines_;
   std::size_t shown_ = 0;

@@ -28,28 +28,29 @@ void StyleLabel(Label& label, double points, bool bold, Rgb colour) {
 
 }  // namespace
 
-MainWindow::MainWindow(Services& s)
+MainWindow::MainWindow(Services& s, Screens& screens)
     : Window("MainWindow", "Tindora", kSceneWidth, kSceneHeight),
-      services(s),
-      screenMode(s.display),
-      game(s, *this),
-      winLines(*game.controls.reelWindow.Surface(), backColour),
-      mainLoop(s, game, winLines),
-      winPresentation(s.loop, game, winLines),
-      sound(s),
-      endWaitTimer(s.loop, "endWaitTimer", 50) {
+      services_(s),
+      screens_(screens),
+      screenMode_(s.display),
+      game_(s, *this),
+      winLines_(*game_.controls.reelWindow.Surface(), backColour),
+      mainLoop_(s, game_, winLines_),
+      winPresentation_(s.loop, game_, winLines_),
+      sound_(s),
+      endWaitTimer_(s.loop, "endWaitTimer", 50) {
   backColour = kBackground;
   PlaceControls();
   onLoad = [this] { StartUp(); };
-  onPaint = [this] { mainLoop.Paint(); };
+  onPaint = [this] { mainLoop_.Paint(); };
   // Unloading books nothing: every credit is in the records already.
   onUnload = [this] {
-    endWaitTimer.SetEnabled(false);
-    winPresentation.stepTimer.SetEnabled(false);
+    endWaitTimer_.SetEnabled(false);
+    winPresentation_.stepTimer.SetEnabled(false);
   };
   // A game held by the records' fault does not hold the end.
-  endWaitTimer.onTick = [this] {
-    if (game.May(Request::EndProgram)) EndInOrder();
+  endWaitTimer_.onTick = [this] {
+    if (game_.May(Request::EndProgram)) EndInOrder();
   };
 }
 
@@ -64,18 +65,18 @@ Image& MainWindow::NewImage(const char* name, int index) {
 // area centred on the screen, with the reel window, the counters and the two
 // button rows in it; the three buttons at the screen's right edge.
 std::vector<Place> MainWindow::Places() {
-  GameControls& c = game.controls;
-  Control* area = &gameArea;
+  GameControls& c = game_.controls;
+  Control* area = &gameArea_;
   std::vector<Place> places = {
-      {gameArea, nullptr, {0, 0, kSceneWidth, kSceneHeight}, Anchor::Centre},
+      {gameArea_, nullptr, {0, 0, kSceneWidth, kSceneHeight}, Anchor::Centre},
       {c.reelWindow, area, {36, 108, 728, 384}},
-      {signImage, area, {1, 0, 150, 50}},
-      {menuButtonBox, area, {632, 7, 75, 64}},
-      {menuButton, &menuButtonBox, {0, 41, 73, 19}},
+      {signImage_, area, {1, 0, 150, 50}},
+      {menuButtonBox_, area, {632, 7, 75, 64}},
+      {menuButton_, &menuButtonBox_, {0, 41, 73, 19}},
       {c.betValueLabel, area, {256, 16, 15, 29}},  // right-aligned, ending just left of "Bet"
-      {betCaptionLabel, area, {278, 16, 65, 24}},
+      {betCaptionLabel_, area, {278, 16, 65, 24}},
       {c.wonValueLabel, area, {256, 48, 15, 29}},
-      {wonCaptionLabel, area, {278, 48, 65, 24}},
+      {wonCaptionLabel_, area, {278, 48, 65, 24}},
       {c.playedCaptionLabel, area, {449, 10, 80, 22}},
       {c.playedMeterLabel, area, {536, 10, 80, 22}},
       {c.returnCaptionLabel, area, {449, 35, 80, 22}},
@@ -97,28 +98,28 @@ std::vector<Place> MainWindow::Places() {
       {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
       {c.doubleUpButton, area, {35, 510, 100, 72}},
       {c.recordsFaultLabel, area, {80, 215, 640, 150}},
-      {winPresentation.lineWinLabel, area, {566, 77, 198, 27}},
+      {winPresentation_.lineWinLabel, area, {566, 77, 198, 27}},
   };
   // The marker column left of the reels; the markers' own places come from
   // the pay-line markers.
-  for (int i = 1; i <= 20; ++i) places.push_back({*markerImages[i], area, {0, 108, 35, 42}});
+  for (int i = 1; i <= 20; ++i) places.push_back({*markerImages_[i], area, {0, 108, 35, 42}});
   places.push_back({c.autoPlayButton, nullptr, {-82, 0, 80, 33}, Anchor::TopRight});
-  places.push_back({scoreCardButton, nullptr, {-82, -58, 80, 28}, Anchor::BottomRight});
-  places.push_back({quitButton, nullptr, {-82, -30, 80, 28}, Anchor::BottomRight});
-  places.push_back({sound.button, nullptr, {-82, -88, 80, 28}, Anchor::BottomRight});
+  places.push_back({scoreCardButton_, nullptr, {-82, -58, 80, 28}, Anchor::BottomRight});
+  places.push_back({quitButton_, nullptr, {-82, -30, 80, 28}, Anchor::BottomRight});
+  places.push_back({sound_.button, nullptr, {-82, -88, 80, 28}, Anchor::BottomRight});
   return places;
 }
 
 // The design of the window: the controls' styling, pictures and handlers,
 // then every control in its place.
 void MainWindow::PlaceControls() {
-  GameControls& c = game.controls;
-  gameArea.backColour = kBackground;
-  gameArea.transparent = false;
-  signImage.SetPicture("sign");
-  menuButtonBox.backColour = kBackground;
-  menuButtonBox.transparent = false;
-  menuButton.SetPicture("menu");
+  GameControls& c = game_.controls;
+  gameArea_.backColour = kBackground;
+  gameArea_.transparent = false;
+  signImage_.SetPicture("sign");
+  menuButtonBox_.backColour = kBackground;
+  menuButtonBox_.transparent = false;
+  menuButton_.SetPicture("menu");
 
   // The stake and the last win, right-aligned just left of their words.
   for (Label* value : {&c.betValueLabel, &c.wonValueLabel}) {
@@ -126,10 +127,10 @@ void MainWindow::PlaceControls() {
     value->alignment = Align::Right;
     value->autoSize = true;
   }
-  StyleLabel(betCaptionLabel, 18, true, kYellow);
-  betCaptionLabel.SetCaption("Bet");
-  StyleLabel(wonCaptionLabel, 18, true, kYellow);
-  wonCaptionLabel.SetCaption("Won");
+  StyleLabel(betCaptionLabel_, 18, true, kYellow);
+  betCaptionLabel_.SetCaption("Bet");
+  StyleLabel(wonCaptionLabel_, 18, true, kYellow);
+  wonCaptionLabel_.SetCaption("Won");
   for (Label* l :
        {&c.playedCaptionLabel, &c.playedMeterLabel, &c.returnCaptionLabel, &c.scoredMeterLabel,
         &c.percentCaptionLabel, &c.returnPercentLabel, &c.percentSignLabel}) {
@@ -144,11 +145,11 @@ void MainWindow::PlaceControls() {
     Image& bet = NewImage("betImages", i);
     bet.SetPicture(BetPicture(i, false));
     bet.SetVisible(false);
-    betImages[i] = &bet;
+    betImages_[i] = &bet;
     Image& sel = NewImage("betSelectedImages", i);
     sel.SetPicture(BetPicture(i, true));
     sel.SetVisible(false);
-    betSelectedImages[i] = &sel;
+    betSelectedImages_[i] = &sel;
 
     c.betButtons[i].SetPicture(BetPicture(i, false));
     c.betButtons[i].onClick = [this, i] { BetClick(i); };
@@ -176,7 +177,7 @@ void MainWindow::PlaceControls() {
     Image& img = NewImage("markerImages", i);
     img.SetVisible(false);
     img.onClick = [] {};  // a marker click does nothing
-    markerImages[i] = &img;
+    markerImages_[i] = &img;
     Image& on = NewImage("markerOnImages", i);
     Image& off = NewImage("markerOffImages", i);
     on.SetVisible(false);
@@ -185,19 +186,21 @@ void MainWindow::PlaceControls() {
       on.SetPicture(MarkerPicture(i, true));
       off.SetPicture(MarkerPicture(i, false));
     }
-    markerOnImages[i] = &on;
-    markerOffImages[i] = &off;
+    markerOnImages_[i] = &on;
+    markerOffImages_[i] = &off;
   }
 
   c.autoPlayImage.SetPicture("autoplay");
   c.autoPlayStopImage.SetPicture("autoplay-stop");
   c.autoPlayButton.SetPicture("autoplay");
-  scoreCardButton.SetPicture("scorecard");
-  quitButton.SetPicture("quit");
+  scoreCardButton_.SetPicture("scorecard");
+  quitButton_.SetPicture("quit");
 
-  menuButton.onClick = [this] { MenuClick(); };
-  scoreCardButton.onClick = [this] { ScoreCardClick(); };
-  quitButton.onClick = [this] { QuitClick(); };
+  menuButton_.onClick = [this] { MenuClick(); };
+  scoreCardButton_.onClick = [this] { ScoreCardClick(); };
+  // The gamble takes the last win over; the phase says whether it may.
+  c.doubleUpButton.onClick = [this] { screens_.OpenGamble(); };
+  quitButton_.onClick = [this] { QuitClick(); };
 
   AddControls(*this, Places());
 }
@@ -207,180 +210,176 @@ void MainWindow::StartUp() {
   // handing back its win as the program ends) starts nothing anew.
   if (startedUp_) return;
   startedUp_ = true;
-  SetGameType(game.controls, false);
-  screenMode.SaveScreenSize();
-  screenMode.SetScreenSize(kSceneWidth, kSceneHeight);
-  ClearHolds(game.state);
-  game.state.freeGamesLeft = -1;
-  services.random.SeedRandom();
-  game.state.autoPlayOn = false;
+  SetGameType(game_.controls, false);
+  screenMode_.SaveScreenSize();
+  screenMode_.SetScreenSize(kSceneWidth, kSceneHeight);
+  ClearHolds(game_.state);
+  game_.state.freeGamesLeft = -1;
+  services_.random.SeedRandom();
+  game_.state.autoPlayOn = false;
   GameInit();
-  winLines.SetPalette(ReadLinePalette(services.settings));
-  mainLoop.StartAnimation();
+  winLines_.SetPalette(ReadLinePalette(services_.settings));
+  mainLoop_.StartAnimation();
   for (int line = 1; line <= 9; ++line) {
-    Image* target = markerImages[kMarkerImageOrder[line]];
-    lineMarkers.Add(static_cast<std::int16_t>(line), target, markerOnImages[line],
-                    markerOffImages[line]);
+    Image* target = markerImages_[kMarkerImageOrder[line]];
+    lineMarkers_.Add(static_cast<std::int16_t>(line), target, markerOnImages_[line],
+                     markerOffImages_[line]);
     target->SetVisible(true);
   }
-  lineMarkers.Arrange(0, 108, 384);
-  lineMarkers.Show(1);
-  game.state.pollRunning = true;
-  game.StartedUp();
-  mainLoop.Start();
+  lineMarkers_.Arrange(0, 108, 384);
+  lineMarkers_.Show(1);
+  game_.state.pollRunning = true;
+  game_.StartedUp();
+  mainLoop_.Start();
   Show(false);
   // What the last run left in play, as it was, and the game it cut off.
   RestoreAccount();
-  if (game.FinishJournal()) ShowLinesAndBet();
-  if (resumeGamble) resumeGamble();
+  if (game_.FinishJournal()) ShowLinesAndBet();
+  screens_.ResumeGamble();
   Refresh();
 }
 
 void MainWindow::GameInit() {
-  BuildReels(game.reels, services.pictures);
+  BuildReels(game_.reels, services_.pictures);
   Layout();
 }
 
 // The layout step, once the screen has its size: the window fills it and
 // every control goes to its place.
 void MainWindow::Layout() {
-  const Size screen = services.display.ScreenSize();
+  const Size screen = services_.display.ScreenSize();
   Move(0, 0, screen.width, screen.height);
   MoveToPlaces(*this, Places());
-  game.controls.playFreeGamesButton.SetVisible(false);
-  game.state.linesPlayed = 1;
-  game.state.betPerLine = 1;
+  game_.controls.playFreeGamesButton.SetVisible(false);
+  game_.state.linesPlayed = 1;
+  game_.state.betPerLine = 1;
 }
 
 void MainWindow::BetClick(int index) {
-  if (!game.May(Request::ChooseBet)) return;
+  if (!game_.May(Request::ChooseBet)) return;
   for (int j = 1; j <= 5; ++j)
-    game.controls.betButtons[j].SetPicture(
-        (j == index ? betSelectedImages[j] : betImages[j])->Picture());
-  game.state.betPerLine = static_cast<std::int16_t>(kBetValues[index]);
-  game.PlayGame();
+    game_.controls.betButtons[j].SetPicture(
+        (j == index ? betSelectedImages_[j] : betImages_[j])->Picture());
+  game_.state.betPerLine = static_cast<std::int16_t>(kBetValues[index]);
+  game_.PlayGame();
 }
 
 void MainWindow::LinesClick(int index) {
-  if (!game.May(Request::ChooseLines)) return;
-  for (int j = 1; j <= 5; ++j) game.controls.lineButtons[j].SetEnabled(j != index);
-  game.state.linesPlayed = static_cast<std::int16_t>(kLineValues[index]);
-  lineMarkers.Show(game.state.linesPlayed);
+  if (!game_.May(Request::ChooseLines)) return;
+  for (int j = 1; j <= 5; ++j) game_.controls.lineButtons[j].SetEnabled(j != index);
+  game_.state.linesPlayed = static_cast<std::int16_t>(kLineValues[index]);
+  lineMarkers_.Show(game_.state.linesPlayed);
 }
 
 void MainWindow::ShowLinesAndBet() {
   for (int j = 1; j <= 5; ++j) {
-    game.controls.lineButtons[j].SetEnabled(kLineValues[j] != game.state.linesPlayed);
-    game.controls.betButtons[j].SetPicture(
-        (kBetValues[j] == game.state.betPerLine ? betSelectedImages[j] : betImages[j])->Picture());
+    game_.controls.lineButtons[j].SetEnabled(kLineValues[j] != game_.state.linesPlayed);
+    game_.controls.betButtons[j].SetPicture(
+        (kBetValues[j] == game_.state.betPerLine ? betSelectedImages_[j] : betImages_[j])
+            ->Picture());
   }
-  lineMarkers.Show(game.state.linesPlayed);
+  lineMarkers_.Show(game_.state.linesPlayed);
 }
 
 void MainWindow::PlaySelectedBet() {
-  GameControls& c = game.controls;
+  GameControls& c = game_.controls;
   if (c.playFreeGamesButton.Visible()) {
     c.playFreeGamesButton.Click();
     return;
   }
   for (int i = 1; i <= 5; ++i)
-    if (kBetValues[i] == game.state.betPerLine) c.betButtons[i].Click();
+    if (kBetValues[i] == game_.state.betPerLine) c.betButtons[i].Click();
 }
 
 void MainWindow::DrawReelAtRest(int reel, std::int16_t rowOrder) {
-  RepaintReel(game.reels(reel), rowOrder, *game.controls.reelWindow.Surface());
+  RepaintReel(game_.reels(reel), rowOrder, *game_.controls.reelWindow.Surface());
 }
 
 void MainWindow::FrameHeldScatters() {
-  tindora::FrameHeldScatters(game.state, game.controls, game.reels);
+  tindora::FrameHeldScatters(game_.state, game_.controls, game_.reels);
 }
 
 void MainWindow::EraseWinLines() {
-  winPresentation.Stop();
-  winLines.EraseWinLines();
+  winPresentation_.Stop();
+  winLines_.EraseWinLines();
 }
 
 void MainWindow::SetLinePalette(LinePalette palette) {
-  winPresentation.Stop();
-  WriteLinePalette(services.settings, palette);
-  winLines.SetPalette(palette);
-  winLines.RedrawWinLines();
+  winPresentation_.Stop();
+  WriteLinePalette(services_.settings, palette);
+  winLines_.SetPalette(palette);
+  winLines_.RedrawWinLines();
 }
 
 void MainWindow::ShowPlayerMenu() {
-  winPresentation.Stop();
+  winPresentation_.Stop();
   // Credits are short. A menu already open stays as it is: a free game
   // refused again and again must not take the focus each time.
-  if (playerMenu && playerMenu->Visible()) return;
+  if (screens_.PlayerMenuOpen()) return;
   shortOfCredits_ = true;
-  if (showPlayerMenu) showPlayerMenu();
+  screens_.OpenPlayerMenu();
   shortOfCredits_ = false;
 }
 
 void MainWindow::MenuClick() {
-  if (game.May(Request::OpenMenu) && showPlayerMenu) showPlayerMenu();
+  if (game_.May(Request::OpenMenu)) screens_.OpenPlayerMenu();
 }
 
 void MainWindow::ScoreCardClick() {
-  if (game.May(Request::OpenScoreCard) && showScoreCard) showScoreCard();
+  if (game_.May(Request::OpenScoreCard)) screens_.OpenScoreCard();
 }
 
 bool MainWindow::HistoryClick() {
-  return showHistory && showHistory();
+  return screens_.OpenHistory();
 }
 
 void MainWindow::QuitClick() {
-  if (!game.May(Request::Quit)) return;
+  if (!game_.May(Request::Quit)) return;
   // Quit pays out the balance and the last win; while the records cannot be
   // saved it waits, as every payout does.
-  if (!game.account.EndSession()) {
-    game.ShowAccount();
+  if (!game_.account.EndSession()) {
+    game_.ShowAccount();
     return;
   }
-  game.ShowAccount();
+  game_.ShowAccount();
   CloseProgram(0);
 }
 
 void MainWindow::RestoreAccount() {
-  game.account.Load();
-  SetGameType(game.controls, game.PercentMode());
-  game.ShowAccount();
-  game.UpdateReturnPercent();
+  game_.account.Load();
+  SetGameType(game_.controls, game_.PercentMode());
+  game_.ShowAccount();
+  game_.UpdateReturnPercent();
 }
 
 bool MainWindow::CloseBoxClick() {
-  if (game.May(Request::EndProgram)) {
+  if (game_.May(Request::EndProgram)) {
     EndInOrder();
     return true;
   }
   // The reels turn or the game waits for its settlement: it is the last one.
-  game.state.endRequested = true;
-  game.state.autoPlayOn = false;
-  endWaitTimer.SetEnabled(true);
+  game_.state.endRequested = true;
+  game_.state.autoPlayOn = false;
+  endWaitTimer_.SetEnabled(true);
   return false;
 }
 
 void MainWindow::EndInOrder() {
-  if (services.program.Ending()) return;
+  if (services_.program.Ending()) return;
   // Every action was written before it was applied: the records hold what
   // the screen shows, even when the store refuses writes now.
-  if (!game.account.Retry() && game.account.Damaged().empty())
+  if (!game_.account.Retry() && game_.account.Damaged().empty())
     std::fprintf(stderr,
                  "tindora: ending in the fault hold; the records hold the last action "
                  "written (%s)\n",
-                 game.account.SaveError().c_str());
+                 game_.account.SaveError().c_str());
   CloseProgram(0);
 }
 
 void MainWindow::CloseProgram(int status) {
-  screenMode.SetScreenSize(screenMode.SavedScreenWidth(), screenMode.SavedScreenHeight());
-  game.state.pollRunning = false;
-  if (endProgram) {
-    endProgram(status);
-    return;
-  }
-  Unload();
-  services.program.EndProgram(status);
+  screenMode_.SetScreenSize(screenMode_.SavedScreenWidth(), screenMode_.SavedScreenHeight());
+  game_.state.pollRunning = false;
+  screens_.EndProgram(status);
 }
 
 }  // namespace tindora

@@ -1,32 +1,40 @@
 #pragma once
 // The main window: the game area with the reel window, the two button rows and
 // the counters, the buttons at the screen's right edge, and the start-up of
-// the game. It carries the game's effects that the engine asks for.
+// the game. It carries the game's effects that the engine asks for, and the
+// commands of the gamble and the player menu through their ports; it opens
+// the other screens through Screens.
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/main_loop.h"
 #include "display/win_lines.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
+#include "gamble/gamble_host.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/pay_line_markers.h"
+#include "ui/player_menu_port.h"
 #include "ui/screen_mode.h"
+#include "ui/screens.h"
 #include "ui/sound_control.h"
 #include "ui/win_presentation.h"
 
 namespace tindora {
 
-class MainWindow : public Window, public GameHost {
+class HeadlessGame;
+
+class MainWindow : public Window, public GameHost, public GambleHost, public PlayerMenuPort {
  public:
-  explicit MainWindow(Services& services);
+  // `screens` opens the other screens; it outlives the window.
+  MainWindow(Services& services, Screens& screens);
   ~MainWindow() override;
 
-  // The start-up (was FormLoad): game type, screen, reels, layout, markers, timers; then the
+  // The start-up: game type, screen, reels, layout, markers, timers; then the
   // window is shown and the poll tick runs. Runs once, on Load().
   void StartUp();
 
@@ -44,6 +52,12 @@ class MainWindow : public Window, public GameHost {
   // The keyboard's play: a click on the selected bet's button, or on the
   // free-games button while it covers the bet buttons.
   void PlaySelectedBet();
+  // The sound control's keys.
+  void Louder() { sound_.Louder(); }
+  void Softer() { sound_.Softer(); }
+  void SwitchMute() { sound_.SwitchMute(); }
+  // Any input of the player ends the show of the last win.
+  void StopWinShow() { winPresentation_.Stop(); }
 
   // The window's own close box: the program ends as by EndInOrder, once a
   // game whose reels turn is settled. True when it ends at once.
@@ -54,71 +68,91 @@ class MainWindow : public Window, public GameHost {
   // Every end but Quit (the window closed, a signal to end): nothing is paid
   // out; what is in play stays in the records for the next start.
   void EndInOrder();
+  // The games played are recorded in `log` from now on.
+  void KeepHistoryIn(RecordLog& log) { game_.history.Use(log); }
+
+  // What the game is, for the screens that only read it and for tests.
+  const Game& Model() const { return game_; }
+  const WinLines& Lines() const { return winLines_; }
+  const MainLoop& Loop() const { return mainLoop_; }
+  const PayLineMarkers& Markers() const { return lineMarkers_; }
+  const WinPresentation& WinShow() const { return winPresentation_; }
+  const SoundControl& Sound() const { return sound_; }
 
   // GameHost
   void DrawReelAtRest(int reel, std::int16_t rowOrder) override;
   void FrameHeldScatters() override;
   void EraseWinLines() override;
-  void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
-  void WinSettled(const PlayedGame& played) override { winPresentation.Start(played); }
+  void DrawWinLine(int line) override { winLines_.DrawWinLine(line); }
+  void WinSettled(const PlayedGame& played) override { winPresentation_.Start(played); }
   void ShowPlayerMenu() override;
 
-  // Hooks the assembly fills in.
-  std::function<void()> showPlayerMenu;
-  std::function<void()> showScoreCard;
-  std::function<bool()> showHistory;
-  // Shows a gamble the last run left open (at start-up).
-  std::function<void()> resumeGamble;
-  // The program's orderly end with its exit status (Quit, EndInOrder).
-  std::function<void(int status)> endProgram;
-  // The menu as the game finds it open or not when credits are short.
-  const Window* playerMenu = nullptr;
-  // The menu is being opened because a game was refused for want of
-  // credits (not by the player's own Menu click): it says so.
-  bool ShortOfCredits() const { return shortOfCredits_; }
+  // GambleHost
+  Account& GameAccount() override { return game_.account; }
+  void ShowAccount() override;
+  void CountUpWins(std::int64_t credits) override { game_.CountUpWins(credits); }
+  void GambleOpened() override { game_.GambleOpened(); }
+  void GambleClosed() override { game_.GambleClosed(); }
+  void ShowMainWindow() override { Show(false); }
+  void RefreshMainWindow() override { Refresh(); }
+  void BetSettled(const CardBet& bet, int card, std::int64_t amount) override;
 
-  Services& services;
-  ScreenMode screenMode;
-  Game game;
-  WinLines winLines;
-  MainLoop mainLoop;
-  PayLineMarkers lineMarkers;
-  WinPresentation winPresentation;
-  // The line colours chosen in the player menu, kept in the preferences;
-  // lines on the reels are drawn again in them.
-  void SetLinePalette(LinePalette palette);
-
-  // Controls of the main window besides the game's own.
-  PictureBox gameArea{"gameArea"};
-  Image signImage{"signImage"};
-  PictureBox menuButtonBox{"menuButtonBox"};
-  Button menuButton{"menuButton"};
-  Label betCaptionLabel{"betCaptionLabel"};
-  Label wonCaptionLabel{"wonCaptionLabel"};
-  Button scoreCardButton{"scoreCardButton"};
-  Button quitButton{"quitButton"};
-  SoundControl sound;
-  std::array<Image*, 21> markerImages{};      // 1..20
-  std::array<Image*, 21> markerOnImages{};    // 1..20, hidden
-  std::array<Image*, 21> markerOffImages{};   // 1..20, hidden
-  std::array<Image*, 6> betImages{};          // 1..5, hidden
-  std::array<Image*, 6> betSelectedImages{};  // 1..5, hidden
-
-  // Waits for the game in flight to settle when the window was closed.
-  Timer endWaitTimer;
+  // PlayerMenuPort
+  bool PercentMode() const override { return game_.PercentMode(); }
+  LinePalette LinePaletteInUse() const override { return winLines_.Palette(); }
+  bool ShortOfCredits() const override { return shortOfCredits_; }
+  void AddCredits(std::int64_t amount) override;
+  bool SwitchGameType(bool percent) override;
+  std::optional<std::int64_t> OfferTakeOut() override;
+  void TakeOut() override;
+  // The line colours, kept in the preferences; lines on the reels are drawn
+  // again in them.
+  void SetLinePalette(LinePalette palette) override;
+  bool OpenHistory() override { return HistoryClick(); }
+  bool OpenRules() override { return screens_.OpenRules(); }
 
  private:
-  bool shortOfCredits_ = false;
+  // The headless game scripts the model as tests and the simulator need.
+  friend class HeadlessGame;
+
   void GameInit();
   void Layout();
   void PlaceControls();
   std::vector<Place> Places();
   // The desktop size back, the loop stopped, every window closed.
   void CloseProgram(int status);
+  Image& NewImage(const char* name, int index);
 
+  Services& services_;
+  Screens& screens_;
+  ScreenMode screenMode_;
+  Game game_;
+  WinLines winLines_;
+  MainLoop mainLoop_;
+  PayLineMarkers lineMarkers_;
+  WinPresentation winPresentation_;
+
+  // Controls of the main window besides the game's own.
+  PictureBox gameArea_{"gameArea"};
+  Image signImage_{"signImage"};
+  PictureBox menuButtonBox_{"menuButtonBox"};
+  Button menuButton_{"menuButton"};
+  Label betCaptionLabel_{"betCaptionLabel"};
+  Label wonCaptionLabel_{"wonCaptionLabel"};
+  Button scoreCardButton_{"scoreCardButton"};
+  Button quitButton_{"quitButton"};
+  SoundControl sound_;
+  std::array<Image*, 21> markerImages_{};      // 1..20
+  std::array<Image*, 21> markerOnImages_{};    // 1..20, hidden
+  std::array<Image*, 21> markerOffImages_{};   // 1..20, hidden
+  std::array<Image*, 6> betImages_{};          // 1..5, hidden
+  std::array<Image*, 6> betSelectedImages_{};  // 1..5, hidden
+  // Waits for the game in flight to settle when the window was closed.
+  Timer endWaitTimer_;
+
+  bool shortOfCredits_ = false;
   bool startedUp_ = false;
   std::vector<std::unique_ptr<Image>> images_;
-  Image& NewImage(const char* name, int index);
 };
 
 }  // namespace tindora

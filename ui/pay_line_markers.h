@@ -35,6 +35,7 @@ class PayLineMarkers {
   // Lines 1..linesPlayed played, the rest not.
   void Show(std::int16_t linesPlayed);
   PayLineMarker& Marker(int line) { return markers[line]; }
+  const PayLineMarker& Marker(int line) const { return markers[line]; }
 
   std::array<PayLineMarker, 10> markers{};  // 1..9
 };

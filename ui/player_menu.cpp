@@ -1,29 +1,16 @@
 #include "ui/player_menu.h"
 
-#include <optional>
-
-#include "display/game_type.h"
 #include "platform/conversions.h"
-#include "ui/main_window.h"
 
 namespace tindora {
 
 namespace {
 
 constexpr Rgb kFace{192, 192, 192};
-// The balance and its sums are kept in 64 bits; halves of the range leave
-// room for a sum of two of them.
-constexpr std::int64_t kMin = INT64_MIN / 2;
-constexpr std::int64_t kMax = INT64_MAX / 2;
-
-std::optional<std::int64_t> WholeCaption(const Control& c) {
-  return StrictParseWhole(c.Caption(), kMin, kMax);
-}
-
 }  // namespace
 
-PlayerMenu::PlayerMenu(MainWindow& mainWindow)
-    : Window("PlayerMenu", "Player Menu", 252, kHeight), mainWindow_(mainWindow) {
+PlayerMenu::PlayerMenu(PlayerMenuPort& port, MessageService& messages)
+    : Window("PlayerMenu", "Player Menu", 252, kHeight), port_(port), messages_(messages) {
   backColour = kFace;
   PlaceControls();
   onLoad = [this] { ResetChoices(); };
@@ -77,10 +64,11 @@ void PlayerMenu::PlaceControls() {
   takeOutButton.onClick = [this] { TakeOutClick(); };
   exitButton.onClick = [this] { ExitClick(); };
   historyButton.onClick = [this] { HistoryClick(); };
+  rulesButton.onClick = [this] { RulesClick(); };
 }
 
 void PlayerMenu::Open() {
-  const bool refused = mainWindow_.ShortOfCredits();
+  const bool refused = port_.ShortOfCredits();
   reasonLabel.SetVisible(refused);
   Move(Left(), Top(), Width(), refused ? kHeightWithReason : kHeight);
   Show(false);
@@ -90,41 +78,33 @@ void PlayerMenu::Open() {
 // a menu made anew must not offer credits while the game counts percent.
 void PlayerMenu::ResetChoices() {
   increment = 1000;
-  amountLabel.SetCaption("1000");
+  SetAmount(1000);
   incrementOptions[1].SetValue(false);
   incrementOptions[2].SetValue(true);
-  const bool percent = mainWindow_.game.PercentMode();
-  gameTypeOptions[0].SetValue(!percent);
-  gameTypeOptions[1].SetValue(percent);
+  const bool percent = port_.PercentMode();
+  ShowGameType(percent);
   incrementFrame.SetEnabled(!percent);
   creditsFrame.SetEnabled(!percent);
-  const bool accessible = mainWindow_.winLines.Palette() == LinePalette::Accessible;
+  const bool accessible = port_.LinePaletteInUse() == LinePalette::Accessible;
   lineColourOptions[0].SetValue(!accessible);
   lineColourOptions[1].SetValue(accessible);
 }
 
-void PlayerMenu::GameTypeClick(int index) {
-  Game& game = mainWindow_.game;
-  GameState& state = game.state;
-  const bool percent = index == 1;
-  // Mid-game (a win still counting up included) the counters belong to the
-  // game in flight, and while the records cannot be saved nothing is paid
-  // out: the choice snaps back to the type in force. The switch zeroes the
-  // counters; credits still in the balance or an uncollected win leave as a
-  // take-out, so the meters stay whole.
-  if (!game.May(Request::SwitchGameType) || !game.account.SwitchType(percent)) {
-    gameTypeOptions[0].SetValue(!game.PercentMode());
-    gameTypeOptions[1].SetValue(game.PercentMode());
-    game.ShowAccount();
-    return;
-  }
+void PlayerMenu::ShowGameType(bool percent) {
   gameTypeOptions[0].SetValue(!percent);
   gameTypeOptions[1].SetValue(percent);
-  state.gameWin = 0;
+}
+
+void PlayerMenu::GameTypeClick(int index) {
+  const bool percent = index == 1;
+  // Refused, the choice snaps back to the type in force.
+  if (!port_.SwitchGameType(percent)) {
+    ShowGameType(port_.PercentMode());
+    return;
+  }
+  ShowGameType(percent);
   creditsFrame.SetEnabled(!percent);
   incrementFrame.SetEnabled(!percent);
-  SetGameType(game.controls, percent);
-  game.ShowAccount();
 }
 
 void PlayerMenu::IncrementClick(int index) {
@@ -136,56 +116,38 @@ void PlayerMenu::IncrementClick(int index) {
 void PlayerMenu::LineColoursClick(int index) {
   lineColourOptions[0].SetValue(index == 0);
   lineColourOptions[1].SetValue(index == 1);
-  mainWindow_.SetLinePalette(index == 1 ? LinePalette::Accessible : LinePalette::Standard);
+  port_.SetLinePalette(index == 1 ? LinePalette::Accessible : LinePalette::Standard);
+}
+
+void PlayerMenu::SetAmount(std::int64_t amount) {
+  amount_ = amount;
+  amountLabel.SetCaption(PlainForm(amount_));
 }
 
 void PlayerMenu::IncreaseClick() {
-  const auto amount = StrictParse(amountLabel.Caption());
-  if (!amount || *amount + increment > static_cast<double>(kMaxAmount)) return;
-  amountLabel.SetCaption(PlainForm(*amount + increment));
+  if (amount_ + increment > kMaxAmount) return;
+  SetAmount(amount_ + increment);
 }
 
 void PlayerMenu::DecreaseClick() {
-  const auto amount = StrictParse(amountLabel.Caption());
-  if (!amount || *amount < increment) return;
-  amountLabel.SetCaption(PlainForm(*amount - increment));
+  if (amount_ < increment) return;
+  SetAmount(amount_ - increment);
 }
 
 void PlayerMenu::AddCreditsClick() {
-  const auto amount = WholeCaption(amountLabel);
-  if (!amount) return;
-  Game& game = mainWindow_.game;
-  game.account.PutIn(*amount);
-  game.ShowAccount();
+  port_.AddCredits(amount_);
 }
 
 void PlayerMenu::TakeOutClick() {
-  Game& game = mainWindow_.game;
-  // While the gamble holds the last win, taking it out would book it twice;
-  // while the records cannot be saved nothing is paid out.
-  if (!game.May(Request::TakeOut)) return;
-  if (!game.account.Retry()) {
-    game.ShowAccount();
-    return;
-  }
-  std::int64_t total = 0;
-  if (__builtin_add_overflow(game.LastWin(), game.PlayedMeter(), &total)) total = INT64_MAX;
-  const std::string prompt = "taking out Credits to the amount of " + PlainForm(total);
+  const std::optional<std::int64_t> total = port_.OfferTakeOut();
+  if (!total) return;
+  const std::string prompt = "taking out Credits to the amount of " + PlainForm(*total);
+  // The answer may come after the menu is gone.
   std::weak_ptr<bool> alive = alive_;
-  mainWindow_.services.messages.ShowMessage(prompt, MessageButtons::YesNo, kProgramTitle,
-                                            [this, alive](MessageAnswer answer) {
-                                              if (answer != MessageAnswer::Yes || alive.expired())
-                                                return;
-                                              // The game went on while the question was open: the
-                                              // account pays out what it holds now, and nothing
-                                              // once the game counts percent or gambles the win.
-                                              Game& now = mainWindow_.game;
-                                              if (now.PercentMode() ||
-                                                  !now.May(Request::TakeOut))
-                                                return;
-                                              now.account.TakeOut();
-                                              now.ShowAccount();
-                                            });
+  messages_.ShowMessage(prompt, MessageButtons::YesNo, kProgramTitle,
+                        [this, alive](MessageAnswer answer) {
+                          if (answer == MessageAnswer::Yes && !alive.expired()) port_.TakeOut();
+                        });
 }
 
 void PlayerMenu::ExitClick() {
@@ -193,7 +155,11 @@ void PlayerMenu::ExitClick() {
 }
 
 void PlayerMenu::HistoryClick() {
-  if (mainWindow_.HistoryClick()) Hide();
+  if (port_.OpenHistory()) Hide();
+}
+
+void PlayerMenu::RulesClick() {
+  if (port_.OpenRules()) Hide();
 }
 
 void PlayerMenu::CloseBoxClick() {

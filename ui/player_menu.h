@@ -7,15 +7,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/messages.h"
 #include "platform/window.h"
+#include "ui/player_menu_port.h"
 
 namespace tindora {
 
-class MainWindow;
-
 class PlayerMenu : public Window {
  public:
-  explicit PlayerMenu(MainWindow& mainWindow);
+  // `port` carries out its commands; `messages` asks the take-out.
+  PlayerMenu(PlayerMenuPort& port, MessageService& messages);
   ~PlayerMenu() override;
 
   Frame gameTypeFrame{"gameTypeFrame"};
@@ -28,13 +29,13 @@ class PlayerMenu : public Window {
                                                OptionButton{"incrementOptions", 2}};
   Frame creditsFrame{"creditsFrame"};
   Button addCreditsButton{"addCreditsButton"};
-  Label amountLabel{"amountLabel"};  // the amount; changed only by the arrows
+  Label amountLabel{"amountLabel"};  // shows the amount
   PictureBox increaseArrow{"increaseArrow"};
   PictureBox decreaseArrow{"decreaseArrow"};
   Button takeOutButton{"takeOutButton"};
   Button exitButton{"exitButton"};
   Button historyButton{"historyButton"};  // in the free place left of Exit
-  // In the free place right of the increments; the assembly opens the rules.
+  // In the free place right of the increments.
   Button rulesButton{"rulesButton"};
   // The line colours: 0 "Standard", 1 "Accessible", in a row of their own
   // below History and Exit.
@@ -50,6 +51,10 @@ class PlayerMenu : public Window {
 
   // The step of the arrows: 1000 or 100.
   std::int32_t increment = 1000;
+  // The credits "Add Credits" puts in: 0 to kMaxAmount, changed by the
+  // arrows in steps of the increment.
+  std::int64_t Amount() const { return amount_; }
+  void SetAmount(std::int64_t amount);
 
   // Loads (first time or after the close box) and shows it modeless.
   void Open();
@@ -66,6 +71,8 @@ class PlayerMenu : public Window {
   void ExitClick();
   // The recalled games, in place of the menu.
   void HistoryClick();
+  // The rules, in place of the menu.
+  void RulesClick();
   // The window's own close box: the menu is discarded, and the next opening
   // makes it anew.
   void CloseBoxClick();
@@ -75,8 +82,12 @@ class PlayerMenu : public Window {
 
  private:
   void PlaceControls();
+  // The game type's options as `percent` says.
+  void ShowGameType(bool percent);
 
-  MainWindow& mainWindow_;
+  PlayerMenuPort& port_;
+  MessageService& messages_;
+  std::int64_t amount_ = 1000;
   // Answers of a take-out message may arrive after the menu is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,11 +1,11 @@
 #include "ui/quiet_game.h"
 
-#include "ui/main_window.h"
+#include "engine/game.h"
 
 namespace tindora {
 
-bool QuietForScreens(const MainWindow& mainWindow) {
-  return mainWindow.game.May(Request::OpenScreen);
+bool QuietForScreens(const Game& game) {
+  return game.May(Request::OpenScreen);
 }
 
 }  // namespace tindora

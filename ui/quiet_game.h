@@ -4,8 +4,8 @@
 // so nothing of the game can change underneath it.
 namespace tindora {
 
-class MainWindow;
+class Game;
 
-bool QuietForScreens(const MainWindow& mainWindow);
+bool QuietForScreens(const Game& game);
 
 }  // namespace tindora

@@ -24,8 +24,8 @@ constexpr int kRowsBelowLines = 17;
 
 }  // namespace
 
-RulesScreen::RulesScreen(MainWindow& mainWindow)
-    : Window("RulesScreen", "Rules and Help", 800, 600), mainWindow_(mainWindow) {
+RulesScreen::RulesScreen(const Game& game)
+    : Window("RulesScreen", "Rules and Help", 800, 600), game_(game) {
   backColour = kBackground;
   holdsInput = true;  // it lies over the whole main window: nothing behind it may act
   PlaceControls();
@@ -68,7 +68,7 @@ void RulesScreen::PlaceControls() {
 }
 
 bool RulesScreen::Open() {
-  if (!QuietForScreens(mainWindow_)) return false;
+  if (!QuietForScreens(game_)) return false;
   shown_ = 0;
   ShowPage();
   Show(true);

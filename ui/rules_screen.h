@@ -14,11 +14,12 @@
 
 namespace tindora {
 
-class MainWindow;
+class Game;
 
 class RulesScreen : public Window {
  public:
-  explicit RulesScreen(MainWindow& mainWindow);
+  // It asks `game` whether it may open.
+  explicit RulesScreen(const Game& game);
 
   // Shows the first page; only while the game is at rest, as the history.
   // True when shown.
@@ -50,7 +51,7 @@ class RulesScreen : public Window {
   void PlaceControls();
   void ShowPage();
 
-  MainWindow& mainWindow_;
+  const Game& game_;
   std::vector<std::unique_ptr<Label>> keyLabels_, textLabels_;
   std::size_t shown_ = 0;
 };

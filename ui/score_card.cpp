@@ -1,7 +1,6 @@
 #include "ui/score_card.h"
 
 #include "platform/conversions.h"
-#include "ui/main_window.h"
 
 namespace tindora {
 
@@ -52,7 +51,8 @@ void ScoreCard::ExitClick() {
   Unload();
 }
 
-ScoreCardOpener::ScoreCardOpener(MainWindow& mainWindow) : mainWindow_(mainWindow) {}
+ScoreCardOpener::ScoreCardOpener(Display& display, const Window& mainWindow)
+    : display_(display), mainWindow_(mainWindow) {}
 
 ScoreCardOpener::~ScoreCardOpener() {
   Close();
@@ -64,7 +64,7 @@ void ScoreCardOpener::Close() {
 
 void ScoreCardOpener::Open() {
   if (card_ && card_->Loaded()) return;  // modal: only one at a time
-  card_ = std::make_unique<ScoreCard>(mainWindow_.services.display);
+  card_ = std::make_unique<ScoreCard>(display_);
   card_->SetPresenter(mainWindow_.Presenter());
   card_->SetInputGate(mainWindow_.Gate());
   card_->Show(true);

@@ -9,8 +9,6 @@
 
 namespace tindora {
 
-class MainWindow;
-
 class ScoreCard : public Window {
  public:
   explicit ScoreCard(Display& display);
@@ -40,7 +38,7 @@ class ScoreCard : public Window {
 // through its presenter and behind its input gate.
 class ScoreCardOpener {
  public:
-  explicit ScoreCardOpener(MainWindow& mainWindow);
+  ScoreCardOpener(Display& display, const Window& mainWindow);
   ~ScoreCardOpener();
   ScoreCardOpener(const ScoreCardOpener&) = delete;
   ScoreCardOpener& operator=(const ScoreCardOpener&) = delete;
@@ -53,7 +51,8 @@ class ScoreCardOpener {
   ScoreCard* Card() const { return card_.get(); }
 
  private:
-  MainWindow& mainWindow_;
+  Display& display_;
+  const Window& mainWindow_;
   std::unique_ptr<ScoreCard> card_;
 };
 

@@ -67,7 +67,7 @@ class MenuDialogTest : public ::testing::Test {
 
 TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
   EXPECT_FALSE(dialog.isVisible());
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.windowTitle(), "Player Menu");
@@ -99,7 +99,7 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
 }
 
 TEST_F(MenuDialogTest, TheArrowsShowTheirPictures) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   for (const PictureBox* arrow : {&menu.increaseArrow, &menu.decreaseArrow}) {
     SCOPED_TRACE(arrow->Picture());
     const QImage shown =
@@ -115,7 +115,7 @@ TEST_F(MenuDialogTest, TheArrowsShowTheirPictures) {
 }
 
 TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   Click(menu.increaseArrow);
   EXPECT_EQ(Amount(), "2000");
   Click(menu.incrementOptions[1]);
@@ -126,7 +126,7 @@ TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
   Click(menu.decreaseArrow);
   EXPECT_EQ(Amount(), "1900");
   Click(menu.addCreditsButton);
-  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "1900");
+  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "1900");
   EXPECT_EQ(Meter("CredIn"), "1900");
   // Clicking the selected option again leaves it selected.
   Click(menu.incrementOptions[1]);
@@ -134,9 +134,9 @@ TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
 }
 
 TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   Click(menu.gameTypeOptions[1]);
-  EXPECT_TRUE(mainWindow.game.PercentMode());
+  EXPECT_TRUE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
   EXPECT_FALSE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
@@ -144,21 +144,21 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
   EXPECT_FALSE(Widget<QAbstractButton>(menu.increaseArrow)->isEnabled());
 
-  mainWindow.game.GambleOpened();  // the win under way on the gamble
+  mainWindow.GambleOpened();  // the win under way on the gamble
   Click(menu.gameTypeOptions[0]);
-  EXPECT_TRUE(mainWindow.game.PercentMode());
+  EXPECT_TRUE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
-  mainWindow.game.GambleClosed();
+  mainWindow.GambleClosed();
   Click(menu.gameTypeOptions[0]);
-  EXPECT_FALSE(mainWindow.game.PercentMode());
+  EXPECT_FALSE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
   EXPECT_TRUE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
 }
 
 TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   // What the last run left in play.
   store.WriteSettings(
       "Tindora",
@@ -173,7 +173,7 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   box->button(QMessageBox::No)->click();
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "-");
-  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "200");
+  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "200");
 
   Click(menu.takeOutButton);
   box = messages.OpenBox();
@@ -182,8 +182,8 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "250");
   EXPECT_EQ(Meter("CredWon"), "50");
-  EXPECT_EQ(mainWindow.game.controls.playedMeterLabel.Caption(), "0");
-  EXPECT_EQ(mainWindow.game.controls.wonValueLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.Model().controls.wonValueLabel.Caption(), "0");
 }
 
 // Over a scene shown at 1.8 and 2.7 times: the menu is still a window of
@@ -254,7 +254,7 @@ TEST_F(MenuDialogTest, HistoryButtonsAndMenuArrowsAreTheGamesPictures) {
     sceneWidget.setGeometry(40, 30, int(std::lround(800 * scale)), int(std::lround(600 * scale)));
     sceneWidget.show();
     MenuDialog scaled(menu, pictures, &sceneWidget);
-    mainWindow.menuButton.Click();
+    mainWindow.Find("menuButton")->Click();
     for (const PictureBox* arrow : {&menu.increaseArrow, &menu.decreaseArrow}) {
       SCOPED_TRACE(arrow->Picture());
       const QImage shown = scaled.WidgetFor(*arrow)->grab().toImage();
@@ -279,7 +279,7 @@ TEST_F(MenuDialogTest, HistoryButtonsAndMenuArrowsAreTheGamesPictures) {
 // The button with the keyboard has the yellow rim and a dark caption that
 // reads on the orange; no dotted box runs through "Take Out Credits".
 TEST_F(MenuDialogTest, TheFocusedButtonKeepsItsCaptionReadable) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   auto* takeOut = Widget<QPushButton>(menu.takeOutButton);
   dialog.activateWindow();
   takeOut->setFocus(Qt::TabFocusReason);
@@ -306,7 +306,7 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     MenuDialog scaled(menu, pictures, &scene);
     ASSERT_EQ(SceneScaleIn(scene), scale);
     const auto at = [scale](int v) { return int(std::lround(v * scale)); };
-    mainWindow.menuButton.Click();
+    mainWindow.Find("menuButton")->Click();
     ASSERT_TRUE(scaled.isVisible());
     EXPECT_TRUE(scaled.isWindow());
     EXPECT_EQ(scaled.windowTitle(), "Player Menu");
@@ -363,25 +363,25 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
 }
 
 TEST_F(MenuDialogTest, ExitKeepsTheStateTheCloseBoxDiscardsIt) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   Click(menu.increaseArrow);
   Click(menu.exitButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(menu.Loaded());
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Amount(), "2000");
 
   dialog.close();  // the window's close box
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(menu.Loaded());
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Amount(), "1000");
 }
 
 TEST_F(MenuDialogTest, KeysInTheDialogUseTheMenusKeysAndLeaveTheRestToTheDialog) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   auto press = [&](int qtKey) {
     QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &e);
@@ -401,7 +401,7 @@ TEST_F(MenuDialogTest, KeysInTheDialogUseTheMenusKeysAndLeaveTheRestToTheDialog)
 }
 
 TEST_F(MenuDialogTest, UpAndDownChangeTheAmountWhateverHasTheKeyboard) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   int expected = 1000;
   for (const Control* focus : std::initializer_list<const Control*>{
            &menu.gameTypeOptions[0], &menu.incrementOptions[2], &menu.addCreditsButton,
@@ -419,7 +419,7 @@ TEST_F(MenuDialogTest, UpAndDownChangeTheAmountWhateverHasTheKeyboard) {
 }
 
 TEST_F(MenuDialogTest, AGameRefusedForWantOfCreditsOpensTheMenuSayingWhy) {
-  mainWindow.game.controls.betButtons[1].Click();  // no credits in
+  mainWindow.Find("betButtons", 1)->Click();  // no credits in
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeightWithReason));
   auto* reason = Widget<QLabel>(menu.reasonLabel);
@@ -430,14 +430,14 @@ TEST_F(MenuDialogTest, AGameRefusedForWantOfCreditsOpensTheMenuSayingWhy) {
   EXPECT_LE(reason->sizeHint().width(), reason->width());  // the words fit their row
   // Opened by the player, the menu has no reason and its own size again.
   Click(menu.exitButton);
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeight));
   EXPECT_FALSE(reason->isVisible());
 }
 
 TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {
-  mainWindow.menuButton.Click();
-  ASSERT_TRUE(mainWindow.game.account.PutIn(200));
+  mainWindow.Find("menuButton")->Click();
+  mainWindow.AddCredits(200);
   Click(menu.takeOutButton);
   QMessageBox* box = messages.OpenBox();
   ASSERT_NE(box, nullptr);
@@ -462,7 +462,7 @@ namespace {
 // The Line Colours row below History and Exit: its frame and options drawn
 // there, the choice taken by a click on the real widget and kept.
 TEST_F(MenuDialogTest, TheLineColoursRowIsDrawnBelowTheButtonsAndChoosesThePalette) {
-  mainWindow.menuButton.Click();
+  mainWindow.Find("menuButton")->Click();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_EQ(Widget<QGroupBox>(menu.lineColoursFrame)->title(), "Line Colours");
   EXPECT_EQ(Widget<QRadioButton>(menu.lineColourOptions[0])->text(), "Standard");
@@ -484,7 +484,7 @@ TEST_F(MenuDialogTest, TheLineColoursRowIsDrawnBelowTheButtonsAndChoosesThePalet
   Click(menu.lineColourOptions[1]);
   EXPECT_TRUE(Widget<QRadioButton>(menu.lineColourOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.lineColourOptions[0])->isChecked());
-  EXPECT_EQ(mainWindow.winLines.Palette(), LinePalette::Accessible);
+  EXPECT_EQ(mainWindow.Lines().Palette(), LinePalette::Accessible);
   EXPECT_EQ(store.ReadSetting("Preferences", "lines", "Palette", ""), "Accessible");
 }
 

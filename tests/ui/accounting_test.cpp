@@ -77,12 +77,12 @@ class SessionTest : public GameFixture {
 TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   // The player puts in credits whenever the balance runs short, and starts
   // auto play again.
-  g.mainWindow.showPlayerMenu = [&] { PutIn(1000); };
   Controls().lineButtons[5].Click();  // 9 lines
   Controls().betButtons[2].Click();   // at 2
   int paidGames = 0;
   ASSERT_TRUE(g.RunUntil(
       [&] {
+        AnswerTheMenu();
         if (!State().autoPlayOn) Controls().autoPlayButton.Click();
         paidGames = static_cast<int>(M("CredPlayed") / 18);
         return paidGames >= 3000;

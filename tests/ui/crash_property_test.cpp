@@ -101,9 +101,9 @@ class CrashProperty {
     const GameControls& c = g_->game.controls;
     EXPECT_EQ(c.playedMeterLabel.Caption(), PlainForm(s.balance)) << Where();
     EXPECT_EQ(c.wonValueLabel.Caption(), PlainForm(s.lastWin)) << Where();
-    EXPECT_EQ(g_->gamble.screen.Visible(), s.gambleOpen) << Where();
+    EXPECT_EQ(g_->gamble.Visible(), s.gambleOpen) << Where();
     if (s.gambleOpen) {
-      EXPECT_EQ(g_->gamble.screen.amountLabel.Caption(), PlainForm(s.gambleAmount)) << Where();
+      EXPECT_EQ(g_->gamble.amountLabel.Caption(), PlainForm(s.gambleAmount)) << Where();
     }
   }
 
@@ -147,7 +147,7 @@ class CrashProperty {
     MainWindow& w = g_->mainWindow;
     PlayerMenu& menu = g_->menu;
     GameControls& c = g_->game.controls;
-    DoubleUpScreen& screen = g_->gamble.screen;
+    DoubleUpScreen& screen = g_->gamble;
     const int action = Pick(1000);
     if (action < 330) {
       g_->Run(1 + Pick(Chance(85) ? 250 : 2500));
@@ -166,16 +166,16 @@ class CrashProperty {
                            &screen.takeWinButton};
       choices[Pick(7)]->Click();
     } else if (action < 740) {
-      w.menuButton.Click();
+      g_->MainControl("menuButton").Click();
       if (Chance(50)) menu.increaseArrow.Click();
       menu.addCreditsButton.Click();
     } else if (action < 780) {
-      w.menuButton.Click();
+      g_->MainControl("menuButton").Click();
       g_->messages.Answer(Chance(70) ? MessageAnswer::Yes : MessageAnswer::No);
       menu.takeOutButton.Click();
     } else if (action < 820) {
       const bool percent = g_->game.PercentMode();
-      w.menuButton.Click();
+      g_->MainControl("menuButton").Click();
       menu.gameTypeOptions[Pick(2)].Click();
       switches += percent != g_->game.PercentMode();
     } else if (action < 850) {
@@ -186,7 +186,7 @@ class CrashProperty {
       }
     } else if (action < 870) {
       if (Chance(50)) c.playFreeGamesButton.Click();
-      if (Chance(50)) w.scoreCardButton.Click();
+      if (Chance(50)) g_->MainControl("scoreCardButton").Click();
     } else if (action < 874) {
       // The window closed, or a signal to end: the program ends in order,
       // once a game whose reels turn is settled; the player starts it again.
@@ -209,7 +209,7 @@ class CrashProperty {
     } else {
       // Quit, when the game lets it: everything in play is paid out.
       if (Chance(10)) {
-        w.quitButton.Click();
+        g_->MainControl("quitButton").Click();
         if (g_->program.ended) {
           const Account::Stored stored = Account::Peek(store_);
           const MeterBook& m = stored.meters;

@@ -13,7 +13,7 @@ class DoubleUpGameTest : public GameFixture {
  protected:
   explicit DoubleUpGameTest(HeadlessOptions options = {}) : GameFixture(options) {}
 
-  DoubleUpScreen& Screen() { return g.gamble.screen; }
+  DoubleUpScreen& Screen() { return g.gamble; }
   void Deal(int card) { g.Script().Script((card + 0.5) / 4); }
   // A paid game at 1 on one line that wins 2, settled with the double-up
   // offered.
@@ -80,9 +80,6 @@ TEST_F(DoubleUpGameTest, ALostGambleLeavesNothingToCollect) {
 }
 
 TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGameStarts) {
-  int menus = 0, scoreCards = 0;
-  g.mainWindow.showPlayerMenu = [&] { ++menus; };
-  g.mainWindow.showScoreCard = [&] { ++scoreCards; };
   PutIn(100);
   g.ScriptRest(1, kTwoNines);
   Controls().autoPlayButton.Click();
@@ -102,16 +99,16 @@ TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGa
     Controls().betButtons[i].Click();
     Controls().lineButtons[i].Click();
   }
-  g.mainWindow.menuButton.Click();
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("menuButton").Click();
+  g.MainControl("scoreCardButton").Click();
   Controls().autoPlayButton.Click();
-  g.mainWindow.quitButton.Click();
+  g.MainControl("quitButton").Click();
   g.Run(1000);
   EXPECT_EQ(State().betPerLine, 1);
   EXPECT_EQ(State().linesPlayed, 1);
   EXPECT_TRUE(State().autoPlayOn);
-  EXPECT_EQ(menus, 0);
-  EXPECT_EQ(scoreCards, 0);
+  EXPECT_FALSE(g.menu.Loaded());
+  EXPECT_EQ(g.scoreCard.Card(), nullptr);
   EXPECT_FALSE(g.program.ended);
   EXPECT_TRUE(g.mainWindow.Loaded());
   EXPECT_EQ(GamesPlayed(), games);
@@ -140,7 +137,6 @@ class DoubleUpSessionTest : public DoubleUpGameTest {
 };
 
 TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
-  g.mainWindow.showPlayerMenu = [&] { PutIn(200); };
   Controls().lineButtons[3].Click();  // 5 lines
   std::mt19937 player(11);
   Button* choices[] = {&Screen().spadeButton,   &Screen().clubButton, &Screen().heartButton,
@@ -150,6 +146,7 @@ TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
   while (doubleUps < 60) {
     ASSERT_TRUE(g.RunUntil(
         [&] {
+          AnswerTheMenu();  // the balance ran short
           if (!State().autoPlayOn) Controls().autoPlayButton.Click();
           return Controls().doubleUpButton.Visible();
         },
@@ -173,7 +170,7 @@ TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
   Controls().autoPlayButton.Click();
   ASSERT_FALSE(State().autoPlayOn);
   ASSERT_TRUE(g.RunUntilIdle());
-  g.mainWindow.quitButton.Click();
+  g.MainControl("quitButton").Click();
   EXPECT_TRUE(g.program.ended);
   EXPECT_EQ(M("CredIn") - M("CredOut") - M("CredPlayed") + M("CredWon"), 0);
   EXPECT_GT(M("CredWon"), 0);

@@ -149,12 +149,12 @@ TEST_F(FreeGamesTest, WithEveryReelHeldNoReelMovesAndTheSameScattersPayAgain) {
   PlayAt(1, 1, kScattersOnAll);
   ASSERT_TRUE(g.RunUntilIdle());
   ASSERT_EQ(State().bestScatterCount, 5);
-  const int before = g.mainWindow.mainLoop.Steps();
+  const int before = g.mainWindow.Loop().Steps();
   const std::size_t draws = g.Script().Pending();
   g.Script().ScriptWhole(1, 6);  // only the row order is drawn
   Controls().playFreeGamesButton.Click();
   ASSERT_TRUE(g.RunUntilIdle());
-  EXPECT_EQ(g.mainWindow.mainLoop.Steps() - before, 1);
+  EXPECT_EQ(g.mainWindow.Loop().Steps() - before, 1);
   EXPECT_EQ(g.Script().Pending(), draws);
   EXPECT_EQ(State().freeGamesLeft, 2);  // the count cannot rise: no renewal
   EXPECT_EQ(State().lineWins[1], 50);

@@ -92,6 +92,14 @@ class GameFixture : public ::testing::Test {
     Controls().betButtons[bet].Click();
   }
 
+  // The player answers a menu the game opened for a short balance: the
+  // credits it offers ("Add Credits"), then "Exit".
+  void AnswerTheMenu() {
+    if (!g.menu.Visible()) return;
+    g.menu.addCreditsButton.Click();
+    g.menu.exitButton.Click();
+  }
+
   int WinSounds() const {
     int n = 0;
     for (const auto& p : g.sound.played) n += p.fileName == "TQ-Win.wav";

@@ -25,12 +25,12 @@ TEST_F(GameFlowTest, StartUpLeavesTheGameIdleWithEveryCounterAtZero) {
     EXPECT_EQ(l->Caption(), "0") << l->Name();
   EXPECT_EQ(Controls().playedCaptionLabel.Caption(), "Credits");
   EXPECT_FALSE(Controls().scoredMeterLabel.Visible());
-  EXPECT_TRUE(g.mainWindow.mainLoop.pollTimer.Enabled());
+  EXPECT_TRUE(g.mainWindow.Loop().pollTimer.Enabled());
   EXPECT_FALSE((g.game.CurrentPhase() == Phase::Spinning));
-  EXPECT_EQ(g.mainWindow.mainLoop.animation.PeriodTicks(), 10000);
+  EXPECT_EQ(g.mainWindow.Loop().animation.PeriodTicks(), 10000);
   EXPECT_EQ(g.Script().Seeds(), 1);
-  EXPECT_TRUE(g.mainWindow.lineMarkers.Marker(1).Enabled());
-  EXPECT_FALSE(g.mainWindow.lineMarkers.Marker(2).Enabled());
+  EXPECT_TRUE(g.mainWindow.Markers().Marker(1).Enabled());
+  EXPECT_FALSE(g.mainWindow.Markers().Marker(2).Enabled());
 }
 
 TEST_F(GameFlowTest, PaidGameFromClickToSettlement) {
@@ -42,8 +42,8 @@ TEST_F(GameFlowTest, PaidGameFromClickToSettlement) {
   EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(Controls().betValueLabel.Caption(), "1");
 
-  const int before = g.mainWindow.mainLoop.Steps();
-  auto steps = [&] { return g.mainWindow.mainLoop.Steps() - before; };
+  const int before = g.mainWindow.Loop().Steps();
+  auto steps = [&] { return g.mainWindow.Loop().Steps() - before; };
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 72; }, 5000));
   EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
   EXPECT_GT(TheGame().reels(2).SymbolsToAnimate(), 0);
@@ -77,12 +77,12 @@ TEST_F(GameFlowTest, FiveReelsSoundOnceEach32StepsApart) {
   PlayAt(1, 1, kPlain);
   std::vector<int> at;
   std::size_t sounds = g.sound.played.size();
-  const int before = g.mainWindow.mainLoop.Steps();
+  const int before = g.mainWindow.Loop().Steps();
   g.RunUntil(
       [&] {
         if (g.sound.played.size() != sounds) {
           sounds = g.sound.played.size();
-          at.push_back(g.mainWindow.mainLoop.Steps() - before);
+          at.push_back(g.mainWindow.Loop().Steps() - before);
         }
         return ReadyForPlay(TheGame());
       },
@@ -106,17 +106,6 @@ TEST_F(GameFlowTest, CreditValueEqualToTheStakeIsRefilledFirst) {
   PlayAt(1, 1, kPlain);
   EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(TheGame().CreditValue(), 5000);
-}
-
-TEST_F(GameFlowTest, ShortBalanceOpensTheMenuAndStopsAutoPlay) {
-  int menus = 0;
-  g.mainWindow.showPlayerMenu = [&] { ++menus; };
-  Controls().autoPlayButton.Click();
-  EXPECT_EQ(menus, 1);
-  EXPECT_FALSE(State().autoPlayOn);
-  EXPECT_EQ(Controls().autoPlayButton.Picture(), "autoplay");
-  EXPECT_TRUE(ReadyForPlay(TheGame()));
-  EXPECT_EQ(GamesPlayed(), "0");
 }
 
 TEST_F(GameFlowTest, NoWinGivesNoSoundNoCountUpAndHidesTheWin) {

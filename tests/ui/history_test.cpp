@@ -25,9 +25,9 @@ class HistoryTest : public GameFixture {
     Settle();
     Controls().doubleUpButton.Click();
     g.Script().Script((kHearts + 0.5) / 4);
-    g.gamble.screen.redButton.Click();
-    ASSERT_TRUE(g.RunUntil([&] { return g.gamble.screen.takeWinButton.Visible(); }, 5000));
-    g.gamble.screen.takeWinButton.Click();
+    g.gamble.redButton.Click();
+    ASSERT_TRUE(g.RunUntil([&] { return g.gamble.takeWinButton.Visible(); }, 5000));
+    g.gamble.takeWinButton.Click();
     Settle();
   }
   const std::deque<PlayedGame>& Games() { return TheGame().history.Games(); }
@@ -107,7 +107,7 @@ TEST_F(HistoryTest, TheScreenShowsOneGameAtATimeNewestFirstAndChangesNothing) {
   // The main window takes no input meanwhile.
   Controls().betButtons[1].Click();
   Controls().autoPlayButton.Click();
-  g.mainWindow.menuButton.Click();
+  g.MainControl("menuButton").Click();
   g.Run(2000);
   EXPECT_TRUE(ReadyForPlay(TheGame()));
   EXPECT_FALSE(State().autoPlayOn);
@@ -162,23 +162,13 @@ TEST_F(HistoryTest, KeysOpenStepAndCloseItAndNoKeyReachesTheGameBehind) {
   EXPECT_FALSE(Screen().Visible());
 }
 
-TEST_F(HistoryTest, OpensOnlyWithTheGameAtRest) {
-  PutIn(1000);
-  PlayAt(1, 1, kTwoNines);
-  EXPECT_FALSE(g.mainWindow.HistoryClick());  // spinning
-  EXPECT_FALSE(Screen().Visible());
-  Settle();
-  EXPECT_TRUE(g.mainWindow.HistoryClick());
-  EXPECT_TRUE(Screen().Visible());
-}
-
 // The screen draws the reels exactly as the game left them after its spin,
 // with the same win line.
 TEST_F(HistoryTest, TheReelsAndTheWinLineAreThePixelsTheGameShowed) {
   PutIn(1000);
   PlayAt(1, 1, kTwoNines);
   Settle();
-  ASSERT_TRUE(g.mainWindow.winLines.Shown(1));
+  ASSERT_TRUE(g.mainWindow.Lines().Shown(1));
   const PixelCanvas shown = *Controls().reelWindow.Surface();
   PlayAt(1, 3, kPlain);
   Settle();

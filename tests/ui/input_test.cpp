@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& o, Holder h) {
 class InputTest : public GameFixture {
  protected:
   PlayerMenu& menu() { return g.menu; }
-  DoubleUpScreen& gamble() { return g.gamble.screen; }
+  DoubleUpScreen& gamble() { return g.gamble; }
   ScoreCard* card() { return g.scoreCard.Card(); }
   bool CardOpen() { return card() && card()->Visible(); }
 
@@ -57,11 +57,11 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
   void Open() {
     PutIn(100);
     WinTwo();
-    g.mainWindow.menuButton.Click();
+    g.MainControl("menuButton").Click();
     ASSERT_TRUE(menu().Visible());
     switch (GetParam()) {
       case Holder::ScoreCard:
-        g.mainWindow.scoreCardButton.Click();
+        g.MainControl("scoreCardButton").Click();
         break;
       case Holder::Gamble:
         Controls().doubleUpButton.Click();
@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HolderTest,
                                            Holder::Rules));
 
 TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen) {
-  g.mainWindow.menuButton.Click();
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("menuButton").Click();
+  g.MainControl("scoreCardButton").Click();
   ASSERT_TRUE(CardOpen());
   EXPECT_EQ(g.Press(Key::Escape), KeyOutcome::Taken);
   EXPECT_FALSE(CardOpen());
@@ -161,7 +161,7 @@ TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen
 }
 
 TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("scoreCardButton").Click();
   ASSERT_TRUE(CardOpen());
   const std::pair<Screen, Window*> screens[] = {
       {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
@@ -269,7 +269,7 @@ TEST_F(InputTest, SpaceStartsTheFreeGamesWhileTheirButtonCoversTheBets) {
 }
 
 TEST_F(InputTest, MenuKeysActAsItsButtons) {
-  g.mainWindow.menuButton.Click();
+  g.MainControl("menuButton").Click();
   const Window& m = menu();
   g.Press(Key::Up, m);
   EXPECT_EQ(menu().amountLabel.Caption(), "2000");
@@ -329,34 +329,6 @@ TEST_F(InputTest, ScoreCardKeysCloseIt) {
     EXPECT_FALSE(CardOpen());
     EXPECT_EQ(GamesPlayed(), "0");
   }
-}
-
-TEST_F(InputTest, AFreeGameRefusedForCreditsOpensTheMenuOnceAndLeavesItBe) {
-  PutIn(1);
-  PlayAt(1, 1, kScattersOn123);
-  ASSERT_TRUE(g.RunUntilIdle());
-  // The balance and the win leave before the free games start.
-  ASSERT_TRUE(TheGame().account.TakeOut());
-  TheGame().ShowAccount();
-  g.Press(Key::Space);
-  EXPECT_TRUE(menu().Visible());
-  EXPECT_EQ(g.menuPresenter.shows, 1);
-  g.Run(10000);  // a refusal every free-game tick
-  EXPECT_EQ(g.menuPresenter.shows, 1);
-  EXPECT_EQ(GamesPlayed(), " 1");
-
-  // Closed without credits, it opens once more at the next refusal.
-  menu().exitButton.Click();
-  g.Run(10000);
-  EXPECT_TRUE(menu().Visible());
-  EXPECT_EQ(g.menuPresenter.shows, 2);
-
-  // Credits in: the free games go on.
-  g.ScriptRest(1, kPlain);
-  menu().addCreditsButton.Click();
-  ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 2"; }, 5000));
-  EXPECT_EQ(State().freeGamesLeft, 2);
-  EXPECT_EQ(g.menuPresenter.shows, 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class LayoutTest : public GameFixture {};
 TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   GameControls& c = Controls();
   EXPECT_EQ(g.mainWindow.Caption(), "Tindora");
-  EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(At(g.MainControl("gameArea")), (Rect{0, 0, 800, 600}));
   EXPECT_EQ(At(c.reelWindow), (Rect{36, 108, 728, 384}));
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(At(c.lineButtons[i]), (Rect{160 + 100 * (i - 1), 495, 80, 50})) << i;
@@ -23,18 +23,18 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   EXPECT_EQ(At(c.playFreeGamesButton), (Rect{160, 495, 480, 102}));
   EXPECT_EQ(At(c.doubleUpButton), (Rect{35, 510, 100, 72}));
   EXPECT_EQ(At(c.autoPlayButton), (Rect{718, 0, 80, 33}));
-  EXPECT_EQ(At(g.mainWindow.scoreCardButton), (Rect{718, 542, 80, 28}));
-  EXPECT_EQ(At(g.mainWindow.quitButton), (Rect{718, 570, 80, 28}));
-  EXPECT_EQ(At(g.mainWindow.menuButton), (Rect{632, 48, 73, 19}));
+  EXPECT_EQ(At(g.MainControl("scoreCardButton")), (Rect{718, 542, 80, 28}));
+  EXPECT_EQ(At(g.MainControl("quitButton")), (Rect{718, 570, 80, 28}));
+  EXPECT_EQ(At(g.MainControl("menuButton")), (Rect{632, 48, 73, 19}));
   // Markers from the top: lines 2, 4, 6, 9, 1, 8, 7, 5, 3, 43 pixels apart.
   const int order[] = {2, 4, 6, 9, 1, 8, 7, 5, 3};
   for (int k = 0; k < 9; ++k) {
-    const Image* img = g.mainWindow.lineMarkers.Marker(order[k]).MarkerImage();
+    const Image* img = g.mainWindow.Markers().Marker(order[k]).MarkerImage();
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(At(*img), (Rect{0, 108 + 43 * k, 35, 42})) << order[k];
     EXPECT_TRUE(img->Visible());
   }
-  EXPECT_EQ(g.mainWindow.lineMarkers.Marker(1).MarkerImage(), g.mainWindow.markerImages[4]);
+  EXPECT_EQ(g.mainWindow.Markers().Marker(1).MarkerImage(), &g.MainControl("markerImages", 4));
 }
 
 TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreenEdges) {
@@ -43,11 +43,11 @@ TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreen
   ScriptedGame g(options);
   g.display = FakeDisplay({1024, 768}, false);  // a display that keeps its size
   g.Start();
-  EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{112, 84, 800, 600}));
+  EXPECT_EQ(At(g.MainControl("gameArea")), (Rect{112, 84, 800, 600}));
   EXPECT_EQ(At(g.game.controls.reelWindow), (Rect{148, 192, 728, 384}));
   EXPECT_EQ(At(g.game.controls.autoPlayButton), (Rect{942, 0, 80, 33}));
-  EXPECT_EQ(At(g.mainWindow.scoreCardButton), (Rect{942, 710, 80, 28}));
-  EXPECT_EQ(At(g.mainWindow.quitButton), (Rect{942, 738, 80, 28}));
+  EXPECT_EQ(At(g.MainControl("scoreCardButton")), (Rect{942, 710, 80, 28}));
+  EXPECT_EQ(At(g.MainControl("quitButton")), (Rect{942, 738, 80, 28}));
 }
 
 TEST_F(LayoutTest, ABetClickSelectsItsPictureAndPlays) {
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, ALineClickSelectsLinesAndMarkersButPlaysNothing) {
   EXPECT_EQ(State().linesPlayed, 7);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(Controls().lineButtons[i].Enabled(), i != 4) << i;
   for (int line = 1; line <= 9; ++line) {
-    const Image* img = g.mainWindow.lineMarkers.Marker(line).MarkerImage();
+    const Image* img = g.mainWindow.Markers().Marker(line).MarkerImage();
     EXPECT_EQ(img->Picture(), MarkerPicture(line, line <= 7)) << line;
   }
   EXPECT_EQ(GamesPlayed(), "0");
@@ -88,45 +88,11 @@ TEST_F(LayoutTest, DuringACountUpBetsWaitButLinesChange) {
   EXPECT_EQ(State().betPerLine, 1);
   Controls().lineButtons[2].Click();
   EXPECT_EQ(State().linesPlayed, 3);
-  EXPECT_TRUE(g.mainWindow.lineMarkers.Marker(3).Enabled());
-}
-
-TEST_F(LayoutTest, AShortBalanceKeepsTheNewBetSelectedAndOpensTheMenu) {
-  int menus = 0;
-  g.mainWindow.showPlayerMenu = [&] { ++menus; };
-  Controls().betButtons[5].Click();
-  EXPECT_EQ(menus, 1);
-  EXPECT_EQ(State().betPerLine, 20);
-  EXPECT_EQ(Controls().betButtons[5].Picture(), "bet-5-sel");
-}
-
-TEST_F(LayoutTest, MenuScorecardAndQuitWaitWhileAGameIsUnderWay) {
-  int menus = 0, cards = 0;
-  g.mainWindow.showPlayerMenu = [&] { ++menus; };
-  g.mainWindow.showScoreCard = [&] { ++cards; };
-  PutIn(100);
-  PlayAt(1, 1, kTwoNines);
-  g.mainWindow.menuButton.Click();
-  g.mainWindow.scoreCardButton.Click();
-  g.mainWindow.quitButton.Click();
-  EXPECT_EQ(menus + cards, 0);
-  EXPECT_FALSE(g.program.ended);
-
-  // Quit works once the game is settled, also during its count-up.
-  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 5000));
-  ASSERT_GT(State().countUpLeft, 0);
-  g.mainWindow.menuButton.Click();
-  g.mainWindow.scoreCardButton.Click();
-  EXPECT_EQ(menus, 1);
-  EXPECT_EQ(cards, 1);
-  g.mainWindow.quitButton.Click();
-  EXPECT_TRUE(g.program.ended);
-  EXPECT_FALSE(State().pollRunning);
-  EXPECT_EQ(g.display.ScreenSize(), g.display.DesktopSize());
+  EXPECT_TRUE(g.mainWindow.Markers().Marker(3).Enabled());
 }
 
 TEST_F(LayoutTest, AMarkerClickDoesNothing) {
-  g.mainWindow.lineMarkers.Marker(1).MarkerImage()->Click();
+  g.mainWindow.Markers().Marker(1).MarkerImage()->Click();
   EXPECT_EQ(State().linesPlayed, 1);
   EXPECT_TRUE(g.mainWindow.ClickAt(10, 280 + 20));
   EXPECT_EQ(State().linesPlayed, 1);

@@ -25,7 +25,7 @@ class MenuTest : protected TempStore, public GameFixture {
 
   // Opens the menu as the player does, with the Menu button.
   void OpenMenu() {
-    g.mainWindow.menuButton.Click();
+    g.MainControl("menuButton").Click();
     ASSERT_TRUE(menu.Visible());
   }
   std::int64_t M(const char* key) { return std::stoll(Meter(key)); }
@@ -136,47 +136,50 @@ TEST_F(MenuTest, TheDownArrowStopsAtZeroAndAddingZeroStillWritesCredIn) {
 TEST_F(MenuTest, ArrowsStepByTheIncrementWithinTheirRange) {
   struct Case {
     int inc;  // incrementOptions index: 1 "100", 2 "1000"
-    const char* from;
+    std::int64_t from;
     const char* clicks;  // '+' up, '-' down
     const char* to;
   };
   const Case cases[] = {
-      {1, "1000", "+++", "1300"},
-      {2, "1000", "+", "2000"},
-      {1, "1000", "-", "900"},
-      {1, "50", "-", "50"},  // below one step: unchanged
-      {2, "999", "-", "999"},
-      {2, "1000", "--", "0"},
-      {1, "1000.5", "+", "1100.5"},  // a fraction is kept
-      {2, "2147482647", "+", "2147483647"},
-      {2, "2147483647", "+", "2147483647"},  // the largest amount
-      {1, "2147483600", "+", "2147483600"},
-      {1, "2147483600", "-", "2147483500"},
+      {1, 1000, "+++", "1300"},
+      {2, 1000, "+", "2000"},
+      {1, 1000, "-", "900"},
+      {1, 50, "-", "50"},  // below one step: unchanged
+      {2, 999, "-", "999"},
+      {2, 1000, "--", "0"},
+      {2, 2147482647, "+", "2147483647"},
+      {2, 2147483647, "+", "2147483647"},  // the largest amount
+      {1, 2147483600, "+", "2147483600"},
+      {1, 2147483600, "-", "2147483500"},
   };
   OpenMenu();
   for (const Case& c : cases) {
     menu.incrementOptions[c.inc].Click();
-    menu.amountLabel.SetCaption(c.from);
+    menu.SetAmount(c.from);
     for (const char* k = c.clicks; *k; ++k)
       (*k == '+' ? menu.increaseArrow : menu.decreaseArrow).Click();
     EXPECT_EQ(Amount(), c.to) << c.from << " " << c.clicks << " by " << menu.increment;
+    EXPECT_EQ(Amount(), PlainForm(menu.Amount()));
   }
   EXPECT_EQ(menu.increment, 100);
   EXPECT_TRUE(menu.incrementOptions[1].Value());
   EXPECT_FALSE(menu.incrementOptions[2].Value());
 }
 
-TEST_F(MenuTest, AnAmountThatIsNoNumberAddsNothing) {
+// The caption only shows the amount: what is put in and where the arrows
+// step from is the amount itself.
+TEST_F(MenuTest, TheAmountIsKeptAsANumberAndItsCaptionOnlyShowsIt) {
   OpenMenu();
   LeftInPlay({.balance = 35});
-  for (const char* text : {"", "abc", "12x"}) {
+  for (const char* text : {"", "abc", "12x", "7"}) {
     menu.amountLabel.SetCaption(text);
     menu.addCreditsButton.Click();
-    menu.increaseArrow.Click();
-    EXPECT_EQ(Amount(), text);
   }
-  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "35");
-  EXPECT_EQ(Stored("CredIn"), "35");
+  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "4035");
+  EXPECT_EQ(Stored("CredIn"), "4035");
+  menu.amountLabel.SetCaption("7");
+  menu.increaseArrow.Click();
+  EXPECT_EQ(Amount(), "2000");
 }
 
 TEST_F(MenuTest, TheBalanceGoesPast32Bits) {
@@ -335,12 +338,9 @@ class SlowMessages : public MessageService {
 
 TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
   SlowMessages slow;
-  // The menu asks through the main window's services; swap in a slow box.
-  const Services& s = g.services;
-  Services services{s.loop, s.clock,   s.random,  s.settings, s.sound,
-                    slow,   s.program, s.display, s.pictures};
-  MainWindow mainWindow(services);
-  PlayerMenu late(mainWindow);
+  // A menu of the game's that asks through a slow box.
+  MainWindow& mainWindow = g.mainWindow;
+  PlayerMenu late(mainWindow, slow);
   late.Open();
   tindora::LeftInPlay(mainWindow, g.store, {.balance = 200});
   late.takeOutButton.Click();
@@ -358,7 +358,7 @@ TEST_F(MenuTest, ALateYesBooksTheAmountsThenStandingAndNothingInPercent) {
 
   // An answer that arrives after the menu is gone books nothing.
   tindora::LeftInPlay(mainWindow, g.store, {.balance = 70});
-  auto gone = std::make_unique<PlayerMenu>(mainWindow);
+  auto gone = std::make_unique<PlayerMenu>(mainWindow, slow);
   gone->Open();
   gone->takeOutButton.Click();
   gone.reset();
@@ -406,25 +406,6 @@ TEST_F(MenuTest, AMenuMadeAnewShowsTheGameTypeInForce) {
   EXPECT_TRUE(menu.creditsFrame.Enabled());
 }
 
-TEST_F(MenuTest, AShortBalanceOpensTheMenu) {
-  Controls().betButtons[1].Click();
-  EXPECT_TRUE(menu.Visible());
-  EXPECT_FALSE(menu.Modal());
-  menu.addCreditsButton.Click();
-  Controls().betButtons[1].Click();
-  EXPECT_FALSE(ReadyForPlay(TheGame()));
-  EXPECT_EQ(Controls().playedMeterLabel.Caption(), "999");
-}
-
-TEST_F(MenuTest, TheMenuButtonWaitsWhileAGameIsUnderWay) {
-  PutIn(100);
-  PlayAt(1, 1, kTwoNines);
-  g.mainWindow.menuButton.Click();
-  EXPECT_FALSE(menu.Loaded());
-  ASSERT_TRUE(g.RunUntilIdle());
-  OpenMenu();
-}
-
 TEST_F(MenuTest, QuittingBooksBalanceAndLastWinWithoutAsking) {
   OpenMenu();
   menu.addCreditsButton.Click();
@@ -462,7 +443,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
     } else if (action < 8) {
       c.betButtons[1 + pick(5)].Click();
     } else if (!menu.Visible()) {
-      g.mainWindow.menuButton.Click();
+      g.MainControl("menuButton").Click();
     } else if (action < 11) {
       menu.addCreditsButton.Click();
     } else if (action < 13) {

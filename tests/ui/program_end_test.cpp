@@ -31,7 +31,7 @@ class ProgramEndTest : public GameFixture, public ::testing::WithParamInterface<
   void EndNow(End end) {
     switch (end) {
       case End::QuitButton:
-        g.mainWindow.quitButton.Click();
+        g.MainControl("quitButton").Click();
         break;
       case End::QuitKey:
         g.Press(Key::Q);
@@ -58,8 +58,8 @@ TEST_P(ProgramEndTest, QuitPaysOutOtherEndsKeepWhatIsInPlayAndEveryEndClosesEver
   PlayAt(1, 1, kTwoNines);  // wins 2
   ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
   ASSERT_TRUE(g.RunUntilIdle());
-  g.mainWindow.menuButton.Click();  // the menu open beside the game
-  DoubleUpScreen& gamble = g.gamble.screen;
+  g.MainControl("menuButton").Click();  // the menu open beside the game
+  DoubleUpScreen& gamble = g.gamble;
   if (c.when != When::AtRest) {
     Controls().doubleUpButton.Click();
     ASSERT_TRUE(gamble.Visible());
@@ -116,7 +116,7 @@ TEST_F(ProgramEndTest, QuitWaitsWhileTheGambleHoldsTheInput) {
   ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
   ASSERT_TRUE(g.RunUntilIdle());
   Controls().doubleUpButton.Click();
-  g.mainWindow.quitButton.Click();
+  g.MainControl("quitButton").Click();
   g.Press(Key::Q);
   EXPECT_FALSE(g.program.ended);
   EXPECT_TRUE(g.mainWindow.Loaded());

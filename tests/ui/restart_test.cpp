@@ -36,10 +36,10 @@ struct Machine {
 
   Game& game() { return g->game; }
   GameControls& controls() { return g->game.controls; }
-  DoubleUpScreen& screen() { return g->gamble.screen; }
+  DoubleUpScreen& screen() { return g->gamble; }
 
   void PutIn() {
-    g->mainWindow.menuButton.Click();
+    g->MainControl("menuButton").Click();
     g->menu.addCreditsButton.Click();
     g->menu.exitButton.Click();
   }
@@ -232,7 +232,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       m.g->Run(200);
       EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
       EXPECT_FALSE(m.game().state.autoPlayOn);
-      m.g->mainWindow.menuButton.Click();
+      m.g->MainControl("menuButton").Click();
       m.g->menu.addCreditsButton.Click();
       m.g->menu.takeOutButton.Click();
       m.g->menu.exitButton.Click();
@@ -282,7 +282,7 @@ TEST(Restart, CreditsInAndOutTheStoreRefusesAreNotShownAndSurviveAKill) {
     m.store.FailWith(reason);
     m.PutIn();  // refused: still 1000
     EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "1000");
-    m.g->mainWindow.menuButton.Click();
+    m.g->MainControl("menuButton").Click();
     m.g->messages.Answer(MessageAnswer::Yes);
     m.g->menu.takeOutButton.Click();
     m.g->menu.exitButton.Click();
@@ -315,7 +315,7 @@ TEST(Restart, MetersAndTheGameCounterStopAtThe64BitLimitWithAWarning) {
   EXPECT_EQ(m.controls().playedMeterLabel.Caption(), "0");
   EXPECT_EQ(m.Stored().meters.credIn, 9223372036854775000);
   // 800 still fit.
-  m.g->mainWindow.menuButton.Click();
+  m.g->MainControl("menuButton").Click();
   m.g->menu.incrementOptions[1].Click();
   m.g->menu.decreaseArrow.Click();
   m.g->menu.decreaseArrow.Click();
@@ -337,7 +337,7 @@ TEST(Restart, TheGameTypeWaitsForAWinStillCountingUp) {
   ASSERT_TRUE(m.g->RunUntil([&] { return m.controls().countUpWinsTimer.Enabled(); }, 10000));
   m.g->Run(250);
   PlayerMenu& menu = m.g->menu;
-  m.g->mainWindow.menuButton.Click();
+  m.g->MainControl("menuButton").Click();
   ASSERT_TRUE(menu.Visible());
   menu.gameTypeOptions[1].Click();
   EXPECT_FALSE(m.game().PercentMode());

@@ -57,7 +57,7 @@ Outcome Session(std::optional<Phase> crash) {
     if (crash == phase) m.Restart();
   };
   const auto idle = [&] { return (m.g->game.CurrentPhase() == tindora::Phase::Idle); };
-  m.g->mainWindow.menuButton.Click();
+  m.g->MainControl("menuButton").Click();
   m.g->menu.addCreditsButton.Click();
   m.g->menu.exitButton.Click();
 
@@ -74,13 +74,11 @@ Outcome Session(std::optional<Phase> crash) {
 
   m.controls().doubleUpButton.Click();
   m.g->Script().Script((kHearts + 0.5) / 4);
-  m.g->gamble.screen.redButton.Click();
+  m.g->gamble.redButton.Click();
   m.g->Run(100);
   at(Phase::CardWait);
-  m.Until([&] {
-    return m.g->gamble.screen.takeWinButton.Visible() && m.g->gamble.screen.redButton.Enabled();
-  });
-  m.g->gamble.screen.takeWinButton.Click();
+  m.Until([&] { return m.g->gamble.takeWinButton.Visible() && m.g->gamble.redButton.Enabled(); });
+  m.g->gamble.takeWinButton.Click();
   m.Until(idle);
 
   m.g->ScriptRest(1, kScattersOn123);
@@ -119,7 +117,7 @@ Outcome Session(std::optional<Phase> crash) {
 // reel): kept aside, its stake handed back, the game voided in the history.
 TEST(ResumeTest, AnUnreadableJournalIsKeptAsideAndItsStakeHandedBack) {
   Machine m;
-  m.g->mainWindow.menuButton.Click();
+  m.g->MainControl("menuButton").Click();
   m.g->menu.addCreditsButton.Click();
   m.g->menu.exitButton.Click();
   m.g->ScriptRest(1, kPlain);
@@ -170,7 +168,7 @@ TEST(ResumeTest, TheFinishedGameShowsTheReelsItsSpinWouldHaveLeft) {
   std::optional<PixelCanvas> shown[2];
   for (bool kill : {false, true}) {
     Machine m(true);
-    m.g->mainWindow.menuButton.Click();
+    m.g->MainControl("menuButton").Click();
     m.g->menu.addCreditsButton.Click();
     m.g->menu.exitButton.Click();
     m.g->ScriptRest(1, kTwoNines);
@@ -178,7 +176,7 @@ TEST(ResumeTest, TheFinishedGameShowsTheReelsItsSpinWouldHaveLeft) {
     m.g->Run(300);
     if (kill) m.Restart();
     m.Until([&] { return (m.g->game.CurrentPhase() == tindora::Phase::Idle); });
-    EXPECT_TRUE(m.g->mainWindow.winLines.Shown(1));
+    EXPECT_TRUE(m.g->mainWindow.Lines().Shown(1));
     shown[kill] = *m.controls().reelWindow.Surface();
   }
   ASSERT_EQ(shown[0]->Width(), shown[1]->Width());

@@ -69,30 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, RulesOpening,
     ::testing::Values(Opening{"MenuButton",
                               [](HeadlessGame& g) {
-                                g.mainWindow.menuButton.Click();
+                                g.MainControl("menuButton").Click();
                                 ASSERT_TRUE(g.menu.Visible());
                                 g.menu.rulesButton.Click();
                               }},
                       Opening{"MenuButtonAtItsPlace",
                               [](HeadlessGame& g) {
-                                g.mainWindow.menuButton.Click();
+                                g.MainControl("menuButton").Click();
                                 g.menu.ClickAt(6 + 186 + 23, 44 + 11 + 11);
                               }},
                       Opening{"KeyI", [](HeadlessGame& g) { g.Press(Key::I); }},
                       Opening{"KeyQuestionMark", [](HeadlessGame& g) { g.Press(Key::Question); }},
                       Opening{"MenuKeyR",
                               [](HeadlessGame& g) {
-                                g.mainWindow.menuButton.Click();
+                                g.MainControl("menuButton").Click();
                                 g.Press(Key::R, g.menu);
                               }},
                       Opening{"MenuKeyQuestionMark",
                               [](HeadlessGame& g) {
-                                g.mainWindow.menuButton.Click();
+                                g.MainControl("menuButton").Click();
                                 g.Press(Key::Question, g.menu);
                               }},
                       Opening{"PercentMenuButton",
                               [](HeadlessGame& g) {
-                                g.mainWindow.menuButton.Click();
+                                g.MainControl("menuButton").Click();
                                 g.menu.gameTypeOptions[1].Click();
                                 ASSERT_FALSE(g.menu.incrementFrame.Enabled());
                                 g.menu.rulesButton.Click();
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RulesTest, IsRefusedWhileAGameIsInFlightAndOpensOnceItRests) {
   PutIn(100);
-  g.mainWindow.menuButton.Click();
+  g.MainControl("menuButton").Click();
   PlayAt(1, 1, kTwoNines);
   ASSERT_FALSE(ReadyForPlay(TheGame()));
   g.Press(Key::I);

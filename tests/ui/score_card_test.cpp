@@ -76,7 +76,7 @@ class ScoreCardTest : public GameFixture {
 };
 
 TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("scoreCardButton").Click();
   ScoreCard* card = screen.Card();
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->Visible());
@@ -91,24 +91,13 @@ TEST_F(ScoreCardTest, TheScorecardButtonOpensAFreshModalCardAndExitDiscardsIt) {
 
   // The next opening starts from the design again: the picture shows even
   // though the last card was left with it hidden.
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("scoreCardButton").Click();
   card = screen.Card();
   card->onDeactivate();
   card->ExitClick();
-  g.mainWindow.scoreCardButton.Click();
+  g.MainControl("scoreCardButton").Click();
   ASSERT_TRUE(screen.Card()->Loaded());
   EXPECT_TRUE(screen.Card()->payTablePicture.Visible());
-}
-
-TEST_F(ScoreCardTest, TheScorecardButtonWaitsWhileAGameIsUnderWay) {
-  PutIn(100);
-  PlayAt(1, 1, kTwoNines);
-  g.mainWindow.scoreCardButton.Click();
-  EXPECT_EQ(screen.Card(), nullptr);
-  ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 10000));
-  g.mainWindow.scoreCardButton.Click();
-  ASSERT_NE(screen.Card(), nullptr);
-  EXPECT_TRUE(screen.Card()->Visible());
 }
 
 }  // namespace

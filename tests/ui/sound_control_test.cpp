@@ -22,7 +22,7 @@ void ExpectClearOfOthers(const Window& window, const Control& button) {
 }
 
 TEST_F(SoundControlTest, AClickStepsTheLevelWhichIsHeardAndKept) {
-  Button& button = g.mainWindow.sound.button;
+  const Button& button = g.mainWindow.Sound().button;
   EXPECT_TRUE(button.Visible());
   EXPECT_EQ(button.WindowRect(), (Rect{718, 512, 80, 28}));
   EXPECT_EQ(button.Picture(), SoundPicture(3));
@@ -40,15 +40,15 @@ TEST_F(SoundControlTest, AClickStepsTheLevelWhichIsHeardAndKept) {
               step.level.muted ? "1" : "0");
   }
   // The keys' finer steps show on the same button.
-  g.mainWindow.sound.Softer();
-  g.mainWindow.sound.Softer();
-  g.mainWindow.sound.Softer();
-  g.mainWindow.sound.Softer();
+  g.mainWindow.Softer();
+  g.mainWindow.Softer();
+  g.mainWindow.Softer();
+  g.mainWindow.Softer();
   EXPECT_EQ(g.sound.Level(), (SoundLevel{60, false}));
   EXPECT_EQ(button.Picture(), SoundPicture(2));
-  g.mainWindow.sound.SwitchMute();
+  g.mainWindow.SwitchMute();
   EXPECT_EQ(button.Picture(), SoundPicture(0));
-  g.mainWindow.sound.Louder();
+  g.mainWindow.Louder();
   EXPECT_EQ(g.sound.Level(), (SoundLevel{70, false}));
   EXPECT_EQ(button.Picture(), SoundPicture(3));
 }
@@ -58,21 +58,21 @@ TEST_F(SoundControlTest, WorksDuringASpinAndTouchesNoGame) {
   PlayAt(1, 1, kPlain);
   ASSERT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   const std::string games = GamesPlayed();
-  g.mainWindow.sound.button.Click();
+  g.MainControl("soundButton").Click();
   EXPECT_EQ(g.sound.Level(), (SoundLevel{60, false}));
   EXPECT_EQ(GamesPlayed(), games);
   EXPECT_EQ(Meter("CredPlayed"), "1");
 }
 
 TEST_F(SoundControlTest, StandsClearOfEveryOtherControl) {
-  ExpectClearOfOthers(g.mainWindow, g.mainWindow.sound.button);
+  ExpectClearOfOthers(g.mainWindow, g.mainWindow.Sound().button);
   HeadlessOptions options;
   options.screen = {1024, 768};
   ScriptedGame large(options);
   large.display = FakeDisplay({1024, 768}, false);
   large.Start();
-  EXPECT_EQ(large.mainWindow.sound.button.WindowRect(), (Rect{942, 680, 80, 28}));
-  ExpectClearOfOthers(large.mainWindow, large.mainWindow.sound.button);
+  EXPECT_EQ(large.mainWindow.Sound().button.WindowRect(), (Rect{942, 680, 80, 28}));
+  ExpectClearOfOthers(large.mainWindow, large.mainWindow.Sound().button);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr std::array<int, 6> kThreeLines{0, 1, 4, 4, 5, 5};
 
 class WinPresentationTest : public GameFixture {
  protected:
-  WinPresentation& Show() { return g.mainWindow.winPresentation; }
+  const WinPresentation& Show() { return g.mainWindow.WinShow(); }
   const PixelCanvas& Reels() { return *Controls().reelWindow.Surface(); }
   // A pixel on the frame of a symbol's tile (its left edge, half way down).
   Rgb FrameAt(int reel, int row) {
@@ -71,7 +71,7 @@ TEST_F(WinPresentationTest, FramesTheWinThenShowsEachLineAloneWithItsWin) {
     EXPECT_TRUE(Show().lineWinLabel.Visible());
     EXPECT_EQ(Show().lineWinLabel.foreColour, LineColour(s.line));
     for (int line = 1; line <= 9; ++line)
-      EXPECT_EQ(g.mainWindow.winLines.Shown(line), line == s.line) << s.caption << " " << line;
+      EXPECT_EQ(g.mainWindow.Lines().Shown(line), line == s.line) << s.caption << " " << line;
     EXPECT_EQ(FrameAt(s.reel, s.row), LineColour(s.line)) << s.caption;
     for (const Step& other : steps) {
       if (other.line == s.line) continue;
@@ -105,10 +105,10 @@ TEST_F(WinPresentationTest, InputEndsItOnTheSettledPictureAndTheAccountStays) {
   const Case cases[] = {
       {"a key", [&] { g.Press(Key::J); }},
       {"a click beside the controls", [&] { g.mainWindow.ClickAt(400, 300); }},
-      {"the menu", [&] { g.mainWindow.menuButton.Click(); }},
+      {"the menu", [&] { g.MainControl("menuButton").Click(); }},
   };
   for (const Case& c : cases) {
-    Show().Start(TheGame().history.Games().back());
+    g.mainWindow.WinSettled(TheGame().history.Games().back());
     g.Run(WinPresentation::kStepMs * 2);
     ASSERT_EQ(Show().Step(), 1) << c.what;
     c.input();
@@ -135,7 +135,7 @@ TEST_F(WinPresentationTest, TheNextGameEndsIt) {
   g.RunUntilIdle();
   g.Run(WinPresentation::kStepMs * 3);
   EXPECT_EQ(Show().Step(), -1);  // no win, nothing shown
-  for (int line = 1; line <= 9; ++line) EXPECT_FALSE(g.mainWindow.winLines.Shown(line));
+  for (int line = 1; line <= 9; ++line) EXPECT_FALSE(g.mainWindow.Lines().Shown(line));
 }
 
 TEST_F(WinPresentationTest, TheLineColoursChosenInTheMenuAreKeptForTheNextStart) {
@@ -146,10 +146,10 @@ TEST_F(WinPresentationTest, TheLineColoursChosenInTheMenuAreKeptForTheNextStart)
     ScriptedGame game(o);
     game.Start();
     game.Run(50);
-    game.mainWindow.menuButton.Click();
+    game.MainControl("menuButton").Click();
     const bool accessible = run == 1;
     EXPECT_EQ(game.menu.lineColourOptions[1].Value(), accessible) << run;
-    EXPECT_EQ(game.mainWindow.winLines.Palette() == LinePalette::Accessible, accessible);
+    EXPECT_EQ(game.mainWindow.Lines().Palette() == LinePalette::Accessible, accessible);
     if (run == 0) game.Press(Key::L, game.menu);
   }
   EXPECT_EQ(temp.ini.ReadSetting("Preferences", "lines", "Palette", ""), "Accessible");

@@ -21,6 +21,24 @@ int ButtonIndex(const int (&values)[6], int value) {
   return 1;
 }
 
+// The player of an auto-played session at the menu: whenever the game opens
+// it, the player adds the credits it offers ("Add Credits") and closes it.
+class ToppingUpPlayer : public PassingScreens {
+ public:
+  explicit ToppingUpPlayer(std::int64_t& topUps) : topUps_(topUps) {}
+  PlayerMenu* menu = nullptr;
+
+  void OpenPlayerMenu() override {
+    PassingScreens::OpenPlayerMenu();
+    menu->addCreditsButton.Click();
+    menu->exitButton.Click();
+    ++topUps_;
+  }
+
+ private:
+  std::int64_t& topUps_;
+};
+
 }  // namespace
 
 AutoplayResult RunAutoplay(const AutoplayOptions& o) {
@@ -78,7 +96,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   options.seed = o.seed;
   options.store = &store;
   options.drawReels = false;
+  ToppingUpPlayer player(r.topUps);
+  options.screens = &player;
   HeadlessGame g(options);
+  player.menu = &g.menu;
   if (o.warn) g.game.account.warn = o.warn;
   // Nobody listens: remembering every sound would grow with the session.
   g.sound.keep = 0;
@@ -87,16 +108,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   Game& game = g.game;
   GameState& state = game.state;
   GameControls& controls = game.controls;
-
-  // Whenever the game finds the balance short it opens the player menu; the
-  // player adds the credits it offers ("Add Credits") and closes it.
   PlayerMenu& menu = g.menu;
-  g.mainWindow.showPlayerMenu = [&] {
-    menu.Open();
-    menu.addCreditsButton.Click();
-    menu.exitButton.Click();
-    ++r.topUps;
-  };
 
   static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
   static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
