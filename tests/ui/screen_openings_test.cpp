@@ -13,8 +13,8 @@ namespace {
 // window opens it: its button, or the menu's command.
 struct Opening {
   const char* name;
-  std::function<void(HeadlessGame&)> ask;
-  std::function<bool(HeadlessGame&)> opened;
+  std::function<void(ScriptedGame&)> ask;
+  std::function<bool(ScriptedGame&)> opened;
   bool whileCountingUp;  // opens while the win still counts up
 };
 
@@ -22,28 +22,28 @@ void PrintTo(const Opening& o, std::ostream* os) {
   *os << o.name;
 }
 
-bool ScoreCardShown(HeadlessGame& g) {
+bool ScoreCardShown(ScriptedGame& g) {
   return g.scoreCard.Card() && g.scoreCard.Card()->Visible();
 }
 
 // Quit ends the program at once: the loop stopped and the desktop's size
 // back.
-bool ProgramEnded(HeadlessGame& g) {
+bool ProgramEnded(ScriptedGame& g) {
   return g.program.ended && !g.game.state.pollRunning &&
          g.display.ScreenSize() == g.display.DesktopSize();
 }
 
 const Opening kOpenings[] = {
-    {"MenuButton", [](HeadlessGame& g) { g.MainControl("menuButton").Click(); },
-     [](HeadlessGame& g) { return g.menu.Visible(); }, true},
-    {"ScorecardButton", [](HeadlessGame& g) { g.MainControl("scoreCardButton").Click(); },
+    {"MenuButton", [](ScriptedGame& g) { g.MainControl("menuButton").Click(); },
+     [](ScriptedGame& g) { return g.menu.Visible(); }, true},
+    {"ScorecardButton", [](ScriptedGame& g) { g.MainControl("scoreCardButton").Click(); },
      ScoreCardShown, true},
-    {"QuitButton", [](HeadlessGame& g) { g.MainControl("quitButton").Click(); }, ProgramEnded,
+    {"QuitButton", [](ScriptedGame& g) { g.MainControl("quitButton").Click(); }, ProgramEnded,
      true},
-    {"MenusHistory", [](HeadlessGame& g) { g.mainWindow.OpenHistory(); },
-     [](HeadlessGame& g) { return g.history.Visible(); }, false},
-    {"MenusRules", [](HeadlessGame& g) { g.mainWindow.OpenRules(); },
-     [](HeadlessGame& g) { return g.rules.Visible(); }, false},
+    {"MenusHistory", [](ScriptedGame& g) { g.mainWindow.OpenHistory(); },
+     [](ScriptedGame& g) { return g.history.Visible(); }, false},
+    {"MenusRules", [](ScriptedGame& g) { g.mainWindow.OpenRules(); },
+     [](ScriptedGame& g) { return g.rules.Visible(); }, false},
 };
 
 class ScreenWhileAGameIsUnderWay : public GameFixture,
@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Openings, ScreenWhileAGameIsUnderWay, ::testing::Values
 // A game asked for with too few credits, each way the player can ask.
 struct ShortAsk {
   const char* name;
-  std::function<void(HeadlessGame&)> setUp;
-  std::function<void(HeadlessGame&)> ask;
+  std::function<void(ScriptedGame&)> setUp;
+  std::function<void(ScriptedGame&)> ask;
   // What the refusal leaves besides the menu.
-  std::function<void(HeadlessGame&)> leaves;
+  std::function<void(ScriptedGame&)> leaves;
 };
 
 void PrintTo(const ShortAsk& c, std::ostream* os) {
@@ -88,21 +88,21 @@ void PrintTo(const ShortAsk& c, std::ostream* os) {
 const ShortAsk kShortAsks[] = {
     {"BetOne",
      {},
-     [](HeadlessGame& g) { g.game.controls.betButtons[1].Click(); },
-     [](HeadlessGame& g) { EXPECT_EQ(g.game.state.betPerLine, 1); }},
+     [](ScriptedGame& g) { g.game.controls.betButtons[1].Click(); },
+     [](ScriptedGame& g) { EXPECT_EQ(g.game.state.betPerLine, 1); }},
     // The bet chosen stays chosen.
     {"BetTwenty",
      {},
-     [](HeadlessGame& g) { g.game.controls.betButtons[5].Click(); },
-     [](HeadlessGame& g) {
+     [](ScriptedGame& g) { g.game.controls.betButtons[5].Click(); },
+     [](ScriptedGame& g) {
        EXPECT_EQ(g.game.state.betPerLine, 20);
        EXPECT_EQ(g.game.controls.betButtons[5].Picture(), "bet-5-sel");
      }},
     // Auto play stops.
     {"AutoPlay",
      {},
-     [](HeadlessGame& g) { g.game.controls.autoPlayButton.Click(); },
-     [](HeadlessGame& g) {
+     [](ScriptedGame& g) { g.game.controls.autoPlayButton.Click(); },
+     [](ScriptedGame& g) {
        EXPECT_FALSE(g.game.state.autoPlayOn);
        EXPECT_EQ(g.game.controls.autoPlayButton.Picture(), "autoplay");
        EXPECT_TRUE(ReadyForPlay(g.game));
@@ -110,7 +110,7 @@ const ShortAsk kShortAsks[] = {
     // A free game of a series won with the last credit, the balance and the
     // win taken out before it starts: refused again at every free-game tick.
     {"FreeGame",
-     [](HeadlessGame& g) {
+     [](ScriptedGame& g) {
        ASSERT_TRUE(g.game.account.PutIn(1));
        g.game.ShowAccount();
        g.ScriptRest(1, kScattersOn123);
@@ -119,8 +119,8 @@ const ShortAsk kShortAsks[] = {
        ASSERT_TRUE(g.game.account.TakeOut());
        g.game.ShowAccount();
      },
-     [](HeadlessGame& g) { g.Press(Key::Space); },
-     [](HeadlessGame& g) { EXPECT_EQ(g.game.state.freeGamesLeft, 3); }},
+     [](ScriptedGame& g) { g.Press(Key::Space); },
+     [](ScriptedGame& g) { EXPECT_EQ(g.game.state.freeGamesLeft, 3); }},
 };
 
 class ShortBalance : public GameFixture, public ::testing::WithParamInterface<ShortAsk> {};
