@@ -72,15 +72,10 @@ void MainLoop::StartAnimation() {
 }
 
 void MainLoop::AutoPlayClick() {
-  GameState& s = game_.state;
-  GameControls& c = game_.controls;
-  if (s.autoPlayOn) {
-    s.autoPlayOn = false;
-    c.autoPlayButton.SetPicture(c.autoPlayImage.Picture());
+  if (game_.state.autoPlayOn) {
+    game_.StopAutoPlay();
   } else {
-    s.autoPlayOn = true;
-    c.autoPlayButton.SetPicture(c.autoPlayStopImage.Picture());
-    game_.PlayGame();
+    game_.StartAutoPlay({});
   }
 }
 

@@ -13,7 +13,8 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
       scoreCard(mainWindow),
       gamble(mainWindow),
       history(mainWindow),
-      rules(mainWindow) {
+      rules(mainWindow),
+      autoPlayChoice(mainWindow.game, services.settings) {
   for (Window* w :
        std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history, &rules})
     w->SetInputGate(&gate);
@@ -33,6 +34,17 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
   mainWindow.resumeGamble = [this] { gamble.screen.Resume(); };
   mainWindow.endProgram = [this](int status) { End(status); };
   gate.onPlayerInput = [this] { mainWindow.winPresentation.Stop(); };
+  // Auto play starts through the player's choice of its limits; while it
+  // runs the same button stops it.
+  autoPlayChoice.SetInputGate(&gate);
+  autoPlayChoice.SetPresenter(presenter);
+  mainWindow.game.controls.autoPlayButton.onClick = [this] {
+    if (mainWindow.game.state.autoPlayOn) {
+      mainWindow.game.StopAutoPlay();
+    } else {
+      autoPlayChoice.Open();
+    }
+  };
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -54,6 +66,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::History;
   } else if (&window == &rules) {
     screen = Screen::Rules;
+  } else if (&window == &autoPlayChoice) {
+    screen = Screen::AutoPlayChoice;
   } else {
     return false;
   }
@@ -132,6 +146,7 @@ void GameAssembly::End(std::optional<int> status) {
   scoreCard.Close();
   history.Unload();
   rules.Unload();
+  autoPlayChoice.Unload();
   gamble.screen.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);

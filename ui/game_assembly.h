@@ -8,6 +8,7 @@
 #include "platform/input_gate.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "ui/auto_play_choice.h"
 #include "ui/double_up_wiring.h"
 #include "ui/history_screen.h"
 #include "ui/key_map.h"
@@ -64,6 +65,7 @@ class GameAssembly {
   DoubleUpWiring gamble;
   HistoryScreen history;
   RulesScreen rules;
+  AutoPlayChoice autoPlayChoice;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

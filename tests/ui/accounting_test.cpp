@@ -83,7 +83,7 @@ TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   int paidGames = 0;
   ASSERT_TRUE(g.RunUntil(
       [&] {
-        if (!State().autoPlayOn) Controls().autoPlayButton.Click();
+        if (!State().autoPlayOn) StartAutoPlay(g);
         paidGames = static_cast<int>(M("CredPlayed") / 18);
         return paidGames >= 3000;
       },

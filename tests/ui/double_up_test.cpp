@@ -85,7 +85,7 @@ TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGa
   g.mainWindow.showScoreCard = [&] { ++scoreCards; };
   PutIn(100);
   g.ScriptRest(1, kTwoNines);
-  Controls().autoPlayButton.Click();
+  StartAutoPlay(g);
   ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
   Controls().doubleUpButton.Click();
 
@@ -150,7 +150,7 @@ TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
   while (doubleUps < 60) {
     ASSERT_TRUE(g.RunUntil(
         [&] {
-          if (!State().autoPlayOn) Controls().autoPlayButton.Click();
+          if (!State().autoPlayOn) StartAutoPlay(g);
           return Controls().doubleUpButton.Visible();
         },
         1e7));

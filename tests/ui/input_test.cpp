@@ -166,7 +166,8 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   const std::pair<Screen, Window*> screens[] = {
       {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
       {Screen::ScoreCard, card()},         {Screen::History, &g.history},
-      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules}};
+      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules},
+      {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {
       // Labels and pictures take no input; a marker's click does nothing.
@@ -231,7 +232,9 @@ TEST_F(InputTest, MainWindowKeysActAsTheirButtons) {
   EXPECT_FALSE(gamble().Visible());
   ASSERT_TRUE(g.RunUntilIdle());
 
-  g.Press(Key::A);
+  g.Press(Key::A);  // the choice of limits, then Start
+  EXPECT_TRUE(g.assembly.autoPlayChoice.Visible());
+  g.Press(Key::Enter);
   EXPECT_TRUE(State().autoPlayOn);
   g.Press(Key::A);
   EXPECT_FALSE(State().autoPlayOn);
