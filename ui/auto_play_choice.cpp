@@ -13,7 +13,6 @@ namespace {
 constexpr Rgb kBackground{128, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kPink{255, 128, 255};
-constexpr Rgb kOrange{255, 170, 40};
 constexpr int kWidth = 400;
 constexpr int kHeight = 280;
 constexpr int kRowsTop = 58;
@@ -117,15 +116,16 @@ void AutoPlayChoice::PlaceControls() {
 
   label(keysLabel, 9.5, kPink, {10, 196, kWidth - 20, 20}, Align::Centre);
   keysLabel.SetCaption("G games, L loss, W win; Enter starts, Escape cancels");
-  auto button = [this](Button& b, const char* caption, int left) {
+  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
     b.SetCaption(caption);
-    b.backColour = kOrange;
-    b.font = {11, true};
-    b.Move(left, 230, 110, 32);
+    b.SetPicture(picture);
+    b.backColour = kBackground;
+    b.font = {10, true};
+    b.Move(left, 232, 110, 28);
     Add(b);
   };
-  button(startButton, "Start", 76);
-  button(cancelButton, "Cancel", 214);
+  button(startButton, "Start", "autoplay-start", 76);
+  button(cancelButton, "Cancel", "autoplay-cancel", 214);
   startButton.onClick = [this] { StartClick(); };
   cancelButton.onClick = [this] { CancelClick(); };
 }

@@ -10,7 +10,7 @@
 namespace tindora {
 namespace {
 
-enum class Holder { ScoreCard, Gamble, Question, Rules };
+enum class Holder { ScoreCard, Gamble, Question, Rules, AutoPlayChoice };
 
 std::ostream& operator<<(std::ostream& o, Holder h) {
   const char* names[] = {"score card", "gamble", "question", "rules"};
@@ -73,6 +73,9 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
       case Holder::Rules:
         g.Press(Key::Question);
         break;
+      case Holder::AutoPlayChoice:
+        g.Press(Key::A);
+        break;
     }
     ASSERT_TRUE(IsOpen());
   }
@@ -86,6 +89,8 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
         return g.messages.QuestionOpen();
       case Holder::Rules:
         return g.rules.Visible();
+      case Holder::AutoPlayChoice:
+        return g.assembly.autoPlayChoice.Visible();
     }
     return false;
   }
@@ -94,6 +99,7 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
     if (GetParam() == Holder::ScoreCard) return FindKey(Screen::ScoreCard, key);
     if (GetParam() == Holder::Gamble) return FindKey(Screen::Gamble, key);
     if (GetParam() == Holder::Rules) return FindKey(Screen::Rules, key);
+    if (GetParam() == Holder::AutoPlayChoice) return FindKey(Screen::AutoPlayChoice, key);
     return false;
   }
 };
@@ -141,7 +147,7 @@ TEST_P(HolderTest, EveryKeyAndClickBehindTheScreenOnTopIsIgnoredAndEscapeClosesI
 
 INSTANTIATE_TEST_SUITE_P(Screens, HolderTest,
                          ::testing::Values(Holder::ScoreCard, Holder::Gamble, Holder::Question,
-                                           Holder::Rules));
+                                           Holder::Rules, Holder::AutoPlayChoice));
 
 TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen) {
   g.mainWindow.menuButton.Click();
