@@ -115,7 +115,7 @@ void AutoPlayChoice::PlaceControls() {
   }
 
   label(keysLabel, 9.5, kPink, {10, 196, kWidth - 20, 20}, Align::Centre);
-  keysLabel.SetCaption("G games, L loss, W win; Enter starts, Escape cancels");
+  keysLabel.SetCaption("Keys G, L, W; Enter starts, Escape cancels");
   auto button = [this](Button& b, const char* caption, const char* picture, int left) {
     b.SetCaption(caption);
     b.SetPicture(picture);
@@ -126,6 +126,18 @@ void AutoPlayChoice::PlaceControls() {
   };
   button(startButton, "Start", "autoplay-start", 76);
   button(cancelButton, "Cancel", "autoplay-cancel", 214);
+
+  constexpr int kRim = 3;
+  const Rect rims[] = {{0, 0, kWidth, kRim},
+                       {0, kHeight - kRim, kWidth, kRim},
+                       {0, 0, kRim, kHeight},
+                       {kWidth - kRim, 0, kRim, kHeight}};
+  for (std::size_t i = 0; i < rimLabels.size(); ++i) {
+    rimLabels[i].transparent = false;
+    rimLabels[i].backColour = kYellow;
+    rimLabels[i].Move(rims[i].x, rims[i].y, rims[i].w, rims[i].h);
+    Add(rimLabels[i]);
+  }
   startButton.onClick = [this] { StartClick(); };
   cancelButton.onClick = [this] { CancelClick(); };
 }

@@ -5,6 +5,7 @@
 // preferences ([autoplay] Games, LossLimit, WinLimit; 0 is until stopped or
 // off); Cancel leaves everything as it was. It lies over the middle of the
 // game and holds the input while it shows.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -54,6 +55,9 @@ class AutoPlayChoice : public Window {
   Label keysLabel{"keysLabel"};
   Button startButton{"startButton"};
   Button cancelButton{"cancelButton"};
+  // A yellow rim, so the window stands apart where it lies over the game's red.
+  std::array<Label, 4> rimLabels{Label{"rimLabels", 0}, Label{"rimLabels", 1},
+                                 Label{"rimLabels", 2}, Label{"rimLabels", 3}};
 
  private:
   void PlaceControls();

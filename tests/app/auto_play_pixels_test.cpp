@@ -72,11 +72,14 @@ TEST_P(AutoPlayPixels, TheChoiceShowsItsValuesArrowsAndButtonsOverTheGame) {
   g.Press(Key::L);  // loss limit 50
   ASSERT_TRUE(choice.Visible());
   const QImage image = Render({&g.mainWindow, &choice});
-  // Its own maroon in its corners, the game around it.
+  // A yellow rim round its own maroon, over the reels.
   const QRect whole = SceneScale{GetParam(), QPoint(0, 0)}.Map(
       QRect(choice.Left(), choice.Top(), choice.Width(), choice.Height()));
-  EXPECT_TRUE(Near(image.pixel(whole.topLeft() + QPoint(2, 2)), kBack, 0));
-  EXPECT_TRUE(Near(image.pixel(whole.bottomRight() - QPoint(2, 2)), kBack, 0));
+  const QPoint in(int(8 * GetParam()), int(8 * GetParam()));
+  for (const QPoint corner : {whole.topLeft(), whole.bottomRight()}) {
+    EXPECT_TRUE(Near(image.pixel(corner), kYellow, 0));
+    EXPECT_TRUE(Near(image.pixel(corner == whole.topLeft() ? corner + in : corner - in), kBack, 0));
+  }
   // Each value in yellow, each arrow and button as a picture or a face.
   for (const Label* value : {&choice.gamesValueLabel, &choice.lossValueLabel,
                              &choice.winValueLabel, &choice.titleLabel}) {

@@ -39,7 +39,7 @@ click_scene 564 278  # the loss limit: 50
 click_scene 564 278  # 100
 for _ in 1 2 3; do click_scene 564 322; done  # the single-win limit: 50, 100, 250
 sleep 0.5
-[ -z "$(value GameNumber)" ] || fail "a game started before Start: $(value GameNumber)"
+[ "$(value GameNumber)" = 0 ] || fail "a game started before Start: GameNumber $(value GameNumber)"
 if [ -n "$shots" ]; then
   screenshot "$work/choice.png"
   cp "$work/choice.png" "$shots/auto-play-choice-1920x1080.png"

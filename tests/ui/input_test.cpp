@@ -13,7 +13,7 @@ namespace {
 enum class Holder { ScoreCard, Gamble, Question, Rules, AutoPlayChoice };
 
 std::ostream& operator<<(std::ostream& o, Holder h) {
-  const char* names[] = {"score card", "gamble", "question", "rules"};
+  const char* names[] = {"score card", "gamble", "question", "rules", "auto-play choice"};
   return o << names[static_cast<int>(h)];
 }
 
