@@ -43,8 +43,7 @@ std::int64_t& ValueOf(AutoPlayLimits& limits, AutoPlayChoice::Row row) {
 std::int64_t Offered(SettingsStore& store, const char* key, AutoPlayChoice::Row row) {
   const std::span<const std::int64_t> choices = ChoicesOf(row);
   const std::optional<int> stored = ReadPreference(store, kAutoPlaySection, key, 0, 1'000'000);
-  if (stored && std::find(choices.begin(), choices.end(), *stored) != choices.end())
-    return *stored;
+  if (stored && std::find(choices.begin(), choices.end(), *stored) != choices.end()) return *stored;
   return choices.front();
 }
 

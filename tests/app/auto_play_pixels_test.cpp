@@ -49,8 +49,7 @@ class AutoPlayPixels : public ::testing::TestWithParam<double> {
   // A control's place on the image: its window's place plus its own.
   QRect OnImage(const Window& w, const Control& c) {
     const Rect r = c.WindowRect();
-    return SceneScale{GetParam(), QPoint(0, 0)}.Map(
-        QRect(w.Left() + r.x, w.Top() + r.y, r.w, r.h));
+    return SceneScale{GetParam(), QPoint(0, 0)}.Map(QRect(w.Left() + r.x, w.Top() + r.y, r.w, r.h));
   }
   int Count(const QImage& image, QRect place, const std::function<bool(QRgb)>& is) {
     int n = 0;
@@ -81,8 +80,8 @@ TEST_P(AutoPlayPixels, TheChoiceShowsItsValuesArrowsAndButtonsOverTheGame) {
     EXPECT_TRUE(Near(image.pixel(corner == whole.topLeft() ? corner + in : corner - in), kBack, 0));
   }
   // Each value in yellow, each arrow and button as a picture or a face.
-  for (const Label* value : {&choice.gamesValueLabel, &choice.lossValueLabel,
-                             &choice.winValueLabel, &choice.titleLabel}) {
+  for (const Label* value : {&choice.gamesValueLabel, &choice.lossValueLabel, &choice.winValueLabel,
+                             &choice.titleLabel}) {
     const QRect at = OnImage(choice, *value);
     EXPECT_GT(Count(image, at, [](QRgb p) { return Near(p, kYellow, 40); }), Area(at) / 40)
         << value->Caption();

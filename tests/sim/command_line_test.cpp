@@ -243,13 +243,14 @@ TEST(CommandLineTest, AutoPlayTellsWhichLimitStoppedIt) {
   const Case cases[] = {
       {{}, nullptr},
       {{"--max-loss", "100"}, "  limits: loss 100, single win 0 (0 is off)\n  stopped by loss\n"},
-      {{"--stop-win", "30"}, "  limits: loss 0, single win 30 (0 is off)\n  stopped by single_win\n"},
+      {{"--stop-win", "30"},
+       "  limits: loss 0, single win 30 (0 is off)\n  stopped by single_win\n"},
       {{"--max-loss", "900000", "--stop-win", "900000"},
        "  limits: loss 900000, single win 900000 (0 is off)\n  stopped by games\n"},
   };
   for (const Case& c : cases) {
     const std::filesystem::path dir = NewFolder("tindora-sim-limits");
-    std::vector<std::string> args = {"autoplay", "--games", "300", "--lines", "9", "--bet",
+    std::vector<std::string> args = {"autoplay", "--games", "300", "--lines", "9",         "--bet",
                                      "2",        "--seed",  "11",  "--store", dir.string()};
     args.insert(args.end(), c.limits.begin(), c.limits.end());
     const ToolRun r = Tool(args);

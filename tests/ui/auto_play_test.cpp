@@ -33,8 +33,9 @@ class AutoPlayTest : public GameFixture {
     for (std::size_t i = 0; i < games.size(); ++i) {
       ASSERT_TRUE(g.RunUntil(
           [&] {
-            return !State().autoPlayOn || (GameNumber() == first + static_cast<std::int64_t>(i) + 1 &&
-                                           TheGame().CurrentPhase() != Phase::Spinning);
+            return !State().autoPlayOn ||
+                   (GameNumber() == first + static_cast<std::int64_t>(i) + 1 &&
+                    TheGame().CurrentPhase() != Phase::Spinning);
           },
           60000));
       if (!State().autoPlayOn) break;
@@ -93,17 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"Games", {3, 0, 0}, {kL, kL, kL, kL}, 3, 3, AutoPlayStop::Games},
         LimitCase{"LossOfStakes", {0, 4, 0}, {kL, kL, kL, kL, kL}, 4, 4, AutoPlayStop::Loss},
         // 1, 0 after the win of 2, then 1, 2, 3, 4.
-        LimitCase{"LossLessWins", {0, 4, 0}, {kL, kW, kL, kL, kL, kL, kL}, 6, 6, AutoPlayStop::Loss},
+        LimitCase{
+            "LossLessWins", {0, 4, 0}, {kL, kW, kL, kL, kL, kL, kL}, 6, 6, AutoPlayStop::Loss},
         LimitCase{"SingleWin", {0, 0, 2}, {kL, kL, kW, kL}, 3, 3, AutoPlayStop::SingleWin},
         // The win of 2 alone stays below 4: the count stops the run.
         LimitCase{"SingleWinNotReached", {3, 0, 4}, {kW, kL, kL, kL}, 3, 3, AutoPlayStop::Games},
         // Doubled to 4 on red: the game's win is what the double-up gave.
-        LimitCase{"SingleWinByDoubleUp", {0, 0, 4}, {kL, kWDoubled, kL}, 2, 2, AutoPlayStop::SingleWin},
+        LimitCase{
+            "SingleWinByDoubleUp", {0, 0, 4}, {kL, kWDoubled, kL}, 2, 2, AutoPlayStop::SingleWin},
         // The scatters pay 5 and each of the three free games 5 again: only
         // with its free games does the paid game win 20.
-        LimitCase{"SingleWinOfAFreeGameSeries", {0, 0, 20}, {kS, kL, kL, kL, kL}, 1, 4,
+        LimitCase{"SingleWinOfAFreeGameSeries",
+                  {0, 0, 20},
+                  {kS, kL, kL, kL, kL},
+                  1,
+                  4,
                   AutoPlayStop::SingleWin},
-        LimitCase{"SeriesBelowTheSingleWin", {2, 0, 25}, {kS, kL, kL, kL, kL, kL}, 2, 5,
+        LimitCase{"SeriesBelowTheSingleWin",
+                  {2, 0, 25},
+                  {kS, kL, kL, kL, kL, kL},
+                  2,
+                  5,
                   AutoPlayStop::Games},
         // Both at once: the single win is named.
         LimitCase{"SingleWinBeforeGames", {2, 0, 2}, {kL, kW, kL}, 2, 2, AutoPlayStop::SingleWin}),

@@ -170,9 +170,12 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   g.mainWindow.scoreCardButton.Click();
   ASSERT_TRUE(CardOpen());
   const std::pair<Screen, Window*> screens[] = {
-      {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
-      {Screen::ScoreCard, card()},         {Screen::History, &g.history},
-      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules},
+      {Screen::MainWindow, &g.mainWindow},
+      {Screen::PlayerMenu, &menu()},
+      {Screen::ScoreCard, card()},
+      {Screen::History, &g.history},
+      {Screen::Gamble, &gamble()},
+      {Screen::Rules, &g.rules},
       {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {

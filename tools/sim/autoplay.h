@@ -49,9 +49,9 @@ struct AutoplayResult {
   bool finished = false;    // every game settled within the clock's limit
   // What ended the session: the count of games, or a limit of auto play.
   AutoPlayStop stoppedBy = AutoPlayStop::None;
-  bool stored = false;      // the files in the store hold the final values
-  std::string refusal;      // why the session did not run (the folder is in use)
-  std::string writeError;   // why the store could not be written
+  bool stored = false;     // the files in the store hold the final values
+  std::string refusal;     // why the session did not run (the folder is in use)
+  std::string writeError;  // why the store could not be written
   std::int64_t checkpoints = 0;
   double seconds = 0;
 
