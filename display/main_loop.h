@@ -25,6 +25,8 @@ class MainLoop {
   void OnTimer();
   // The ticker's period is set; it steps the reels while the game spins.
   void StartAnimation();
+  // Auto play on (until stopped, no limits) or off. The assembled game
+  // replaces it: the player chooses the limits first (ui/auto_play_choice.h).
   void AutoPlayClick();
   // The main window needs painting: the reels are redrawn 20 ms later.
   void Paint();
