@@ -17,7 +17,6 @@ MainLoop::MainLoop(Services& services, Game& game, WinLines& winLines)
   pollTimer.onTick = [this] { PollTick(); };
   repaintTimer.onTick = [this] { RepaintTick(); };
   animationPump.onTick = [this] { PumpTick(); };
-  game_.controls.autoPlayButton.onClick = [this] { AutoPlayClick(); };
 }
 
 void MainLoop::Start() {
@@ -69,19 +68,6 @@ void MainLoop::StartAnimation() {
   // all is the game's phase.
   animation.Init(10);
   animation.Enabled(true);
-}
-
-void MainLoop::AutoPlayClick() {
-  GameState& s = game_.state;
-  GameControls& c = game_.controls;
-  if (s.autoPlayOn) {
-    s.autoPlayOn = false;
-    c.autoPlayButton.SetPicture(c.autoPlayImage.Picture());
-  } else {
-    s.autoPlayOn = true;
-    c.autoPlayButton.SetPicture(c.autoPlayStopImage.Picture());
-    game_.PlayGame();
-  }
 }
 
 void MainLoop::Paint() {

@@ -25,7 +25,6 @@ class MainLoop {
   void OnTimer();
   // The ticker's period is set; it steps the reels while the game spins.
   void StartAnimation();
-  void AutoPlayClick();
   // The main window needs painting: the reels are redrawn 20 ms later.
   void Paint();
   void RepaintTick();

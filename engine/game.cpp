@@ -66,11 +66,6 @@ bool Game::RecordsWritable() {
   return false;
 }
 
-void Game::StopAutoPlay() {
-  state.autoPlayOn = false;
-  controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
-}
-
 Verdict Game::Ask(Request request) const {
   Holds holds;
   holds.ending = state.endRequested;

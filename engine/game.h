@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/account.h"
+#include "engine/auto_play_limits.h"
 #include "engine/game_controls.h"
 #include "engine/game_history.h"
 #include "engine/game_host.h"
@@ -87,6 +88,20 @@ class Game {
   // The main window is started up: play may begin.
   void StartedUp() { On(PhaseEvent::StartedUp); }
 
+  // Auto play: a run of paid games kept against the limits chosen when it
+  // started. A paid game counts once it is over, with its free games and its
+  // double-up, when the next paid game would start; a limit it reaches stops
+  // auto play there and says why over the reels.
+  void StartAutoPlay(const AutoPlayLimits& limits);
+  // The player's Stop, a short balance, unsaved records: the game in flight
+  // finishes and no other starts.
+  void StopAutoPlay();
+  // Auto play on again with the run it had (after credits were added).
+  void ResumeAutoPlay();
+  const AutoPlayRun& AutoPlay() const { return autoPlay_; }
+  // Paid games of the run not yet begun; -1 while it plays until stopped.
+  std::int64_t AutoPlayGamesLeft() const;
+
  private:
   // The game's start as the screen shows it, its outcome drawn already.
   // `advanced` is the state with the series moved on to this game, which
@@ -98,7 +113,12 @@ class Game {
   void FreeGamesTick();
   // New play waits while the records cannot be saved; true when it may go on.
   bool RecordsWritable();
-  void StopAutoPlay();
+  // The run's last paid game is over as the next paid game would start: it
+  // is counted, and true when a limit stopped auto play.
+  bool AutoPlayLimitReached();
+  // A paid game started under auto play: the run's game until it is over.
+  void AutoPlayGameStarted(std::int64_t stake);
+  void ShowAutoPlay();
   void ShowButtonRows(bool on);
   void On(PhaseEvent event) { phase_ = NextPhase(phase_, event); }
 
@@ -107,6 +127,14 @@ class Game {
   // The game in flight, recorded when it is settled.
   PlayedGame playing_;
   Phase phase_ = Phase::Starting;
+  AutoPlayRun autoPlay_;
+  // The run's paid game in flight or not yet over: its stake, and the
+  // session's wins when it started.
+  struct RunGame {
+    bool open = false;
+    std::int64_t staked = 0;
+    std::int64_t wonBefore = 0;
+  } runGame_;
 };
 
 }  // namespace tindora

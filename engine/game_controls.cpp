@@ -21,6 +21,8 @@ GameControls::GameControls(EventLoop& loop)
   recordsFaultLabel.SetVisible(false);
   autoPlayImage.SetVisible(false);
   autoPlayStopImage.SetVisible(false);
+  autoPlayLeftLabel.SetVisible(false);
+  autoPlayNoticeLabel.SetVisible(false);
   reelWindow.MakeSurface(728, 384, Rgb{128, 0, 0});
   reelWindow.Move(36, 108, 728, 384);
 }

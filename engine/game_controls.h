@@ -32,6 +32,12 @@ struct GameControls {
   Button autoPlayButton{"autoPlayButton"};
   Image autoPlayImage{"autoPlayImage"};
   Image autoPlayStopImage{"autoPlayStopImage"};
+  // Under the Auto-Play button while a run of a chosen number of games
+  // plays: how many are left.
+  Label autoPlayLeftLabel{"autoPlayLeftLabel"};
+  // Over the reels once a limit stopped auto play: which one, until the
+  // next game or the next start of auto play.
+  Label autoPlayNoticeLabel{"autoPlayNoticeLabel"};
 
   // Bet and line buttons, 1..5 (slot 0 unused).
   std::array<Button, 6> betButtons{Button{"betButtons", 0}, Button{"betButtons", 1},

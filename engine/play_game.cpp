@@ -30,6 +30,7 @@ void Game::PlayGame() {
     StopAutoPlay();
     return;
   }
+  if (AutoPlayLimitReached()) return;
 
   const std::int64_t stake = Stake();
   if (CreditValue() <= stake) state.creditValue = kCreditRefill;
@@ -93,6 +94,7 @@ void Game::PlayGame() {
     return;
   }
   ShowAccount();
+  if (!drawn.free) AutoPlayGameStarted(stake);
   StartGame(drawn, next, drawn.free);
   for (int reel = 1; reel <= kReels; ++reel)
     if (ReelSpins(state, reel)) reels(reel).StartSymbol(starts[reel]);

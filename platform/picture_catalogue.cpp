@@ -37,6 +37,9 @@ std::vector<CataloguedPicture> MakeCatalogue() {
   c.push_back({"history-next", 110, 28});
   c.push_back({"history-close", 110, 28});
   c.push_back({"scorecard-exit", 108, 39});
+  // Auto play's choice.
+  c.push_back({"autoplay-start", 110, 28});
+  c.push_back({"autoplay-cancel", 110, 28});
   // Gamble screen.
   c.push_back({"card-back", 141, 200});
   for (int card = 0; card < 4; ++card) {

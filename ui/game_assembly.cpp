@@ -13,15 +13,17 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
       scoreCard(services.display, mainWindow),
       gamble(services.loop, services.clock, services.random, services.sound, mainWindow),
       history(mainWindow.Model(), services.pictures),
-      rules(mainWindow.Model()) {
+      rules(mainWindow.Model()),
+      autoPlayChoice(mainWindow, services.settings) {
   if (screens) screens->to = this;
-  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history, &rules})
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history, &rules, &autoPlayChoice})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
   gamble.SetPresenter(presenter);
   history.SetPresenter(presenter);
   rules.SetPresenter(presenter);
   gate.onPlayerInput = [this] { mainWindow.StopWinShow(); };
+  autoPlayChoice.SetPresenter(presenter);
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -43,6 +45,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::History;
   } else if (&window == &rules) {
     screen = Screen::Rules;
+  } else if (&window == &autoPlayChoice) {
+    screen = Screen::AutoPlayChoice;
   } else {
     return false;
   }
@@ -121,6 +125,7 @@ void GameAssembly::End(std::optional<int> status) {
   scoreCard.Close();
   history.Unload();
   rules.Unload();
+  autoPlayChoice.Unload();
   gamble.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);

@@ -11,6 +11,7 @@
 #include "platform/input_gate.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "ui/auto_play_choice.h"
 #include "ui/history_screen.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"
@@ -63,6 +64,7 @@ class GameAssembly : public Screens {
   bool OpenHistory() override { return history.Open(); }
   bool OpenRules() override { return rules.Open(); }
   void OpenGamble() override { gamble.DoubleUpClick(); }
+  void OpenAutoPlayChoice() override { autoPlayChoice.Open(); }
   void ResumeGamble() override { gamble.Resume(); }
   void EndProgram(int status) override { End(status); }
 
@@ -79,6 +81,7 @@ class GameAssembly : public Screens {
   DoubleUpScreen gamble;
   HistoryScreen history;
   RulesScreen rules;
+  AutoPlayChoice autoPlayChoice;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

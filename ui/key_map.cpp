@@ -85,6 +85,15 @@ constexpr KeyBinding kKeyMap[] = {
     {Gamble, T,      Click, "takeWinButton"},
     {Gamble, Escape, Click, "takeWinButton"},
 
+    // The auto-play choice: a letter steps its row, as its arrow does.
+    {AutoPlayChoice, G,      Click, "gamesArrow"},
+    {AutoPlayChoice, L,      Click, "lossArrow"},
+    {AutoPlayChoice, W,      Click, "winArrow"},
+    {AutoPlayChoice, Enter,  Click, "startButton"},
+    {AutoPlayChoice, Space,  Click, "startButton"},
+    {AutoPlayChoice, Escape, Click, "cancelButton"},
+    {AutoPlayChoice, C,      Click, "cancelButton"},
+
     // On every screen: the sound, which changes nothing in the game.
     {Any, M,     SwitchMute, "soundButton"},
     {Any, Plus,  Louder,     "soundButton"},

@@ -21,7 +21,7 @@ enum class Key {
 inline constexpr int kKeyCount = static_cast<int>(Key::End) + 1;
 
 // The screens that take keys; the keys of Any work on every one.
-enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, Any };
+enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, AutoPlayChoice, Any };
 
 enum class KeyAction {
   Click,             // clicks the control named

@@ -98,12 +98,14 @@ std::vector<Place> MainWindow::Places() {
       {c.playFreeGamesButton, area, {160, 495, 480, 102}},  // over both rows
       {c.doubleUpButton, area, {35, 510, 100, 72}},
       {c.recordsFaultLabel, area, {80, 215, 640, 150}},
+      {c.autoPlayNoticeLabel, area, {130, 274, 540, 52}},
       {winPresentation_.lineWinLabel, area, {566, 77, 198, 27}},
   };
   // The marker column left of the reels; the markers' own places come from
   // the pay-line markers.
   for (int i = 1; i <= 20; ++i) places.push_back({*markerImages_[i], area, {0, 108, 35, 42}});
   places.push_back({c.autoPlayButton, nullptr, {-82, 0, 80, 33}, Anchor::TopRight});
+  places.push_back({c.autoPlayLeftLabel, nullptr, {-82, 35, 80, 22}, Anchor::TopRight});
   places.push_back({scoreCardButton_, nullptr, {-82, -58, 80, 28}, Anchor::BottomRight});
   places.push_back({quitButton_, nullptr, {-82, -30, 80, 28}, Anchor::BottomRight});
   places.push_back({sound_.button, nullptr, {-82, -88, 80, 28}, Anchor::BottomRight});
@@ -170,6 +172,15 @@ void MainWindow::PlaceControls() {
   c.recordsFaultLabel.backColour = kBackground;
   c.recordsFaultLabel.alignment = Align::Centre;
   c.recordsFaultLabel.wordWrap = true;
+  // What stopped auto play, over the reels in the same look, and the games
+  // a run has left under the Auto-Play button.
+  StyleLabel(c.autoPlayNoticeLabel, 13.5, true, kYellow);
+  c.autoPlayNoticeLabel.transparent = false;
+  c.autoPlayNoticeLabel.backColour = kBackground;
+  c.autoPlayNoticeLabel.alignment = Align::Centre;
+  c.autoPlayNoticeLabel.wordWrap = true;
+  StyleLabel(c.autoPlayLeftLabel, 12, true, kYellow);
+  c.autoPlayLeftLabel.alignment = Align::Centre;
 
   // Twenty marker images; nine of them show the lines' markers, the others
   // stay hidden.
@@ -201,8 +212,19 @@ void MainWindow::PlaceControls() {
   // The gamble takes the last win over; the phase says whether it may.
   c.doubleUpButton.onClick = [this] { screens_.OpenGamble(); };
   quitButton_.onClick = [this] { QuitClick(); };
+  c.autoPlayButton.onClick = [this] { AutoPlayClick(); };
 
   AddControls(*this, Places());
+}
+
+void MainWindow::AutoPlayClick() {
+  // Auto play starts through the player's choice of its limits; while it
+  // runs the same button stops it.
+  if (game_.state.autoPlayOn) {
+    game_.StopAutoPlay();
+  } else {
+    screens_.OpenAutoPlayChoice();
+  }
 }
 
 void MainWindow::StartUp() {

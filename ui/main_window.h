@@ -17,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "ui/auto_play_choice.h"
 #include "ui/pay_line_markers.h"
 #include "ui/player_menu_port.h"
 #include "ui/screen_mode.h"
@@ -28,7 +29,11 @@ namespace tindora {
 
 class HeadlessGame;
 
-class MainWindow : public Window, public GameHost, public GambleHost, public PlayerMenuPort {
+class MainWindow : public Window,
+                   public GameHost,
+                   public GambleHost,
+                   public PlayerMenuPort,
+                   public AutoPlayStarter {
  public:
   // `screens` opens the other screens; it outlives the window.
   MainWindow(Services& services, Screens& screens);
@@ -46,6 +51,7 @@ class MainWindow : public Window, public GameHost, public GambleHost, public Pla
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
+  void AutoPlayClick();
   // The recalled games (the player menu's "History", the H key); true when
   // they are shown.
   bool HistoryClick();
@@ -96,6 +102,9 @@ class MainWindow : public Window, public GameHost, public GambleHost, public Pla
   void ShowMainWindow() override { Show(false); }
   void RefreshMainWindow() override { Refresh(); }
   void BetSettled(const CardBet& bet, int card, std::int64_t amount) override;
+
+  // AutoPlayStarter
+  void StartAutoPlay(const AutoPlayLimits& limits) override { game_.StartAutoPlay(limits); }
 
   // PlayerMenuPort
   bool PercentMode() const override { return game_.PercentMode(); }

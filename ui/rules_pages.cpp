@@ -113,7 +113,7 @@ RulesPage GameKeysPage() {
           {{"Space, Enter", "play again at the selected bet; the free games"},
            {"1, 3, 5, 7, 9", "play that many lines"},
            {"F1 to F5", "BET 1, 2, 5, 10, 20: plays at once"},
-           {"A", "Auto-Play, Stop"},
+           {"A", "Auto-Play (choose its limits), Stop"},
            {"U", "Double Up"},
            {"P", "the Player Menu"},
            {"H", "the history of games"},
@@ -144,7 +144,10 @@ RulesPage ScreenKeysPage() {
            {"Double Up", ""},
            {"R, B", "red, black"},
            {"H, D, S, C", "hearts, diamonds, spades, clubs"},
-           {"T, Escape", "Take Win"}}};
+           {"T, Escape", "Take Win"},
+           {"Auto Play", ""},
+           {"G, L, W", "the next games, loss limit, single win limit"},
+           {"Enter, Escape", "Start, Cancel (also Space, C)"}}};
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class Screens {
   // start-up when the last run left it open.
   virtual void OpenGamble() = 0;
   virtual void ResumeGamble() = 0;
+  // The choice of auto play's games and limits, over the game.
+  virtual void OpenAutoPlayChoice() = 0;
   // The program's orderly end with its exit status: every window closes.
   virtual void EndProgram(int status) = 0;
 };
@@ -38,6 +40,7 @@ class PassingScreens : public Screens {
   bool OpenRules() override { return to->OpenRules(); }
   void OpenGamble() override { to->OpenGamble(); }
   void ResumeGamble() override { to->ResumeGamble(); }
+  void OpenAutoPlayChoice() override { to->OpenAutoPlayChoice(); }
   void EndProgram(int status) override { to->EndProgram(status); }
 };
 

@@ -41,6 +41,8 @@ echo "lock of another program" >"$settings/Cargo.lock"
 echo "lock of another program" >"$settings/yarn.lock"
 echo "a backup of another program" >"$settings/.Tindora.ini.backup"
 printf '[meters]\nCredIn=99' >"$settings/.Tindora.ini.tindora-tmp-Ab3xYz"
+# Auto play until stopped, chosen before.
+printf '[autoplay]\nGames=0\n' >"$settings/Preferences.ini"
 
 value() {  # key: the stored text in Tindora.ini
   sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d '\r'
@@ -66,7 +68,9 @@ round=0
 while [ "$round" -le "$kills" ]; do
   [ "$round" -eq 0 ] || click_scene 600 520  # nine lines again: a start chooses one
   before=$(game_number)
-  click_scene 758 16  # Auto-Play
+  click_scene 758 16  # Auto-Play: the choice, until stopped as remembered
+  sleep 0.3
+  click_scene 331 406  # Start
   wait_until 30 '[ "$(game_number)" -gt "$before" ]' || fail "auto play started no game"
   # The moment of the kill is what is tested: no condition marks it.
   draw_pause

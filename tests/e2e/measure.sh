@@ -18,6 +18,9 @@ program=$1 work=$2 idle=$3 mode=$4 screen=$5
 . "$E2E_LIB"
 use_work_dirs "$work"
 export TINDORA_TRACE_STARTUP=1
+# Auto play until stopped, chosen before.
+mkdir -p "$work/settings"
+printf '[autoplay]\nGames=0\n' >"$work/settings/Preferences.ini"
 start=$(date +%s%N)
 # A fixed seed plays the same games in every run, so runs compare.
 if [ "$mode" = full ]; then
@@ -60,7 +63,9 @@ menu=$(wait_for_window 'Player Menu' 10)
 [ -n "$menu" ] || fail "no Player Menu after a click on Menu"
 ini="$work/settings/Tindora.ini"
 add_credits_and_exit "$menu" "$ini"
-click_scene 758 16  # Auto-Play
+click_scene 758 16  # Auto-Play: the choice, until stopped as remembered
+sleep 0.3
+click_scene 331 406  # Start
 wait_until 30 '[ -n "$(sed -n "s/^GameNumber=//p" "$ini" 2>/dev/null)" ]' || fail "auto play started no game"
 echo "CPU under auto play over $idle s: $(cpu_share "the CPU under auto play is measured over it")"
 echo "resident memory under auto play: $(awk '/VmRSS/{print $2, $3}' "/proc/$pid/status")"

@@ -134,5 +134,44 @@ TEST(AutoplayTest, AKillAtACheckpointLeavesBalancedRecordsAndAHistoryWithoutDoub
   }
 }
 
+// A limit of auto play ends the session at the paid game that reached it;
+// the count of games ends it otherwise.
+TEST(AutoplayTest, ALimitEndsTheSessionAtTheGameThatReachedIt) {
+  struct Case {
+    std::int64_t maxLoss, stopWin;
+    AutoPlayStop stop;
+  };
+  const Case cases[] = {
+      {0, 0, AutoPlayStop::Games},
+      {100, 0, AutoPlayStop::Loss},
+      {0, 30, AutoPlayStop::SingleWin},
+      {1'000'000, 1'000'000, AutoPlayStop::Games},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path dir = NewFolder("limits");
+    AutoplayOptions o = Session(dir, 300);
+    o.maxLoss = c.maxLoss;
+    o.stopWin = c.stopWin;
+    const AutoplayResult r = RunAutoplay(o);
+    SCOPED_TRACE(std::string(AutoPlayStopName(c.stop)) + " " + std::to_string(c.maxLoss));
+    EXPECT_TRUE(r.finished && r.stored);
+    EXPECT_EQ(r.Balance(), 0);
+    EXPECT_EQ(r.stoppedBy, c.stop);
+    if (c.stop == AutoPlayStop::Games) {
+      EXPECT_EQ(r.paidGames, 300);
+      continue;
+    }
+    EXPECT_LT(r.paidGames, 300);
+    // The whole session is one run: its loss is the meters' played less won.
+    const std::int64_t loss = r.credPlayed - r.credWon;
+    const std::int64_t stake = 9 * 2;
+    if (c.stop == AutoPlayStop::Loss) {
+      EXPECT_GE(loss, c.maxLoss);
+      EXPECT_LT(loss, c.maxLoss + stake);  // the game before was still below it
+    }
+    std::filesystem::remove_all(dir);
+  }
+}
+
 }  // namespace
 }  // namespace tindora::sim

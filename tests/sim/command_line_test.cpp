@@ -235,6 +235,40 @@ TEST(CommandLineTest, AnAutoPlayedSessionBalancesItsMetersOnDisk) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(CommandLineTest, AutoPlayTellsWhichLimitStoppedIt) {
+  struct Case {
+    std::vector<std::string> limits;
+    const char* said;  // nullptr: no limit, nothing said of one
+  };
+  const Case cases[] = {
+      {{}, nullptr},
+      {{"--max-loss", "100"}, "  limits: loss 100, single win 0 (0 is off)\n  stopped by loss\n"},
+      {{"--stop-win", "30"},
+       "  limits: loss 0, single win 30 (0 is off)\n  stopped by single_win\n"},
+      {{"--max-loss", "900000", "--stop-win", "900000"},
+       "  limits: loss 900000, single win 900000 (0 is off)\n  stopped by games\n"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path dir = NewFolder("tindora-sim-limits");
+    std::vector<std::string> args = {"autoplay", "--games", "300", "--lines", "9",         "--bet",
+                                     "2",        "--seed",  "11",  "--store", dir.string()};
+    args.insert(args.end(), c.limits.begin(), c.limits.end());
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    if (c.said) {
+      EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    } else {
+      EXPECT_EQ(r.out.find("stopped by"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("300 paid games"), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dir);
+  }
+  EXPECT_EQ(Tool({"autoplay", "--games", "5", "--lines", "1", "--bet", "1", "--seed", "1",
+                  "--store", "x", "--max-loss", "-1"})
+                .status,
+            2);
+}
+
 TEST(CommandLineTest, AutoPlayKeepsOffAFolderInUseAndAddsToWhatTheGameLeft) {
   const std::filesystem::path dir = NewFolder("tindora-sim-lock");
   // A game left 40 credits in play: 100 put in, 60 staked.

@@ -83,7 +83,7 @@ TEST_F(SessionTest, ThousandsOfAutoPlayedGamesBalanceTheMeters) {
   ASSERT_TRUE(g.RunUntil(
       [&] {
         AnswerTheMenu();
-        if (!State().autoPlayOn) Controls().autoPlayButton.Click();
+        if (!State().autoPlayOn) StartAutoPlay(g);
         paidGames = static_cast<int>(M("CredPlayed") / 18);
         return paidGames >= 3000;
       },

@@ -155,7 +155,11 @@ class CrashProperty {
       if (Chance(30)) c.lineButtons[1 + Pick(5)].Click();
       c.betButtons[1 + Pick(5)].Click();
     } else if (action < 470) {
-      c.autoPlayButton.Click();
+      if (c.autoPlayButton.Visible() && !g_->game.state.autoPlayOn) {
+        StartAutoPlay(*g_);
+      } else {
+        c.autoPlayButton.Click();
+      }
     } else if (action < 560) {
       const bool open = screen.Visible();
       c.doubleUpButton.Click();

@@ -82,7 +82,7 @@ TEST_F(DoubleUpGameTest, ALostGambleLeavesNothingToCollect) {
 TEST_F(DoubleUpGameTest, WhileTheGambleHasTheWinTheMainWindowTakesNoInputAndNoGameStarts) {
   PutIn(100);
   g.ScriptRest(1, kTwoNines);
-  Controls().autoPlayButton.Click();
+  StartAutoPlay(g);
   ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
   Controls().doubleUpButton.Click();
 
@@ -147,7 +147,7 @@ TEST_F(DoubleUpSessionTest, DoubleUpsInAutoPlayedSessionsBalanceTheMeters) {
     ASSERT_TRUE(g.RunUntil(
         [&] {
           AnswerTheMenu();  // the balance ran short
-          if (!State().autoPlayOn) Controls().autoPlayButton.Click();
+          if (!State().autoPlayOn) StartAutoPlay(g);
           return Controls().doubleUpButton.Visible();
         },
         1e7));

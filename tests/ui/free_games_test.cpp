@@ -135,7 +135,7 @@ TEST_F(FreeGamesTest, ARenewalLaterInTheSeriesShowsThreeGamesToGo) {
 TEST_F(FreeGamesTest, AutoPlayRunsTheSeriesWithoutAClick) {
   ArmSeries();
   for (int i = 0; i < 3; ++i) g.ScriptRest(1, kPlain);
-  Controls().autoPlayButton.Click();
+  StartAutoPlay(g);
   ASSERT_TRUE(g.RunUntil([&] { return GamesPlayed() == " 4"; }, 20000));
   EXPECT_TRUE(Controls().playFreeGamesButton.Visible());  // never clicked
   Controls().autoPlayButton.Click();                      // off: the last free game finishes

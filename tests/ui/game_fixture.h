@@ -52,6 +52,26 @@ inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPla
   mainWindow.RestoreAccount();
 }
 
+// Auto play as the player starts it: the Auto-Play button, then Start on
+// its choice showing these limits (until stopped and no limit: as auto play
+// always played). Limits the choice does not offer (short runs for tests)
+// are given to the game once the choice is cancelled. Nothing more when the
+// choice did not open.
+inline void StartAutoPlay(HeadlessGame& g, const AutoPlayLimits& limits = {}) {
+  WriteAutoPlayChoice(g.store, limits);
+  g.game.controls.autoPlayButton.Click();
+  AutoPlayChoice& choice = g.assembly.autoPlayChoice;
+  if (!choice.Visible()) return;
+  const AutoPlayLimits& shown = choice.Chosen();
+  if (shown.games == limits.games && shown.loss == limits.loss &&
+      shown.singleWin == limits.singleWin) {
+    choice.startButton.Click();
+  } else {
+    choice.cancelButton.Click();
+    g.game.StartAutoPlay(limits);
+  }
+}
+
 // No game in flight: a game may be asked for (the win may still count up).
 inline bool ReadyForPlay(const Game& game) {
   const Phase phase = game.CurrentPhase();

@@ -122,7 +122,7 @@ TEST_F(GameFlowTest, AutoPlaySwitchedOnDuringASpinStartsTheNextGameAfterTheSettl
   PutIn(100);
   PlayAt(1, 1, kPlain);
   g.Run(300);
-  Controls().autoPlayButton.Click();  // refused now: the reels spin
+  StartAutoPlay(g);  // refused now: the reels spin
   EXPECT_TRUE(State().autoPlayOn);
   EXPECT_EQ(Controls().autoPlayButton.Picture(), "autoplay-stop");
   EXPECT_EQ(GamesPlayed(), " 1");
@@ -134,7 +134,7 @@ TEST_F(GameFlowTest, AutoPlaySwitchedOnDuringASpinStartsTheNextGameAfterTheSettl
 
 TEST_F(GameFlowTest, AutoPlaySwitchedOffDuringASpinLetsTheGameFinish) {
   PutIn(100);
-  Controls().autoPlayButton.Click();  // on: starts a game
+  StartAutoPlay(g);  // on: starts a game
   EXPECT_EQ(GamesPlayed(), " 1");
   g.Run(300);
   Controls().autoPlayButton.Click();  // off
@@ -150,7 +150,7 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()); }, 5000));
   ASSERT_GT(State().countUpLeft, 0);
   EXPECT_TRUE(Controls().doubleUpButton.Visible());
-  Controls().autoPlayButton.Click();
+  StartAutoPlay(g);
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "0");
   EXPECT_EQ(TheGame().PlayedMeter(), 99 + 2);
   EXPECT_EQ(Meter("CredWon"), "2");
@@ -192,7 +192,7 @@ std::vector<std::string> AutoPlayedWith(bool drawReels) {
   EXPECT_TRUE(g.game.account.PutIn(10000));
   g.game.ShowAccount();
   g.game.controls.lineButtons[5].Click();  // 9 lines, and a game at once
-  g.game.controls.autoPlayButton.Click();
+  StartAutoPlay(g);
   EXPECT_TRUE(g.RunUntil([&] { return history.Records().size() >= 12; }, 1e8));
   g.game.controls.autoPlayButton.Click();
   EXPECT_TRUE(g.RunUntilIdle());

@@ -10,10 +10,10 @@
 namespace tindora {
 namespace {
 
-enum class Holder { ScoreCard, Gamble, Question, Rules };
+enum class Holder { ScoreCard, Gamble, Question, Rules, AutoPlayChoice };
 
 std::ostream& operator<<(std::ostream& o, Holder h) {
-  const char* names[] = {"score card", "gamble", "question", "rules"};
+  const char* names[] = {"score card", "gamble", "question", "rules", "auto-play choice"};
   return o << names[static_cast<int>(h)];
 }
 
@@ -73,6 +73,9 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
       case Holder::Rules:
         g.Press(Key::Question);
         break;
+      case Holder::AutoPlayChoice:
+        g.Press(Key::A);
+        break;
     }
     ASSERT_TRUE(IsOpen());
   }
@@ -86,6 +89,8 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
         return g.messages.QuestionOpen();
       case Holder::Rules:
         return g.rules.Visible();
+      case Holder::AutoPlayChoice:
+        return g.assembly.autoPlayChoice.Visible();
     }
     return false;
   }
@@ -94,6 +99,7 @@ class HolderTest : public InputTest, public ::testing::WithParamInterface<Holder
     if (GetParam() == Holder::ScoreCard) return FindKey(Screen::ScoreCard, key);
     if (GetParam() == Holder::Gamble) return FindKey(Screen::Gamble, key);
     if (GetParam() == Holder::Rules) return FindKey(Screen::Rules, key);
+    if (GetParam() == Holder::AutoPlayChoice) return FindKey(Screen::AutoPlayChoice, key);
     return false;
   }
 };
@@ -141,7 +147,7 @@ TEST_P(HolderTest, EveryKeyAndClickBehindTheScreenOnTopIsIgnoredAndEscapeClosesI
 
 INSTANTIATE_TEST_SUITE_P(Screens, HolderTest,
                          ::testing::Values(Holder::ScoreCard, Holder::Gamble, Holder::Question,
-                                           Holder::Rules));
+                                           Holder::Rules, Holder::AutoPlayChoice));
 
 TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen) {
   g.MainControl("menuButton").Click();
@@ -164,9 +170,13 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
   g.MainControl("scoreCardButton").Click();
   ASSERT_TRUE(CardOpen());
   const std::pair<Screen, Window*> screens[] = {
-      {Screen::MainWindow, &g.mainWindow}, {Screen::PlayerMenu, &menu()},
-      {Screen::ScoreCard, card()},         {Screen::History, &g.history},
-      {Screen::Gamble, &gamble()},         {Screen::Rules, &g.rules}};
+      {Screen::MainWindow, &g.mainWindow},
+      {Screen::PlayerMenu, &menu()},
+      {Screen::ScoreCard, card()},
+      {Screen::History, &g.history},
+      {Screen::Gamble, &gamble()},
+      {Screen::Rules, &g.rules},
+      {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {
       // Labels and pictures take no input; a marker's click does nothing.
@@ -231,7 +241,9 @@ TEST_F(InputTest, MainWindowKeysActAsTheirButtons) {
   EXPECT_FALSE(gamble().Visible());
   ASSERT_TRUE(g.RunUntilIdle());
 
-  g.Press(Key::A);
+  g.Press(Key::A);  // the choice of limits, then Start
+  EXPECT_TRUE(g.assembly.autoPlayChoice.Visible());
+  g.Press(Key::Enter);
   EXPECT_TRUE(State().autoPlayOn);
   g.Press(Key::A);
   EXPECT_FALSE(State().autoPlayOn);

@@ -439,7 +439,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
     g.Run(std::uniform_int_distribution<int>(10, 400)(player));
     const int action = pick(20);
     if (action < 6) {
-      if (!g.game.state.autoPlayOn) c.autoPlayButton.Click();
+      if (!g.game.state.autoPlayOn) StartAutoPlay(g);
     } else if (action < 8) {
       c.betButtons[1 + pick(5)].Click();
     } else if (!menu.Visible()) {

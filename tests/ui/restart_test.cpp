@@ -228,7 +228,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       // No game, no credits in or out, no Quit.
       const std::string games = m.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "");
       for (int i = 0; i < 3; ++i) m.controls().betButtons[1].Click();
-      m.controls().autoPlayButton.Click();
+      StartAutoPlay(*m.g);
       m.g->Run(200);
       EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
       EXPECT_FALSE(m.game().state.autoPlayOn);

@@ -101,7 +101,7 @@ const ShortAsk kShortAsks[] = {
     // Auto play stops.
     {"AutoPlay",
      {},
-     [](ScriptedGame& g) { g.game.controls.autoPlayButton.Click(); },
+     [](ScriptedGame& g) { StartAutoPlay(g); },
      [](ScriptedGame& g) {
        EXPECT_FALSE(g.game.state.autoPlayOn);
        EXPECT_EQ(g.game.controls.autoPlayButton.Picture(), "autoplay");

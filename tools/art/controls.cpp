@@ -388,6 +388,12 @@ QImage DrawControl(const std::string& key, int width, int height) {
   if (key == "scorecard-exit")
     return TextButton(width, height, "Exit Scorecard", QColor(90, 160, 255), QColor(10, 40, 150),
                       QRectF(8, 12, 84, 15), 2.5, 100);
+  if (key == "autoplay-start")
+    return TextButton(width, height, "Start", QColor(90, 220, 70), QColor(10, 110, 20),
+                      QRectF(31, 7, 48, 14));
+  if (key == "autoplay-cancel")
+    return TextButton(width, height, "Cancel", QColor(130, 130, 140), QColor(30, 30, 36),
+                      QRectF(25, 7, 60, 14));
   if (key == "arrow-up") return Arrow(true);
   if (key == "arrow-down") return Arrow(false);
   return {};

@@ -117,6 +117,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // The bet plays at once when the store still holds credits of a game.
   bool ready = !Unsettled(game.CurrentPhase());
   controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
+  // Auto play starts once with the limits; after credits were added it goes
+  // on with the same run.
+  bool started = false;
+  auto limitStopped = [&] { return game.AutoPlay().Stop() != AutoPlayStop::None; };
   std::int64_t lastReport = 0;
   r.finished = g.RunUntil(
       [&] {
@@ -137,8 +141,15 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
           o.progress(r.paidGames);
           lastReport = r.paidGames;
         }
-        if (r.paidGames < o.games) {
-          if (!state.autoPlayOn) controls.autoPlayButton.Click();
+        if (r.paidGames < o.games && !limitStopped()) {
+          if (!state.autoPlayOn) {
+            if (started) {
+              game.ResumeAutoPlay();
+            } else {
+              game.StartAutoPlay({0, o.maxLoss, o.stopWin});
+            }
+            started = true;
+          }
           return false;
         }
         if (game.CurrentPhase() != Phase::Idle) return false;
@@ -149,6 +160,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
         return true;
       },
       1e15);
+  r.stoppedBy = limitStopped() ? game.AutoPlay().Stop() : AutoPlayStop::Games;
 
   // Everything is taken out, the balance and the last win ("Take Out
   // Credits", confirmed), and the program ends.
@@ -187,6 +199,10 @@ void PrintAutoplay(std::ostream& out, const AutoplayOptions& o, const AutoplayRe
     out << "  every booking and every game written through at once\n";
   } else {
     out << "  written at " << r.checkpoints << " checkpoints\n";
+  }
+  if (o.Limited()) {
+    out << "  limits: loss " << o.maxLoss << ", single win " << o.stopWin << " (0 is off)\n";
+    out << "  stopped by " << AutoPlayStopName(r.stoppedBy) << "\n";
   }
   if (!r.finished) out << "  the session did not come to rest\n";
   if (!r.stored) out << "  the store's files do not hold these values: they could not be written\n";

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/auto_play_limits.h"
+
 namespace tindora::sim {
 
 struct AutoplayOptions {
@@ -17,6 +19,12 @@ struct AutoplayOptions {
   int bet = 1;
   std::uint64_t seed = 1;
   std::filesystem::path store;
+  // Auto play's limits, as the player sets them (0 is off): the session
+  // stops once its stakes less its wins reach maxLoss, or after a paid game
+  // that won at least stopWin with its free games.
+  std::int64_t maxLoss = 0;
+  std::int64_t stopWin = 0;
+  bool Limited() const { return maxLoss > 0 || stopWin > 0; }
   // Every booking and every game written at once, as the game writes them;
   // otherwise they are written at checkpoints (see grouped_records.h).
   bool writeThrough = false;
@@ -39,9 +47,11 @@ struct AutoplayResult {
   std::int64_t credIn = 0, credOut = 0, credPlayed = 0, credWon = 0;
   std::string gamesPlayed;  // the stored game counter
   bool finished = false;    // every game settled within the clock's limit
-  bool stored = false;      // the files in the store hold the final values
-  std::string refusal;      // why the session did not run (the folder is in use)
-  std::string writeError;   // why the store could not be written
+  // What ended the session: the count of games, or a limit of auto play.
+  AutoPlayStop stoppedBy = AutoPlayStop::None;
+  bool stored = false;     // the files in the store hold the final values
+  std::string refusal;     // why the session did not run (the folder is in use)
+  std::string writeError;  // why the store could not be written
   std::int64_t checkpoints = 0;
   double seconds = 0;
 

@@ -40,8 +40,12 @@ constexpr const char* kUsage =
     "      and --stop-win are auto play's limits: a session also stops once its\n"
     "      stakes less its wins reach C, or after a whole game that wins C or more.\n"
     "  autoplay --games N --lines L --bet B --seed S --store DIR [--write-through]\n"
+    "           [--max-loss C] [--stop-win C]\n"
     "      N paid games of the real game, headless, under auto play, with its\n"
     "      settings store in DIR; prints the meters and checks that they balance.\n"
+    "      --max-loss and --stop-win are the limits a player sets on auto play:\n"
+    "      it stops once its stakes less its wins reach C, or after a paid game\n"
+    "      that won C or more with its free games; the output says what stopped it.\n"
     "      It takes DIR's lock as the game does (and refuses while the game runs\n"
     "      there). The account's bookings and the games' history are written at\n"
     "      checkpoints: every second, every 10,000 games and at the end, each a\n"
@@ -129,7 +133,7 @@ Arguments Parse(const std::vector<std::string>& args) {
       {"session",
        {"bankroll", "games", "lines", "bet", "seed", "sessions", "threads", "gamble", "svg", "max-loss",
         "stop-win"}},
-      {"autoplay", {"games", "lines", "bet", "seed", "store"}},
+      {"autoplay", {"games", "lines", "bet", "seed", "store", "max-loss", "stop-win"}},
       {"recall", {"store", "last"}},
   };
   static const std::map<std::string, std::set<std::string>> kFlags = {
@@ -273,6 +277,8 @@ int Autoplay(const Arguments& a, std::ostream& out, std::ostream& err, bool show
   ReadSession(a, o);
   o.store = StoreFolder(a);
   o.writeThrough = a.flags.count("write-through") > 0;
+  o.maxLoss = a.Whole("max-loss", 0, 0, 1'000'000'000'000'000);
+  o.stopWin = a.Whole("stop-win", 0, 0, 1'000'000'000'000'000);
   o.warn = [&err](const std::string& line) { err << "tindora-sim: " << line << "\n"; };
   ProgressBar bar(err, "paid games", o.games, showProgress);
   if (showProgress) o.progress = [&](std::int64_t done) { bar.Update(done); };
