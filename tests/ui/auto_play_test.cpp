@@ -42,7 +42,7 @@ class AutoPlayTest : public GameFixture {
       if (games[i].doubled) {
         ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 5000));
         Controls().doubleUpButton.Click();
-        DoubleUpScreen& gamble = g.gamble.screen;
+        DoubleUpScreen& gamble = g.gamble;
         g.Script().Script((kHearts + 0.5) / 4);
         gamble.redButton.Click();
         ASSERT_TRUE(g.RunUntil([&] { return gamble.takeWinButton.Visible(); }, 5000));
