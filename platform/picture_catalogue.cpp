@@ -37,6 +37,10 @@ std::vector<CataloguedPicture> MakeCatalogue() {
   c.push_back({"history-next", 110, 28});
   c.push_back({"history-close", 110, 28});
   c.push_back({"scorecard-exit", 108, 39});
+  // The reality check's answers.
+  c.push_back({"check-continue", 110, 28});
+  c.push_back({"check-history", 110, 28});
+  c.push_back({"check-quit", 110, 28});
   // Gamble screen.
   c.push_back({"card-back", 141, 200});
   for (int card = 0; card < 4; ++card) {

@@ -1,6 +1,7 @@
 #include "ui/game_assembly.h"
 
 #include <optional>
+#include <vector>
 
 namespace tindora {
 
@@ -13,19 +14,26 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter)
       scoreCard(mainWindow),
       gamble(mainWindow),
       history(mainWindow),
-      rules(mainWindow) {
-  for (Window* w :
-       std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history, &rules})
+      rules(mainWindow),
+      realityCheck(mainWindow) {
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble.screen, &history,
+                                                  &rules, &realityCheck})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
   gamble.screen.SetPresenter(presenter);
   history.SetPresenter(presenter);
   rules.SetPresenter(presenter);
+  realityCheck.SetPresenter(presenter);
 
   mainWindow.showPlayerMenu = [this] { menu.Open(); };
   mainWindow.playerMenu = &menu;
   mainWindow.showScoreCard = [this] { scoreCard.Open(); };
   mainWindow.showHistory = [this] { return history.Open(); };
+  // The question over the middle of the scene, where the menu would hide it.
+  mainWindow.showRealityCheck = [this] {
+    menu.Hide();
+    realityCheck.Open();
+  };
   menu.rulesButton.onClick = [this] {
     if (rules.Open()) menu.Hide();
   };
@@ -54,6 +62,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::History;
   } else if (&window == &rules) {
     screen = Screen::Rules;
+  } else if (&window == &realityCheck) {
+    screen = Screen::RealityCheck;
   } else {
     return false;
   }
@@ -84,6 +94,17 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
           break;
         }
       break;
+    case KeyAction::NextOption: {
+      std::vector<Control*> group;
+      for (Control* c : target->Controls())
+        if (c->Name() == binding->control) group.push_back(c);
+      for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->Value()) {
+          group[(i + 1) % group.size()]->Click();
+          break;
+        }
+      break;
+    }
     case KeyAction::PlaySelectedBet:
       mainWindow.PlaySelectedBet();
       break;
@@ -132,6 +153,7 @@ void GameAssembly::End(std::optional<int> status) {
   scoreCard.Close();
   history.Unload();
   rules.Unload();
+  realityCheck.Unload();
   gamble.screen.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);

@@ -13,6 +13,7 @@
 #include "ui/key_map.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
+#include "ui/reality_check_screen.h"
 #include "ui/rules_screen.h"
 #include "ui/score_card.h"
 
@@ -64,6 +65,7 @@ class GameAssembly {
   DoubleUpWiring gamble;
   HistoryScreen history;
   RulesScreen rules;
+  RealityCheckScreen realityCheck;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

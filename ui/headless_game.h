@@ -82,6 +82,7 @@ class HeadlessGame {
   DoubleUpWiring& gamble;
   HistoryScreen& history;
   RulesScreen& rules;
+  RealityCheckScreen& realityCheck;
 };
 
 }  // namespace tindora

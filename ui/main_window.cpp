@@ -4,6 +4,7 @@
 
 #include "display/game_type.h"
 #include "display/reel_drawing.h"
+#include "engine/play_preferences.h"
 #include "engine/reel_building.h"
 #include "engine/scoring.h"
 #include "platform/layout.h"
@@ -17,6 +18,7 @@ constexpr int kSceneWidth = 800;
 constexpr int kSceneHeight = 600;
 constexpr Rgb kBackground{128, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr int kBetValues[6] = {0, 1, 2, 5, 10, 20};
 constexpr int kLineValues[6] = {0, 1, 3, 5, 7, 9};
 
@@ -76,6 +78,11 @@ std::vector<Place> MainWindow::Places() {
       {betCaptionLabel, area, {278, 16, 65, 24}},
       {c.wonValueLabel, area, {256, 48, 15, 29}},
       {wonCaptionLabel, area, {278, 48, 65, 24}},
+      // The session line, two rows beside the word Bet: left of the
+      // counters' column and above "Returned", which reaches x 395 in
+      // place of "Won"; free in either game type.
+      {c.sessionTimeLabel, area, {350, 14, 96, 15}},
+      {c.sessionNetLabel, area, {350, 29, 96, 15}},
       {c.playedCaptionLabel, area, {449, 10, 80, 22}},
       {c.playedMeterLabel, area, {536, 10, 80, 22}},
       {c.returnCaptionLabel, area, {449, 35, 80, 22}},
@@ -130,6 +137,7 @@ void MainWindow::PlaceControls() {
   betCaptionLabel.SetCaption("Bet");
   StyleLabel(wonCaptionLabel, 18, true, kYellow);
   wonCaptionLabel.SetCaption("Won");
+  wonCaptionLabel.autoSize = true;  // "Returned" reaches past the box of "Won"
   for (Label* l :
        {&c.playedCaptionLabel, &c.playedMeterLabel, &c.returnCaptionLabel, &c.scoredMeterLabel,
         &c.percentCaptionLabel, &c.returnPercentLabel, &c.percentSignLabel}) {
@@ -137,6 +145,8 @@ void MainWindow::PlaceControls() {
     l->autoSize = true;
   }
   c.returnPercentLabel.autoSize = false;
+  StyleLabel(c.sessionTimeLabel, 8.25, true, kYellow);
+  StyleLabel(c.sessionNetLabel, 8.25, true, kWhite);
   StyleLabel(c.freeGamesInfoLabel, 13.5, false, Rgb{255, 128, 255});
   c.freeGamesInfoLabel.alignment = Align::Centre;
 
@@ -232,6 +242,7 @@ void MainWindow::StartUp() {
   // What the last run left in play, as it was, and the game it cut off.
   RestoreAccount();
   if (game.FinishJournal()) ShowLinesAndBet();
+  game.BeginSession();
   if (resumeGamble) resumeGamble();
   Refresh();
 }
@@ -305,6 +316,26 @@ void MainWindow::SetLinePalette(LinePalette palette) {
   WriteLinePalette(services.settings, palette);
   winLines.SetPalette(palette);
   winLines.RedrawWinLines();
+}
+
+void MainWindow::SetRealityCheck(int minutes) {
+  WriteRealityCheckMinutes(services.settings, minutes);
+  game.realityCheck.SetInterval(minutes, game.playClock.Ms());
+}
+
+void MainWindow::SetShowReturns(bool on) {
+  WriteShowReturns(services.settings, on);
+  game.showReturns = on;
+  game.ShowAccount();
+}
+
+void MainWindow::ShowReturned(bool returned) {
+  wonCaptionLabel.SetCaption(returned ? "Returned" : "Won");
+}
+
+void MainWindow::ShowRealityCheck() {
+  winPresentation.Stop();
+  if (showRealityCheck) showRealityCheck();
 }
 
 void MainWindow::ShowPlayerMenu() {

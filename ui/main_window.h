@@ -62,11 +62,14 @@ class MainWindow : public Window, public GameHost {
   void DrawWinLine(int line) override { winLines.DrawWinLine(line); }
   void WinSettled(const PlayedGame& played) override { winPresentation.Start(played); }
   void ShowPlayerMenu() override;
+  void ShowReturned(bool returned) override;
+  void ShowRealityCheck() override;
 
   // Hooks the assembly fills in.
   std::function<void()> showPlayerMenu;
   std::function<void()> showScoreCard;
   std::function<bool()> showHistory;
+  std::function<void()> showRealityCheck;
   // Shows a gamble the last run left open (at start-up).
   std::function<void()> resumeGamble;
   // The program's orderly end with its exit status (Quit, EndInOrder).
@@ -87,6 +90,10 @@ class MainWindow : public Window, public GameHost {
   // The line colours chosen in the player menu, kept in the preferences;
   // lines on the reels are drawn again in them.
   void SetLinePalette(LinePalette palette);
+  // The player menu's reality check interval (0 off, 15, 30, 60 minutes)
+  // and "Returned" choice, kept in the preferences and in force at once.
+  void SetRealityCheck(int minutes);
+  void SetShowReturns(bool on);
 
   // Controls of the main window besides the game's own.
   PictureBox gameArea{"gameArea"};

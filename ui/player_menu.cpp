@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "display/game_type.h"
+#include "engine/reality_check.h"
 #include "platform/conversions.h"
 #include "ui/main_window.h"
 
@@ -63,14 +64,22 @@ void PlayerMenu::PlaceControls() {
   place(lineColoursFrame, nullptr, 6, 192, 240, 35, "Line Colours");
   place(lineColourOptions[0], &lineColoursFrame, 25, 16, 80, 14, "Standard");
   place(lineColourOptions[1], &lineColoursFrame, 126, 16, 90, 14, "Accessible");
+  place(playInControlFrame, nullptr, 6, 230, 240, 56, "Play in Control");
+  place(realityCheckLabel, &playInControlFrame, 9, 17, 76, 14, "Reality check");
+  const char* const minutes[] = {"Off", "15", "30", "60"};
+  for (int i = 0; i < 4; ++i)
+    place(realityCheckOptions[i], &playInControlFrame, 86 + 38 * i, 16, 38, 14, minutes[i]);
+  place(showReturnsBox, &playInControlFrame, 9, 35, 222, 14, "Show no gain as \"Returned\"");
   reasonLabel.alignment = Align::Centre;
   reasonLabel.font = {8.25, true};
-  place(reasonLabel, nullptr, 7, 230, 238, 16, kShortOfCredits);
+  place(reasonLabel, nullptr, 7, 290, 238, 16, kShortOfCredits);
   reasonLabel.SetVisible(false);
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
   for (int i = 0; i <= 1; ++i) lineColourOptions[i].onClick = [this, i] { LineColoursClick(i); };
+  for (int i = 0; i < 4; ++i) realityCheckOptions[i].onClick = [this, i] { RealityCheckClick(i); };
+  showReturnsBox.onClick = [this] { ShowReturnsClick(); };
   increaseArrow.onClick = [this] { IncreaseClick(); };
   decreaseArrow.onClick = [this] { DecreaseClick(); };
   addCreditsButton.onClick = [this] { AddCreditsClick(); };
@@ -101,6 +110,10 @@ void PlayerMenu::ResetChoices() {
   const bool accessible = mainWindow_.winLines.Palette() == LinePalette::Accessible;
   lineColourOptions[0].SetValue(!accessible);
   lineColourOptions[1].SetValue(accessible);
+  for (int i = 0; i < 4; ++i)
+    realityCheckOptions[i].SetValue(kRealityCheckChoices[i] ==
+                                    mainWindow_.game.realityCheck.IntervalMinutes());
+  showReturnsBox.SetValue(mainWindow_.game.showReturns);
 }
 
 void PlayerMenu::GameTypeClick(int index) {
@@ -137,6 +150,16 @@ void PlayerMenu::LineColoursClick(int index) {
   lineColourOptions[0].SetValue(index == 0);
   lineColourOptions[1].SetValue(index == 1);
   mainWindow_.SetLinePalette(index == 1 ? LinePalette::Accessible : LinePalette::Standard);
+}
+
+void PlayerMenu::RealityCheckClick(int index) {
+  for (int i = 0; i < 4; ++i) realityCheckOptions[i].SetValue(i == index);
+  mainWindow_.SetRealityCheck(kRealityCheckChoices[index]);
+}
+
+void PlayerMenu::ShowReturnsClick() {
+  showReturnsBox.SetValue(!showReturnsBox.Value());
+  mainWindow_.SetShowReturns(showReturnsBox.Value());
 }
 
 void PlayerMenu::IncreaseClick() {
