@@ -133,6 +133,9 @@ class Game {
   PlayedGame playing_;
   Phase phase_ = Phase::Starting;
   bool realityCheckOpen_ = false;
+  // What the session line shows, so the poll tick redraws it only on change.
+  std::int64_t shownMinute_ = -1;
+  std::int64_t shownNet_ = 0;
   // The stake a settled paid game's return is held against for "Returned";
   // 0 when none is (a free game, one that won free games, none yet).
   std::int64_t returnStake_ = 0;

@@ -21,8 +21,16 @@ void Game::ShowSessionFacts() {
   const SessionFacts& facts = account.State().facts;
   // The time stands still until the session has begun.
   const std::int64_t played = account.playClock ? playClock.Ms() : facts.playedMs;
-  controls.sessionTimeLabel.SetCaption(SessionTimeText(played));
-  controls.sessionNetLabel.SetCaption(SessionNetText(facts.Net()));
+  // Asked at every poll tick: the words are made only when they change.
+  const std::int64_t minute = played / 60'000;
+  if (minute != shownMinute_) {
+    shownMinute_ = minute;
+    controls.sessionTimeLabel.SetCaption(SessionTimeText(played));
+  }
+  if (facts.Net() != shownNet_ || controls.sessionNetLabel.Caption().empty()) {
+    shownNet_ = facts.Net();
+    controls.sessionNetLabel.SetCaption(SessionNetText(shownNet_));
+  }
 }
 
 bool Game::RealityCheckDue() {

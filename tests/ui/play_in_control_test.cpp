@@ -13,12 +13,11 @@ namespace {
 constexpr double kMinute = 60'000;
 constexpr int kCappuccino = 14;
 
-// Reel 1's start stop whose resting window shows `symbol` in the middle row
-// (line 1) under row order 1; reels 2 to 5 as kPlain show nothing that
-// joins it.
-int StartShowingOnLineOne(int symbol) {
-  for (int start = 1; start <= kStripLengths[1]; ++start)
-    if (kReelWindows.rows[1][RestingStop(1, start)][1][2] == symbol) return start;
+// The resting stop of reel 1 that shows `symbol` in the middle row (line 1)
+// under row order 1; reels 2 to 5 as kPlain show nothing that joins it.
+int StopShowingOnLineOne(int symbol) {
+  for (int stop = 1; stop <= kStripLengths[1]; ++stop)
+    if (kReelWindows.rows[1][stop][1][2] == symbol) return stop;
   ADD_FAILURE() << "no stop shows symbol " << symbol;
   return 1;
 }
@@ -186,7 +185,7 @@ TEST_F(PlayInControlTest, ACheckOffOrNotYetDueNeverShows) {
 }
 
 TEST_F(PlayInControlTest, AReturnOfNoMoreThanTheStakeIsReturnedWithoutTheWinSound) {
-  const int cappuccino = StartShowingOnLineOne(kCappuccino);
+  const int cappuccino = StopShowingOnLineOne(kCappuccino);
   const std::array<int, 6> oneCappuccino{0, cappuccino, 5, 5, 5, 5};
   struct Case {
     const char* what;
