@@ -1,6 +1,7 @@
 // Playing in control: the session line, the reality check that holds the
 // game until it is answered, and "Returned" for a return of no more than the
 // stake.
+#include "engine/card_bet.h"
 #include "engine/play_preferences.h"
 #include "engine/reel_windows.h"
 #include "engine/strips.h"
@@ -224,6 +225,27 @@ TEST_F(PlayInControlTest, AReturnOfNoMoreThanTheStakeIsReturnedWithoutTheWinSoun
     ASSERT_TRUE(g.RunUntilIdle());
   }
   EXPECT_EQ(g.store.ReadSetting("Preferences", "play", "ShowReturns", ""), "0");
+}
+
+TEST_F(PlayInControlTest, ADoubleUpThatLiftsAReturnAboveTheStakeIsWonAgain) {
+  PutIn(100);
+  g.mainWindow.SetShowReturns(true);
+  Controls().lineButtons[2].Click();  // three lines: a stake of 3
+  PlayAt(1, 1, {0, StopShowingOnLineOne(kCappuccino), 5, 5, 5, 5});
+  ASSERT_TRUE(g.RunUntilIdle());
+  ASSERT_EQ(g.mainWindow.wonCaptionLabel.Caption(), "Returned");
+  const std::int64_t win = TheGame().LastWin();
+  ASSERT_LT(win, 3);  // four times it is above the stake
+  Controls().doubleUpButton.Click();
+  DoubleUpScreen& gamble = g.gamble.screen;
+  ASSERT_TRUE(gamble.Visible());
+  g.Script().Script((kHearts + 0.5) / 4);
+  gamble.heartButton.Click();  // a suit pays four times
+  ASSERT_TRUE(g.RunUntil([&] { return gamble.takeWinButton.Visible(); }, 5000));
+  gamble.takeWinButton.Click();
+  ASSERT_TRUE(g.RunUntilIdle());
+  EXPECT_EQ(TheGame().LastWin(), win * 4);
+  EXPECT_EQ(g.mainWindow.wonCaptionLabel.Caption(), "Won");
 }
 
 TEST_F(PlayInControlTest, TheMenuOffersTheChoicesAndRemembersThem) {
