@@ -83,8 +83,9 @@ TEST_P(PlayInControlPixels, TheSessionLineIsDrawnWholeInItsPlace) {
     const QRect place = Place(row.label);
     const int inside = Count(image, place, row.colour);
     EXPECT_GT(inside, 25 * s * s);
-    // Nothing of it beyond its place: the same ink in a band around it.
-    EXPECT_EQ(Count(image, place.adjusted(-int(8 * s), -1, int(8 * s), 1), row.colour), inside);
+    // Nothing of it beyond its place: the same ink in a band around it (to
+    // the left as far as the word Bet, to the right short of "Credits").
+    EXPECT_EQ(Count(image, place.adjusted(-int(6 * s), -1, int(2 * s), 1), row.colour), inside);
   }
   // Between the word Bet and the counters' column: the background.
   const QRect gap = At().Map(QRect(446, 10, 2, 40));
