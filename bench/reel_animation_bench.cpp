@@ -9,6 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora {
 namespace {

@@ -14,8 +14,8 @@ std::int32_t LowHalf(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
 }
 
-// The period in ticks from the low half of the frequency, in 32-bit
-// arithmetic as the ticker always did it.
+// The period in ticks from the low half of the frequency, in the 32-bit
+// arithmetic of the ticker's counter halves.
 std::int32_t TicksFor(std::int32_t milliseconds, std::int64_t frequency) {
   const std::int32_t f = LowHalf(frequency);
   const std::int64_t product = std::int64_t{milliseconds} * f;  // fits: f <= 214748364 at 10 ms

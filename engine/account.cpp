@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/records_at_start.h"
 #include "platform/conversions.h"
 
 namespace tindora {
@@ -31,15 +32,6 @@ void AddStopping(std::int64_t& total, std::int64_t amount) {
   if (!Add(total, amount)) total = amount > 0 ? kLimit : std::numeric_limits<std::int64_t>::min();
 }
 
-// The game counter as Games.ini holds it; nullopt when it cannot be read.
-std::optional<std::int64_t> ReadGamesPlayed(SettingsStore& store, std::string& text) {
-  text = store.ReadSetting(Account::kGamesApplication, Account::kGamesSection, Account::kGamesKey,
-                           "0");
-  if (auto count = LenientParseInt64(text)) return *count;
-  if (text.find_first_not_of(" \t") == std::string::npos) return 0;
-  return std::nullopt;
-}
-
 }  // namespace
 
 Account::Account(SettingsStore& store) : store_(store) {}
@@ -50,14 +42,6 @@ Account::Stored Account::Peek(SettingsStore& store) {
   std::string text;
   r.gamesPlayed = ReadGamesPlayed(store, text).value_or(0);
   return r;
-}
-
-std::string Account::KeepDamagedAside(const char* application, const std::string& why) {
-  const std::string kept = store_.KeepAside(application, "damaged");
-  std::string line = std::string(application) + ".ini is damaged (" + why + "); " +
-                     (kept.empty() ? "it could not be moved aside" : "kept as " + kept);
-  Warn(line);
-  return line;
 }
 
 void Account::Load() {
@@ -71,69 +55,34 @@ void Account::Load() {
   notice_.clear();
   refusal_.clear();
 
-  using State = RecordCopy::State;
-  RecordCopy main = ReadRecordCopy(store_, kApplication);
-  const RecordCopy previous = ReadRecordCopy(store_, kPrevious);
-  // Once the game keeps two copies the newest has a seal: one without it
-  // beside a good previous copy was cut short before its seal.
-  if (main.state == State::Good && !main.sealed && previous.state == State::Good) {
-    main.state = State::Damaged;
-    main.why = "its seal is missing";
-  }
-  const bool mainGood = main.state == State::Good, previousGood = previous.state == State::Good;
-  const RecordCopy* used = nullptr;
-  if (mainGood && (!previousGood || main.sequence >= previous.sequence)) {
-    used = &main;
-  } else if (previousGood) {
-    used = &previous;
-  }
-  if (!used && (main.state == State::Damaged || previous.state == State::Damaged)) {
-    // Nothing to start from: every file stays as it is, and the game holds.
-    damaged_ = "The records are damaged: no play. Tindora.ini: " +
-               (main.state == State::Damaged ? main.why : std::string("missing")) +
-               "; Tindora-previous.ini: " +
-               (previous.state == State::Damaged ? previous.why : std::string("missing")) + ".";
-    Warn(damaged_);
+  const RecordsAtStart found = ReadRecordsAtStart(store_);
+  for (const std::string& line : found.warnings) Warn(line);
+  if (!found.damaged.empty()) {
+    damaged_ = found.damaged;
     return;
   }
-  if (used == &previous) {
-    if (main.state == State::Damaged) {
-      notice_ = KeepDamagedAside(kApplication, main.why);
-    } else {
-      notice_ = main.state == State::Missing ? "Tindora.ini is missing"
-                                             : "Tindora.ini is older than its previous copy";
-      Warn(notice_);
-    }
-    notice_ += "; the previous copy of the records is used.";
-  } else if (previous.state == State::Damaged) {
-    KeepDamagedAside(kPrevious, previous.why);
-  }
-  if (used) {
-    meters_ = used->meters;
-    session_ = used->session;
-    sequence_ = used->sequence;
+  notice_ = found.notice;
+  if (found.used) {
+    meters_ = found.used->meters;
+    session_ = found.used->session;
+    sequence_ = found.used->sequence;
   } else {
     sequence_ = 0;
   }
-  previousSequence_ = previousGood ? previous.sequence : -1;
+  previousSequence_ = found.previousSequence;
 
   std::string counter;
   if (auto count = ReadGamesPlayed(store_, counter)) {
     gamesPlayed_ = *count;
   } else {
     gamesPlayed_ = 0;
-    std::string name;
-    for (int n = 1;; ++n) {
-      name = std::string(kGamesKey) + "_unreadable" + (n == 1 ? "" : std::to_string(n));
-      if (store_.ReadSetting(kGamesApplication, kGamesSection, name, "\x01") == "\x01") break;
-    }
-    gamesAside_.push_back({kGamesSection, name, counter});
+    gamesAside_.push_back(GamesPlayedAside(store_, counter));
     Warn(std::string(kGamesApplication) + ".ini [" + kGamesSection + "] " + kGamesKey + " held \"" +
-         counter + "\", which cannot be read; kept as " + name);
+         counter + "\", which cannot be read; kept as " + gamesAside_.back().key);
   }
   // The record counted a game that the counter missed (a run ended between
   // the two writes), or the newest copy is to be made again.
-  if (session_.gameNumber > gamesPlayed_ || !gamesAside_.empty() || used == &previous)
+  if (session_.gameNumber > gamesPlayed_ || !gamesAside_.empty() || found.usedPrevious)
     Write(session_, meters_);
 }
 

@@ -37,14 +37,14 @@ namespace tindora {
 
 class Account {
  public:
-  static constexpr const char* kApplication = "Tindora";
-  static constexpr const char* kPrevious = "Tindora-previous";
+  static constexpr const char* kApplication = record::kApplication;
+  static constexpr const char* kPrevious = record::kPrevious;
   static constexpr const char* kMeters = record::kMeters;
   static constexpr const char* kSession = record::kSession;
   static constexpr const char* kGame = record::kGame;
-  static constexpr const char* kGamesApplication = "Games";
-  static constexpr const char* kGamesSection = "Porvanel";
-  static constexpr const char* kGamesKey = "GamesPlayed";
+  static constexpr const char* kGamesApplication = record::kGamesApplication;
+  static constexpr const char* kGamesSection = record::kGamesSection;
+  static constexpr const char* kGamesKey = record::kGamesKey;
 
   explicit Account(SettingsStore& store);
   Account(const Account&) = delete;
@@ -131,8 +131,6 @@ class Account {
   // with the hold entered, when the store refuses it.
   bool Write(const Session& session, const MeterBook& meters);
   bool Failed(const std::string& error);
-  // Moves a damaged copy aside; the line that says so.
-  std::string KeepDamagedAside(const char* application, const std::string& why);
 
   SettingsStore& store_;
   Session session_;

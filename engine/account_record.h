@@ -75,6 +75,12 @@ struct Session {
 
 // The record's names.
 namespace record {
+inline constexpr const char* kApplication = "Tindora";
+inline constexpr const char* kPrevious = "Tindora-previous";
+// The game counter's file, "Games.ini" [Porvanel] GamesPlayed.
+inline constexpr const char* kGamesApplication = "Games";
+inline constexpr const char* kGamesSection = "Porvanel";
+inline constexpr const char* kGamesKey = "GamesPlayed";
 inline constexpr const char* kMeters = "meters";
 inline constexpr const char* kSession = "session";
 inline constexpr const char* kGame = "game";

@@ -40,7 +40,8 @@ std::int16_t Reel::GetResult(std::int16_t offset) const {
                "GetResult(offset): offset out of range (0->3)");
     return 0;
   }
-  // C++'s % keeps the sign of the dividend, as the reel has always counted.
+  // C++'s % keeps the sign of the dividend: a stop short of the offset
+  // wraps round to the strip's end.
   int r = (currentStop_ - offset) % stripLength_;
   if (r < 1) r += stripLength_;
   return strip_[r].symbol;

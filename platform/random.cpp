@@ -67,13 +67,4 @@ void Mt19937Random::Renew() {
   engine_.seed(sequence);
 }
 
-double ScriptedRandom::NextRandom() {
-  if (!draws_.empty()) {
-    double d = draws_.front();
-    draws_.pop_front();
-    return d;
-  }
-  return Mt19937Random::ToUnit(engine_());
-}
-
 }  // namespace tindora

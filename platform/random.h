@@ -1,7 +1,6 @@
 #pragma once
 // The game's one random generator.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <random>
@@ -60,24 +59,6 @@ class Mt19937Random : public RandomGenerator {
   std::string fault_;
   FaultHandler onFault_;
   std::mt19937_64 engine_;
-};
-
-// Test double: hands out scripted draws first, then a seeded sequence.
-class ScriptedRandom : public RandomGenerator {
- public:
-  explicit ScriptedRandom(std::uint64_t seed = 1) : engine_(seed) {}
-  void Script(double draw) { draws_.push_back(draw); }
-  // Script the draw that makes UniformWhole(n) give value (1..n).
-  void ScriptWhole(int value, int n) { Script((value - 0.5) / n); }
-  void SeedRandom() override { ++seeds_; }
-  double NextRandom() override;
-  int Seeds() const { return seeds_; }
-  std::size_t Pending() const { return draws_.size(); }
-
- private:
-  std::deque<double> draws_;
-  std::mt19937_64 engine_;
-  int seeds_ = 0;
 };
 
 }  // namespace tindora

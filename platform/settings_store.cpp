@@ -67,13 +67,4 @@ std::string MemorySettingsStore::FileText(const std::string& application) const 
   return it == files_.end() ? std::string() : it->second.text;
 }
 
-StoreWrite FailingSettingsStore::WriteSettings(const std::string& application,
-                                               const std::vector<SettingChange>& changes) {
-  if (Failing()) {
-    ++refused;
-    return StoreWrite::Failed(failure_);
-  }
-  return backing_.WriteSettings(application, changes);
-}
-
 }  // namespace tindora

@@ -1,16 +1,13 @@
 #include "ui/headless_game.h"
 
-#include <stdexcept>
-
-#include "engine/strips.h"
-
 namespace tindora {
 
 namespace {
 
-std::unique_ptr<RandomGenerator> MakeRandom(std::optional<std::uint64_t> seed) {
-  if (seed) return std::make_unique<Mt19937Random>(*seed);
-  return std::make_unique<ScriptedRandom>();
+std::unique_ptr<RandomGenerator> OwnRandom(const HeadlessOptions& options, EntropySource& entropy) {
+  if (options.random) return nullptr;
+  if (options.seed) return std::make_unique<Mt19937Random>(*options.seed);
+  return std::make_unique<Mt19937Random>(entropy);
 }
 
 // Without drawing nothing shows the pictures: the reels are built from
@@ -23,10 +20,11 @@ PictureStore& Filled(PictureStore& store, bool drawReels) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : random(MakeRandom(options.seed)),
+    : ownRandom(OwnRandom(options, entropy)),
+      random(options.random ? *options.random : *ownRandom),
       store(options.store ? *options.store : memoryStore),
       display(options.screen),
-      services{loop,    loop,    *random,
+      services{loop,    loop,    random,
                store,   sound,   messages,
                program, display, Filled(pictures, options.drawReels)},
       assembly(services, &presenter),
@@ -50,26 +48,6 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
 
 void HeadlessGame::Start() {
   assembly.Start();
-}
-
-ScriptedRandom& HeadlessGame::Script() {
-  auto* scripted = dynamic_cast<ScriptedRandom*>(random.get());
-  if (!scripted)
-    throw std::logic_error("HeadlessGame::Script(): a game with a seed has no scripted draws");
-  return *scripted;
-}
-
-void HeadlessGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops) {
-  ScriptedRandom& r = Script();
-  r.ScriptWhole(rowOrder, 6);
-  for (int reel = 1; reel <= kReels; ++reel) {
-    // A free game keeps its held reels; a paid game clears them first.
-    if (game.state.freeGamesLeft >= 1 && game.state.holdFlags[reel]) continue;
-    const int length = kStripLengths[reel];
-    // The start from which the reel's spin ends at the stop asked for.
-    const int start = ((restStops[reel] - 1 - kSpinStops[reel]) % length + length) % length + 1;
-    r.ScriptWhole(start, length);
-  }
 }
 
 }  // namespace tindora

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/display.h"
+#include "platform/entropy.h"
 #include "platform/headless_presenter.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -21,9 +22,12 @@
 namespace tindora {
 
 struct HeadlessOptions {
-  // Without a seed the draws are scripted (ScriptedRandom); with one they
-  // come from the game's real generator.
+  // Where the draws come from: `random` when given (its owner keeps it for
+  // the game's life, as a test keeps the draws it scripts); otherwise the
+  // game's own generator, replaying `seed`, or without one seeded by the
+  // operating system as the real program is.
   std::optional<std::uint64_t> seed;
+  RandomGenerator* random = nullptr;
   SettingsStore* store = nullptr;  // default: a store in memory
   Size screen{800, 600};
   // Without drawing the reel window has no pixels and the pictures are
@@ -55,15 +59,10 @@ class HeadlessGame {
   KeyOutcome Press(Key key) { return assembly.Press(key, mainWindow); }
   KeyOutcome Press(Key key, const Window& focus) { return assembly.Press(key, focus); }
 
-  // Scripted draws. Only a game made without a seed has them; asking one
-  // with a seed is a fault in the test and throws std::logic_error.
-  ScriptedRandom& Script();
-  // Scripts the next paid or free game: row order and, for every reel not
-  // held, the start stop it will rest at after its spin.
-  void ScriptRest(int rowOrder, const std::array<int, 6>& restStops);
-
   VirtualEventLoop loop;
-  std::unique_ptr<RandomGenerator> random;
+  SystemEntropy entropy;
+  std::unique_ptr<RandomGenerator> ownRandom;  // the game's own generator, unless given one
+  RandomGenerator& random;
   MemorySettingsStore memoryStore;
   SettingsStore& store;
   RecordingSoundPlayer sound;

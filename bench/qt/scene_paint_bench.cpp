@@ -12,7 +12,7 @@
 #include "app/qt_presenter.h"
 #include "app/scene_renderer.h"
 #include "app/scene_view.h"
-#include "ui/headless_game.h"
+#include "tests/support/scripted_game.h"
 
 namespace tindora {
 namespace {
@@ -47,7 +47,7 @@ struct Scene {
   }
   QApplication& app = App();  // before any widget
   PictureStore pictures;
-  HeadlessGame game;
+  ScriptedGame game;
   SceneRenderer renderer{game.pictures};
   SceneView view{renderer};
   QtPresenter presenter{view};

@@ -22,6 +22,7 @@
 #include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"
 #include "tests/app/offscreen_app.h"
+#include "tests/support/scripted_random.h"
 #include "ui/game_assembly.h"
 
 namespace tindora {

@@ -10,7 +10,7 @@
 #include "app/picture_loader.h"
 #include "app/scene_renderer.h"
 #include "tests/app/offscreen_app.h"
-#include "ui/headless_game.h"
+#include "tests/support/scripted_game.h"
 
 namespace tindora {
 namespace {
@@ -55,7 +55,7 @@ class PlayInControlPixels : public ::testing::TestWithParam<double> {
     return n;
   }
 
-  HeadlessGame g;
+  ScriptedGame g;
   SceneRenderer renderer{g.pictures};
 };
 

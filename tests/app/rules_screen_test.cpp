@@ -16,7 +16,7 @@
 #include "engine/pay_line_rows.h"
 #include "platform/scaled_canvas.h"
 #include "tests/app/offscreen_app.h"
-#include "ui/headless_game.h"
+#include "tests/support/scripted_game.h"
 #include "ui/pay_line_diagrams.h"
 #include "ui/rules_pages.h"
 
@@ -74,7 +74,7 @@ class RulesScreenPixels : public ::testing::TestWithParam<double> {
     return place + QPoint(scaled->ToDevice(x), scaled->ToDevice(y));
   }
 
-  HeadlessGame g;
+  ScriptedGame g;
   SceneRenderer renderer{g.pictures};
 };
 

@@ -13,6 +13,7 @@
 #include "platform/pixel_canvas.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora::test {
 

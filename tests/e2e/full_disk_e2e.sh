@@ -47,6 +47,32 @@ counters() {
     'BEGIN { printf "%dx%d+%d+%d", 80 * s, 47 * s, ox + 536 * s, oy + 10 * s }')
   convert "$1" -crop "$_crop" +repage "$2" || fail "no counters cut out"
 }
+# Cuts the counters out of a fresh screenshot ($work/now.png) to
+# $work/counters-now.png.
+counters_now() {
+  screenshot "$work/now.png"
+  counters "$work/now.png" "$work/counters-now.png"
+}
+# True when the counters cut out to $1 and $2 are the same pixels.
+same_counters() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+}
+# True when the counters on the screen now are those cut out to $1.
+counters_show() {
+  counters_now
+  same_counters "$1" "$work/counters-now.png"
+}
+# True when the counters on the screen differ from those cut out to $1 and
+# are drawn: the same as at the call before (polled by wait_until).
+counters_changed_from() {
+  cp "$work/counters-now.png" "$work/counters-last.png"
+  counters_now
+  ! same_counters "$1" "$work/counters-now.png" && same_counters "$work/counters-last.png" "$work/counters-now.png"
+}
+# The other window titled Tindora: the question Take Out asks.
+other_tindora_window() {
+  xdotool search --onlyvisible --name '^Tindora$' 2>/dev/null | grep -v "^$win\$"
+}
 open_menu() {
   click_scene 668 57  # Menu
   menu=$(wait_for_window 'Player Menu' 30)
@@ -58,10 +84,12 @@ close_menu() {
 }
 
 start_tindora "$program" --windowed --settings-dir "$settings"
+counters_now
+cp "$work/counters-now.png" "$work/counters-empty.png"
 put_in_credits "$ini"
-sleep 0.5
-screenshot "$work/before.png"
-counters "$work/before.png" "$work/counters-before.png"
+wait_until 30 'counters_changed_from "$work/counters-empty.png"' ||
+  fail "the counters on the screen did not show the credits put in"
+cp "$work/counters-now.png" "$work/counters-before.png"
 [ "$(value Balance)" = "1000" ] || fail "the balance stored is $(value Balance), not 1000"
 
 # The disk fills up.
@@ -72,24 +100,21 @@ head -c 1048576 /dev/zero >"$small/filler" 2>/dev/null
 click_scene 200 572  # bet 1
 wait_until 30 '[ "$(share_now 80 215 640 150 "$yellow")" -ge 2 ]' ||
   fail "no fault message over the reels after a game on a full disk"
-sleep 1
-[ "$(value GameNumber)" = "0" ] || fail "a game was counted on a full disk: GameNumber=$(value GameNumber)"
+hold_for 10 "a refused game stays uncounted; a game counts itself in the write it starts with" \
+  '[ "$(value GameNumber)" = "0" ]' || fail "a game was counted on a full disk: GameNumber=$(value GameNumber)"
 # Add Credits and Take Out: refused as well.
 open_menu
 click_add_credits "$menu"
-sleep 0.5
+hold_for 5 "refused Add Credits books nothing; a click is written at once" '[ "$(value CredIn)" = "1000" ]' ||
+  fail "Add Credits booked $(value CredIn) as put in on a full disk"
 click_in_menu "$menu" 69 138  # Take Out Credits
-sleep 0.5
-[ -z "$(xdotool search --onlyvisible --name '^Tindora$' 2>/dev/null | grep -v "^$win\$")" ] ||
+hold_for 5 "refused Take Out asks nothing; its question shows at once" '[ -z "$(other_tindora_window)" ]' ||
   fail "Take Out asked to pay out on a full disk"
 close_menu
-sleep 0.5
 [ "$(value Balance)" = "1000" ] && [ "$(value CredIn)" = "1000" ] && [ "$(value CredOut)" = "0" ] ||
   fail "the records changed on a full disk: Balance=$(value Balance) CredIn=$(value CredIn) CredOut=$(value CredOut)"
-screenshot "$work/full.png"
-counters "$work/full.png" "$work/counters-full.png"
-[ "$(compare -metric AE "$work/counters-before.png" "$work/counters-full.png" null: 2>&1)" = "0" ] ||
-  fail "the counters on the screen changed on a full disk"
+# The main window is drawn again where the menu was.
+wait_until 30 'counters_show "$work/counters-before.png"' || fail "the counters on the screen changed on a full disk"
 echo "on a full disk: a game, Add Credits and Take Out refused; Balance=$(value Balance), the screen unchanged"
 
 # Killed in the fault hold; the space comes back; started again.
@@ -100,12 +125,9 @@ rm -f "$small/filler"
 [ "$(value Balance)" = "1000" ] && [ "$(reconciled)" = "1000" ] ||
   fail "after the kill Balance=$(value Balance), the meters hold $(reconciled)"
 start_tindora "$program" --windowed --settings-dir "$settings"
-sleep 1
-screenshot "$work/after.png"
-counters "$work/after.png" "$work/counters-after.png"
-[ "$(compare -metric AE "$work/counters-before.png" "$work/counters-after.png" null: 2>&1)" = "0" ] ||
+wait_until 50 'counters_show "$work/counters-before.png"' ||
   fail "after the restart the counters on the screen differ from the records' 1000"
-[ "$(scene_share "$work/after.png" 80 215 640 150 "$yellow")" -lt 1 ] ||
+[ "$(scene_share "$work/now.png" 80 215 640 150 "$yellow")" -lt 1 ] ||
   fail "the fault message still shows after the space came back"
 
 # Quit pays out the 1000: the meters reconcile to 0.

@@ -39,7 +39,7 @@ shoot() {
   start_tindora "$program" --seed 30 --settings-dir "$settings"
   put_in_credits "$settings/Tindora.ini"
   click_scene 600 520  # 9 lines
-  sleep 0.5
+  wait_until 30 '[ -z "$(wrong_markers 9 "$work/markers.png")" ]' || fail "nine lines did not colour every marker ($1)"
   click_scene 200 572  # bet 1
   # The settled win: line 6 drawn over the reels.
   six=$2 nine=$3

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/record_log.h"
+#include "tests/support/failing_settings_store.h"
 
 namespace tindora {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/virtual_event_loop.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora::test {
 

@@ -7,6 +7,7 @@
 #include "game_parts.h"
 #include "platform/pictures.h"
 #include "platform/virtual_event_loop.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/conversions.h"
 #include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora {
 namespace {

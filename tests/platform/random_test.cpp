@@ -6,6 +6,7 @@
 
 #include "platform/entropy.h"
 #include "tests/platform/stream_entropy.h"
+#include "tests/support/scripted_random.h"
 
 namespace tindora {
 namespace {

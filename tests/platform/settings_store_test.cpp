@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ini_settings_store.h"
+#include "tests/support/failing_settings_store.h"
 
 namespace tindora {
 namespace {

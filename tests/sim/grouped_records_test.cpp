@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/failing_settings_store.h"
+
 namespace tindora::sim {
 namespace {
 

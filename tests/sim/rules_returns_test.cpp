@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_game.h"
 #include "tools/sim/par_sheet.h"
-#include "ui/headless_game.h"
 #include "ui/rules_pages.h"
 
 namespace tindora::sim {
@@ -36,7 +36,7 @@ TEST(RulesReturnsTest, TheRulesScreenShowsThePrintedParSheetsReturn) {
   ASSERT_EQ(lines, (std::vector<std::string>{"1", "3", "5", "7", "9"}));
   ASSERT_EQ(returns.size(), lines.size());
 
-  HeadlessGame g;
+  ScriptedGame g;
   g.Start();
   g.Press(Key::I);
   while (g.rules.headingLabel.Caption() != "The game's return" && g.rules.nextButton.Enabled())

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "tests/support/failing_settings_store.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {

@@ -9,7 +9,7 @@
 #include "engine/scoring.h"
 #include "platform/conversions.h"
 #include "platform/ini_settings_store.h"
-#include "ui/headless_game.h"
+#include "tests/support/scripted_game.h"
 
 namespace tindora {
 
@@ -98,7 +98,7 @@ class GameFixture : public ::testing::Test {
     return n;
   }
 
-  HeadlessGame g;
+  ScriptedGame g;
 };
 
 // Resting stops: reels 1, 2 and 3 show a scatter in their top row.

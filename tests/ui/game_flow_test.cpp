@@ -174,11 +174,18 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
 TEST(HeadlessGameTest, OnlyAGameWithoutASeedHasScriptedDraws) {
   HeadlessOptions seeded;
   seeded.seed = 7;
-  HeadlessGame withSeed(seeded);
+  ScriptedGame withSeed(seeded);
   EXPECT_THROW(withSeed.Script(), std::logic_error);
-  HeadlessGame scripted;
+  ScriptedGame scripted;
   scripted.Script().Script(0.5);
   EXPECT_EQ(scripted.Script().Pending(), 1u);
+}
+
+// Neither scripted nor seeded, the draws come from the operating system as
+// in the real program: two games draw apart.
+TEST(HeadlessGameTest, WithoutASeedOrDrawsTheOperatingSystemSeedsTheGame) {
+  HeadlessGame first, second;
+  EXPECT_NE(first.random.NextRandom(), second.random.NextRandom());
 }
 
 // The reels drawn or not (the simulator draws nothing), a seed plays the

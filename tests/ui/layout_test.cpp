@@ -40,7 +40,7 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
 TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreenEdges) {
   HeadlessOptions options;
   options.screen = {1024, 768};
-  HeadlessGame g(options);
+  ScriptedGame g(options);
   g.display = FakeDisplay({1024, 768}, false);  // a display that keeps its size
   g.Start();
   EXPECT_EQ(At(g.mainWindow.gameArea), (Rect{112, 84, 800, 600}));

@@ -451,7 +451,7 @@ TEST_F(MenuTest, QuittingBooksBalanceAndLastWinWithoutAsking) {
 class MenuSessionTest : protected TempStore, public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
-  HeadlessGame g(WithStore(ini, GetParam()));
+  ScriptedGame g(WithStore(ini, GetParam()));
   PlayerMenu& menu = g.menu;
   g.Start();
   GameControls& c = g.game.controls;

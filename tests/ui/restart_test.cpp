@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gamble/cards.h"
+#include "tests/support/failing_settings_store.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {
@@ -22,7 +23,7 @@ struct Machine {
     HeadlessOptions o;
     o.store = &store;
     o.drawReels = false;
-    g = std::make_unique<HeadlessGame>(o);
+    g = std::make_unique<ScriptedGame>(o);
     g->Start();
     g->Run(50);
   }
@@ -72,7 +73,7 @@ struct Machine {
 
   TempStore temp;
   FailingSettingsStore store{temp.ini};
-  std::unique_ptr<HeadlessGame> g;
+  std::unique_ptr<ScriptedGame> g;
 };
 
 std::string FileText(const std::filesystem::path& file) {

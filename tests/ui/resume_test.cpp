@@ -28,7 +28,7 @@ struct Machine {
     o.store = &store;
     o.history = &log;
     o.drawReels = drawReels_;
-    g = std::make_unique<HeadlessGame>(o);
+    g = std::make_unique<ScriptedGame>(o);
     g->Start();
     g->Run(50);
   }
@@ -43,7 +43,7 @@ struct Machine {
 
   MemorySettingsStore store;
   MemoryRecordLog log;
-  std::unique_ptr<HeadlessGame> g;
+  std::unique_ptr<ScriptedGame> g;
 
  private:
   bool drawReels_;

@@ -68,7 +68,7 @@ TEST_F(SoundControlTest, StandsClearOfEveryOtherControl) {
   ExpectClearOfOthers(g.mainWindow, g.mainWindow.sound.button);
   HeadlessOptions options;
   options.screen = {1024, 768};
-  HeadlessGame large(options);
+  ScriptedGame large(options);
   large.display = FakeDisplay({1024, 768}, false);
   large.Start();
   EXPECT_EQ(large.mainWindow.sound.button.WindowRect(), (Rect{942, 680, 80, 28}));

@@ -143,7 +143,7 @@ TEST_F(WinPresentationTest, TheLineColoursChosenInTheMenuAreKeptForTheNextStart)
   for (int run = 0; run < 2; ++run) {
     HeadlessOptions o;
     o.store = &temp.ini;
-    HeadlessGame game(o);
+    ScriptedGame game(o);
     game.Start();
     game.Run(50);
     game.mainWindow.menuButton.Click();
