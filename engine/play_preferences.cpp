@@ -1,7 +1,5 @@
 #include "engine/play_preferences.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "engine/reality_check.h"
@@ -17,10 +15,7 @@ constexpr const char* kPlay = "play";
 
 int ReadRealityCheckMinutes(SettingsStore& store) {
   const int minutes = ReadPreference(store, kPlay, "RealityCheck", 0, 60).value_or(0);
-  const bool offered =
-      std::find(std::begin(kRealityCheckChoices), std::end(kRealityCheckChoices), minutes) !=
-      std::end(kRealityCheckChoices);
-  return offered ? minutes : 0;
+  return RealityCheckOffered(minutes) ? minutes : 0;
 }
 
 void WriteRealityCheckMinutes(SettingsStore& store, int minutes) {

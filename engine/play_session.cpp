@@ -5,8 +5,7 @@
 namespace tindora {
 
 void Game::BeginSession() {
-  const bool inFlight =
-      Unsettled(phase_) || state.freeGamesLeft > 0 || account.State().gambleOpen;
+  const bool inFlight = Unsettled(phase_) || state.freeGamesLeft > 0 || account.State().gambleOpen;
   playClock.Start(inFlight ? account.State().facts.playedMs : 0);
   account.playClock = [this] { return playClock.Ms(); };
   // A new session has nothing of the last one; one with nothing yet needs

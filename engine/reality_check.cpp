@@ -11,11 +11,13 @@ constexpr std::int64_t kMinuteMs = 60'000;
 
 }  // namespace
 
+bool RealityCheckOffered(int minutes) {
+  return std::find(std::begin(kRealityCheckChoices), std::end(kRealityCheckChoices), minutes) !=
+         std::end(kRealityCheckChoices);
+}
+
 void RealityCheck::SetInterval(int minutes, std::int64_t playedMs) {
-  const bool offered =
-      std::find(std::begin(kRealityCheckChoices), std::end(kRealityCheckChoices), minutes) !=
-      std::end(kRealityCheckChoices);
-  minutes_ = offered ? minutes : 0;
+  minutes_ = RealityCheckOffered(minutes) ? minutes : 0;
   nextMs_ = playedMs + IntervalMs();
 }
 

@@ -11,6 +11,7 @@ namespace tindora {
 
 // The choices offered, in minutes; 0 is off.
 inline constexpr int kRealityCheckChoices[] = {0, 15, 30, 60};
+bool RealityCheckOffered(int minutes);
 
 class RealityCheck {
  public:

@@ -101,10 +101,11 @@ TEST_P(PlayInControlPixels, TheRealityCheckShowsItsQuestionAndAnswersInItsRim) {
   const QPoint origin(check.Left(), check.Top());
   // Its orange rim all round, the maroon inside.
   const QRect whole = At().Map(QRect(origin, QSize(check.Width(), check.Height())));
-  for (const QPoint corner : {whole.topLeft(), whole.topRight(), whole.bottomLeft(),
-                              whole.bottomRight()})
+  for (const QPoint corner :
+       {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()})
     EXPECT_TRUE(Near(image.pixel(corner), {255, 200, 60}, 0));
-  EXPECT_GT(Count(image, Place(check.messageLabel, origin), {255, 255, 255}), 200 * GetParam() * GetParam());
+  EXPECT_GT(Count(image, Place(check.messageLabel, origin), {255, 255, 255}),
+            200 * GetParam() * GetParam());
   for (const Button* b : {&check.continueButton, &check.historyButton, &check.quitButton}) {
     const QRect place = Place(*b, origin);
     EXPECT_LT(Count(image, place, {96, 0, 0}), place.width() * place.height() / 4) << b->Name();

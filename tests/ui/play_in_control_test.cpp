@@ -60,8 +60,8 @@ TEST_F(PlayInControlTest, TheSessionLineTellsTimeAndNetBesideTheCounters) {
     for (const Control* other : g.mainWindow.Controls()) {
       if (other == line || other == &g.mainWindow.gameArea) continue;
       const Rect o = other->WindowRect();
-      const bool apart = o.x >= r.x + r.w || r.x >= o.x + o.w || o.y >= r.y + r.h ||
-                         r.y >= o.y + o.h;
+      const bool apart =
+          o.x >= r.x + r.w || r.x >= o.x + o.w || o.y >= r.y + r.h || r.y >= o.y + o.h;
       EXPECT_TRUE(apart) << line->Name() << " meets " << other->Name();
     }
   }
@@ -81,8 +81,7 @@ TEST_F(PlayInControlTest, ACheckDueDuringASpinWaitsForTheSettlementAndTheCountUp
   EXPECT_EQ(State().countUpLeft, 0);
   EXPECT_EQ(TheGame().LastWin(), 2);
   EXPECT_FALSE(Unsettled(TheGame().CurrentPhase()));
-  EXPECT_EQ(Check().messageLabel.Caption(),
-            "You have played 15 minutes. Staked 1, won 2, net +1.");
+  EXPECT_EQ(Check().messageLabel.Caption(), "You have played 15 minutes. Staked 1, won 2, net +1.");
   // Over the middle of the game area.
   EXPECT_EQ(Check().Left(), (800 - RealityCheckScreen::kWidth) / 2);
   EXPECT_EQ(Check().Top(), (600 - RealityCheckScreen::kHeight) / 2);
@@ -283,8 +282,8 @@ TEST(PlayInControlPreferences, AreReadAtStartAndUnreadableOnesAreOff) {
     int minutes;
     bool returned;
   };
-  const Case cases[] = {{"30", "1", 30, true}, {"20", "2", 0, false}, {"x", "", 0, false},
-                        {"60", "0", 60, false}};
+  const Case cases[] = {
+      {"30", "1", 30, true}, {"20", "2", 0, false}, {"x", "", 0, false}, {"60", "0", 60, false}};
   for (const Case& c : cases) {
     HeadlessGame g;
     g.store.WriteSetting(kPreferences, "play", "RealityCheck", c.realityCheck);
