@@ -164,6 +164,10 @@ void Application::CreateGame() {
     RememberWindow();
     game_->Signal();
   });
+  // For the end-to-end tests only: a chosen reality check falls due after
+  // this many seconds of play rather than its minutes.
+  const int checkSeconds = qEnvironmentVariableIntValue("TINDORA_REALITY_CHECK_SECONDS");
+  if (checkSeconds > 0) game_->mainWindow.ShortenRealityChecks(checkSeconds * 1000LL);
   game_->Start();  // the start-up: the scene mode, the reels, the first paint
 }
 

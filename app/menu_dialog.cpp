@@ -1,6 +1,7 @@
 #include "app/menu_dialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -112,6 +113,10 @@ void MenuDialog::Build(const PictureStore& pictures) {
         w = radio;
         break;
       }
+      case ControlKind::CheckBox:
+        // The record decides whether it is on (Follow).
+        w = new QCheckBox(parent);
+        break;
       case ControlKind::Button:
         w = new QPushButton(parent);
         break;
@@ -214,6 +219,9 @@ void MenuDialog::Follow() {
     else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
       radio->setText(caption);
       radio->setChecked(control->Value());
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+      check->setText(caption);
+      check->setChecked(control->Value());
     } else if (auto* push = qobject_cast<QPushButton*>(widget))
       push->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(widget))

@@ -390,6 +390,7 @@ void SceneRenderer::RenderPlaced(const Window& window, QPainter& p, const QRect&
         DrawFrame(*c, p, placing);
         break;
       case ControlKind::OptionButton:
+      case ControlKind::CheckBox:
         DrawOptionButton(*c, p, placing);
         break;
     }
@@ -597,11 +598,15 @@ void SceneRenderer::DrawOptionButton(const Control& c, QPainter& p, const Placin
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(128, 128, 128), s));
   p.setBrush(c.Enabled() ? Qt::white : QColor(192, 192, 192));
-  p.drawEllipse(QRectF(circle).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s));
+  // An option is round, a check box square.
+  const bool round = c.Kind() == ControlKind::OptionButton;
+  const QRectF outer = QRectF(circle).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
+  round ? p.drawEllipse(outer) : p.drawRect(outer);
   if (c.Value()) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.Enabled() ? Qt::black : QColor(128, 128, 128));
-    p.drawEllipse(QRectF(circle).adjusted(3.5 * s, 3.5 * s, -3.5 * s, -3.5 * s));
+    const QRectF inner = QRectF(circle).adjusted(3.5 * s, 3.5 * s, -3.5 * s, -3.5 * s);
+    round ? p.drawEllipse(inner) : p.drawRect(inner);
   }
   p.restore();
   if (c.Caption().empty()) return;

@@ -25,6 +25,9 @@ void MainLoop::Start() {
 
 void MainLoop::PollTick() {
   GameState& s = game_.state;
+  // The session line keeps time; a reality check due at rest comes first.
+  game_.ShowSessionFacts();
+  if (game_.RealityCheckDue()) game_.OpenRealityCheck();
   if (s.freeGamesLeft <= 0) s.playFreeRequested = false;
   if (game_.May(Request::StartSpin) && game_.CreditValue() >= game_.Stake() &&
       s.freeGamesLeft > 0 && s.playFreeRequested)

@@ -9,6 +9,7 @@ Game::Game(Services& services, GameHost& host)
       reels(ReelServices{services.random, services.sound, services.messages, services.program,
                          state.rowOrder}),
       account(services.settings),
+      playClock(services.clock),
       services_(services),
       host_(host) {
   controls.endOfGameTimer.onTick = [this] {
@@ -41,6 +42,9 @@ void Game::ShowAccount() {
   controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
   controls.wonValueLabel.SetCaption(PlainForm(s.lastWin));
   controls.doubleUpButton.SetVisible(s.doubleUpOffer > 0 && !s.gambleOpen);
+  host_.ShowReturned(showReturns && returnStake_ > 0 && s.lastWin > 0 &&
+                     s.lastWin <= returnStake_);
+  ShowSessionFacts();
   ShowRecordsFault();
 }
 
@@ -71,6 +75,7 @@ Verdict Game::Ask(Request request) const {
   holds.ending = state.endRequested;
   holds.recordsFault = !account.Saved();
   holds.nextGameDue = state.autoPlayOn || controls.freeGamesTimer.Enabled();
+  holds.realityCheck = realityCheckOpen_;
   return Decide(phase_, request, holds);
 }
 

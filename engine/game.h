@@ -11,6 +11,8 @@
 #include "engine/game_host.h"
 #include "engine/game_state.h"
 #include "engine/phase.h"
+#include "engine/play_clock.h"
+#include "engine/reality_check.h"
 #include "engine/reel_set.h"
 #include "platform/services.h"
 
@@ -27,6 +29,29 @@ class Game {
   ReelSet reels;
   // Every credit of the game; the captions only show it.
   Account account;
+  // The player's session: its playing time on the counter, and the reality
+  // check counted in it.
+  PlayClock playClock;
+  RealityCheck realityCheck;
+  // A return of no more than the stake is shown as "Returned", without the
+  // win sound (the preference [play] ShowReturns).
+  bool showReturns = false;
+
+  // At start, once the last run's journal and gamble are back: the session
+  // they belonged to goes on when a game was in flight (a game cut off, a
+  // free-game series, an open gamble), else a new one starts. From then on
+  // every record carries the session's playing time.
+  void BeginSession();
+  // The session line: the time played and the net result (won - staked).
+  void ShowSessionFacts();
+  // A reality check is due and the game at rest: the game in flight settled,
+  // its win counted in, no gamble open.
+  bool RealityCheckDue();
+  // Auto play stops, a free game waits, and the question shows; nothing
+  // plays until it is answered.
+  void OpenRealityCheck();
+  void AnswerRealityCheck();
+  bool RealityCheckOpen() const { return realityCheckOpen_; }
 
   // Writes every money caption from the account, the double-up offer and the
   // records' fault message: the one place that does.
@@ -135,6 +160,13 @@ class Game {
     std::int64_t staked = 0;
     std::int64_t wonBefore = 0;
   } runGame_;
+  bool realityCheckOpen_ = false;
+  // What the session line shows, so the poll tick redraws it only on change.
+  std::int64_t shownMinute_ = -1;
+  std::int64_t shownNet_ = 0;
+  // The stake a settled paid game's return is held against for "Returned";
+  // 0 when none is (a free game, one that won free games, none yet).
+  std::int64_t returnStake_ = 0;
 };
 
 }  // namespace tindora

@@ -26,6 +26,10 @@ struct GameControls {
   Label percentCaptionLabel{"percentCaptionLabel"};  // "Percent"
   Label percentSignLabel{"percentSignLabel"};        // "%"
 
+  // The session line: the time played and the net result.
+  Label sessionTimeLabel{"sessionTimeLabel"};
+  Label sessionNetLabel{"sessionNetLabel"};
+
   Label freeGamesInfoLabel{"freeGamesInfoLabel"};
   Button playFreeGamesButton{"playFreeGamesButton"};
   Button doubleUpButton{"doubleUpButton"};

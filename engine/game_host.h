@@ -24,6 +24,11 @@ class GameHost {
   virtual void WinSettled(const PlayedGame& /*game*/) {}
   // Shows the player menu without blocking.
   virtual void ShowPlayerMenu() = 0;
+  // The last win is a return of no more than its game's stake: the caption
+  // beside it says "Returned" rather than "Won".
+  virtual void ShowReturned(bool /*returned*/) {}
+  // A reality check fell due: its question shows until it is answered.
+  virtual void ShowRealityCheck() {}
 };
 
 }  // namespace tindora

@@ -68,6 +68,10 @@ Verdict Decide(Phase phase, Request request, Holds holds) {
   if (holds.recordsFault && request == Request::EndProgram) return Verdict::Allowed;
   // A screen over the whole game would hide a game about to start.
   if (holds.nextGameDue && request == Request::OpenScreen) return Verdict::Refused;
+  // The question waits at rest: nothing plays, pays or changes until it is
+  // answered. The history may be read over it, and the close box ends as ever.
+  if (holds.realityCheck && request != Request::OpenScreen && request != Request::EndProgram)
+    return Verdict::Refused;
   return kTable[static_cast<int>(phase)][static_cast<int>(request)];
 }
 

@@ -8,8 +8,10 @@
 //   CountUpEnding --CountUpOver--> Idle; CountUpEnding --GameStarted--> Spinning
 //   Idle / CountingUp / CountUpEnding --GambleOpened--> Gambling --GambleClosed--> Idle
 //
-// Besides the phase, three holds refuse or allow a request: the end asked
-// for while a game was in flight, the records' fault, and a next game due.
+// Besides the phase, four holds refuse or allow a request: the end asked
+// for while a game was in flight, the records' fault, a next game due, and
+// an open reality check, under which nothing plays or pays until the player
+// answers (only a screen that reads, the history, may open over it).
 namespace tindora {
 
 enum class Phase {
@@ -54,6 +56,7 @@ struct Holds {
   bool ending = false;        // the window was closed: the game in flight is the last
   bool recordsFault = false;  // the records cannot be saved
   bool nextGameDue = false;   // auto play runs or a free game is about to start
+  bool realityCheck = false;  // the reality check's question waits for its answer
 };
 
 // The phase after `event`; the phase itself for an event that does not move it.

@@ -105,6 +105,7 @@ void Game::PlayGame() {
 void Game::StartGame(const PlayedGame& drawn, const GameState& advanced, bool free) {
   playing_ = drawn;
   playing_.number = account.State().gameNumber;
+  returnStake_ = 0;
   if (state.freeGamesLeft < 1) ClearSeriesDisplay();
   On(PhaseEvent::GameStarted);
   controls.wonValueLabel.SetVisible(false);
@@ -176,8 +177,11 @@ void Game::SettleStoppedGame() {
 
   // A second write: a kill before it is made up for at the next start.
   history.Add(playing_);
+  // A paid game outside a series is held against its stake.
+  returnStake_ = !playing_.free && !playing_.armed ? Stake() : 0;
+  const bool returned = showReturns && returnStake_ > 0 && total <= returnStake_;
   if (total > 0) {
-    services_.sound.PlaySoundFile(kWinSound, false);
+    if (!returned) services_.sound.PlaySoundFile(kWinSound, false);
     CountUpWins(total);
     controls.wonValueLabel.SetVisible(true);
     host_.WinSettled(playing_);

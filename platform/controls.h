@@ -15,7 +15,7 @@ namespace tindora {
 
 class Window;
 
-enum class ControlKind { Label, Button, Image, PictureBox, OptionButton, Frame };
+enum class ControlKind { Label, Button, Image, PictureBox, OptionButton, CheckBox, Frame };
 enum class Align { Left, Right, Centre };
 
 struct Font {
@@ -132,6 +132,11 @@ struct PictureBox : Control {
 struct OptionButton : Control {
   explicit OptionButton(std::string name, int index = -1)
       : Control(ControlKind::OptionButton, std::move(name), index) {}
+};
+// On or off by itself (Value), unlike an option of a group.
+struct CheckBox : Control {
+  explicit CheckBox(std::string name, int index = -1)
+      : Control(ControlKind::CheckBox, std::move(name), index) {}
 };
 struct Frame : Control {
   explicit Frame(std::string name, int index = -1)

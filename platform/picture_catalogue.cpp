@@ -40,6 +40,10 @@ std::vector<CataloguedPicture> MakeCatalogue() {
   // Auto play's choice.
   c.push_back({"autoplay-start", 110, 28});
   c.push_back({"autoplay-cancel", 110, 28});
+  // The reality check's answers.
+  c.push_back({"check-continue", 110, 28});
+  c.push_back({"check-history", 110, 28});
+  c.push_back({"check-quit", 110, 28});
   // Gamble screen.
   c.push_back({"card-back", 141, 200});
   for (int card = 0; card < 4; ++card) {

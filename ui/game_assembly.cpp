@@ -1,6 +1,7 @@
 #include "ui/game_assembly.h"
 
 #include <optional>
+#include <vector>
 
 namespace tindora {
 
@@ -14,9 +15,11 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
       gamble(services.loop, services.clock, services.random, services.sound, mainWindow),
       history(mainWindow.Model(), services.pictures),
       rules(mainWindow.Model()),
-      autoPlayChoice(mainWindow, services.settings) {
+      autoPlayChoice(mainWindow, services.settings),
+      realityCheck(mainWindow) {
   if (screens) screens->to = this;
-  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history, &rules, &autoPlayChoice})
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history,
+                                                  &rules, &autoPlayChoice, &realityCheck})
     w->SetInputGate(&gate);
   mainWindow.SetPresenter(presenter);
   gamble.SetPresenter(presenter);
@@ -24,6 +27,7 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
   rules.SetPresenter(presenter);
   gate.onPlayerInput = [this] { mainWindow.StopWinShow(); };
   autoPlayChoice.SetPresenter(presenter);
+  realityCheck.SetPresenter(presenter);
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -47,6 +51,8 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
     screen = Screen::Rules;
   } else if (&window == &autoPlayChoice) {
     screen = Screen::AutoPlayChoice;
+  } else if (&window == &realityCheck) {
+    screen = Screen::RealityCheck;
   } else {
     return false;
   }
@@ -77,6 +83,17 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
           break;
         }
       break;
+    case KeyAction::NextOption: {
+      std::vector<Control*> group;
+      for (Control* c : target->Controls())
+        if (c->Name() == binding->control) group.push_back(c);
+      for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->Value()) {
+          group[(i + 1) % group.size()]->Click();
+          break;
+        }
+      break;
+    }
     case KeyAction::PlaySelectedBet:
       mainWindow.PlaySelectedBet();
       break;
@@ -125,6 +142,7 @@ void GameAssembly::End(std::optional<int> status) {
   scoreCard.Close();
   history.Unload();
   rules.Unload();
+  realityCheck.Unload();
   autoPlayChoice.Unload();
   gamble.Unload();
   mainWindow.Unload();

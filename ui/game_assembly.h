@@ -16,6 +16,7 @@
 #include "ui/key_map.h"
 #include "ui/main_window.h"
 #include "ui/player_menu.h"
+#include "ui/reality_check_screen.h"
 #include "ui/rules_screen.h"
 #include "ui/score_card.h"
 #include "ui/screens.h"
@@ -65,6 +66,11 @@ class GameAssembly : public Screens {
   bool OpenRules() override { return rules.Open(); }
   void OpenGamble() override { gamble.DoubleUpClick(); }
   void OpenAutoPlayChoice() override { autoPlayChoice.Open(); }
+  // The question over the middle of the scene, where the menu would hide it.
+  void OpenRealityCheck() override {
+    menu.Hide();
+    realityCheck.Open();
+  }
   void ResumeGamble() override { gamble.Resume(); }
   void EndProgram(int status) override { End(status); }
 
@@ -82,6 +88,7 @@ class GameAssembly : public Screens {
   HistoryScreen history;
   RulesScreen rules;
   AutoPlayChoice autoPlayChoice;
+  RealityCheckScreen realityCheck;
 
  private:
   void End(std::optional<int> status);  // no status: the loop has stopped already

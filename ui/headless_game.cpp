@@ -34,7 +34,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       scoreCard(assembly.scoreCard),
       gamble(assembly.gamble),
       history(assembly.history),
-      rules(assembly.rules) {
+      rules(assembly.rules),
+      realityCheck(assembly.realityCheck) {
   menu.SetPresenter(&menuPresenter);
   if (options.history) game.history.Use(*options.history);
   if (!options.drawReels) {

@@ -89,6 +89,7 @@ class HeadlessGame {
   DoubleUpScreen& gamble;
   HistoryScreen& history;
   RulesScreen& rules;
+  RealityCheckScreen& realityCheck;
 };
 
 }  // namespace tindora

@@ -43,6 +43,8 @@ constexpr KeyBinding kKeyMap[] = {
     {PlayerMenu, G,      OtherOption, "gameTypeOptions"},
     {PlayerMenu, I,      OtherOption, "incrementOptions"},
     {PlayerMenu, L,      OtherOption, "lineColourOptions"},
+    {PlayerMenu, C,      NextOption, "realityCheckOptions"},  // the reality Check's interval
+    {PlayerMenu, W,      Click, "showReturnsBox"},          // no gain as "Returned", not Won
     {PlayerMenu, H,      Click, "historyButton"},
     {PlayerMenu, R,      Click, "rulesButton"},
     {PlayerMenu, Question, Click, "rulesButton"},  // I is the other Increment here
@@ -93,6 +95,11 @@ constexpr KeyBinding kKeyMap[] = {
     {AutoPlayChoice, Space,  Click, "startButton"},
     {AutoPlayChoice, Escape, Click, "cancelButton"},
     {AutoPlayChoice, C,      Click, "cancelButton"},
+    // The reality check: nothing else acts until it is answered.
+    {RealityCheck, Enter, Click, "continueButton"},
+    {RealityCheck, C,     Click, "continueButton"},
+    {RealityCheck, H,     Click, "historyButton"},
+    {RealityCheck, Q,     Click, "quitButton"},
 
     // On every screen: the sound, which changes nothing in the game.
     {Any, M,     SwitchMute, "soundButton"},

@@ -21,11 +21,12 @@ enum class Key {
 inline constexpr int kKeyCount = static_cast<int>(Key::End) + 1;
 
 // The screens that take keys; the keys of Any work on every one.
-enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, AutoPlayChoice, Any };
+enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, AutoPlayChoice, RealityCheck, Any };
 
 enum class KeyAction {
   Click,             // clicks the control named
   OtherOption,       // clicks the option of the group named that is not selected
+  NextOption,        // clicks the option after the selected one of the group named, round
   PlaySelectedBet,   // the selected bet's button, or the free-games button while it shows
   ShowHistory,       // the history screen, as the player menu's History button
   ShowRules,         // the rules screen, as the player menu's Rules button

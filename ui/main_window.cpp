@@ -4,6 +4,7 @@
 
 #include "display/game_type.h"
 #include "display/reel_drawing.h"
+#include "engine/play_preferences.h"
 #include "engine/reel_building.h"
 #include "engine/scoring.h"
 #include "platform/layout.h"
@@ -17,6 +18,7 @@ constexpr int kSceneWidth = 800;
 constexpr int kSceneHeight = 600;
 constexpr Rgb kBackground{128, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr int kBetValues[6] = {0, 1, 2, 5, 10, 20};
 constexpr int kLineValues[6] = {0, 1, 3, 5, 7, 9};
 
@@ -77,6 +79,11 @@ std::vector<Place> MainWindow::Places() {
       {betCaptionLabel_, area, {278, 16, 65, 24}},
       {c.wonValueLabel, area, {256, 48, 15, 29}},
       {wonCaptionLabel_, area, {278, 48, 65, 24}},
+      // The session line, two rows beside the word Bet: left of the
+      // counters' column and above "Returned", which reaches x 395 in
+      // place of "Won"; free in either game type.
+      {c.sessionTimeLabel, area, {350, 14, 96, 15}},
+      {c.sessionNetLabel, area, {350, 29, 96, 15}},
       {c.playedCaptionLabel, area, {449, 10, 80, 22}},
       {c.playedMeterLabel, area, {536, 10, 80, 22}},
       {c.returnCaptionLabel, area, {449, 35, 80, 22}},
@@ -133,6 +140,7 @@ void MainWindow::PlaceControls() {
   betCaptionLabel_.SetCaption("Bet");
   StyleLabel(wonCaptionLabel_, 18, true, kYellow);
   wonCaptionLabel_.SetCaption("Won");
+  wonCaptionLabel_.autoSize = true;  // "Returned" reaches past the box of "Won"
   for (Label* l :
        {&c.playedCaptionLabel, &c.playedMeterLabel, &c.returnCaptionLabel, &c.scoredMeterLabel,
         &c.percentCaptionLabel, &c.returnPercentLabel, &c.percentSignLabel}) {
@@ -140,6 +148,8 @@ void MainWindow::PlaceControls() {
     l->autoSize = true;
   }
   c.returnPercentLabel.autoSize = false;
+  StyleLabel(c.sessionTimeLabel, 8.25, true, kYellow);
+  StyleLabel(c.sessionNetLabel, 8.25, true, kWhite);
   StyleLabel(c.freeGamesInfoLabel, 13.5, false, Rgb{255, 128, 255});
   c.freeGamesInfoLabel.alignment = Align::Centre;
 
@@ -257,6 +267,7 @@ void MainWindow::StartUp() {
   // What the last run left in play, as it was, and the game it cut off.
   RestoreAccount();
   if (game_.FinishJournal()) ShowLinesAndBet();
+  game_.BeginSession();
   screens_.ResumeGamble();
   Refresh();
 }
@@ -331,6 +342,48 @@ void MainWindow::SetLinePalette(LinePalette palette) {
   WriteLinePalette(services_.settings, palette);
   winLines_.SetPalette(palette);
   winLines_.RedrawWinLines();
+}
+
+void MainWindow::SetRealityCheck(int minutes) {
+  WriteRealityCheckMinutes(services_.settings, minutes);
+  game_.realityCheck.SetInterval(minutes, game_.playClock.Ms());
+}
+
+void MainWindow::SetShowReturns(bool on) {
+  WriteShowReturns(services_.settings, on);
+  game_.showReturns = on;
+  game_.ShowAccount();
+}
+
+void MainWindow::ShowReturned(bool returned) {
+  wonCaptionLabel_.SetCaption(returned ? "Returned" : "Won");
+}
+
+void MainWindow::ShowRealityCheck() {
+  winPresentation_.Stop();
+  screens_.OpenRealityCheck();
+}
+
+std::string MainWindow::RealityCheckMessage() {
+  const SessionFacts& facts = game_.account.State().facts;
+  return RealityCheckText(game_.playClock.Ms(), facts.staked, facts.won);
+}
+
+Rect MainWindow::GameAreaRect() const {
+  return gameArea_.WindowRect();
+}
+
+void MainWindow::ContinuePlay() {
+  game_.AnswerRealityCheck();
+}
+
+bool MainWindow::QuitAtRealityCheck() {
+  game_.AnswerRealityCheck();
+  QuitClick();
+  if (services_.program.Ending()) return false;
+  // The payout waits while the records cannot be saved: so does the question.
+  game_.OpenRealityCheck();
+  return true;
 }
 
 void MainWindow::ShowPlayerMenu() {

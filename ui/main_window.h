@@ -20,6 +20,7 @@
 #include "ui/auto_play_choice.h"
 #include "ui/pay_line_markers.h"
 #include "ui/player_menu_port.h"
+#include "ui/reality_check_screen.h"
 #include "ui/screen_mode.h"
 #include "ui/screens.h"
 #include "ui/sound_control.h"
@@ -33,7 +34,8 @@ class MainWindow : public Window,
                    public GameHost,
                    public GambleHost,
                    public PlayerMenuPort,
-                   public AutoPlayStarter {
+                   public AutoPlayStarter,
+                   public RealityCheckPort {
  public:
   // `screens` opens the other screens; it outlives the window.
   MainWindow(Services& services, Screens& screens);
@@ -74,6 +76,9 @@ class MainWindow : public Window,
   // Every end but Quit (the window closed, a signal to end): nothing is paid
   // out; what is in play stays in the records for the next start.
   void EndInOrder();
+  // For the end-to-end tests only: a chosen reality check falls due after
+  // this much play rather than its minutes.
+  void ShortenRealityChecks(std::int64_t ms) { game_.realityCheck.Shorten(ms); }
   // The games played are recorded in `log` from now on.
   void KeepHistoryIn(RecordLog& log) { game_.history.Use(log); }
 
@@ -92,6 +97,8 @@ class MainWindow : public Window,
   void DrawWinLine(int line) override { winLines_.DrawWinLine(line); }
   void WinSettled(const PlayedGame& played) override { winPresentation_.Start(played); }
   void ShowPlayerMenu() override;
+  void ShowReturned(bool returned) override;
+  void ShowRealityCheck() override;
 
   // GambleHost
   Account& GameAccount() override { return game_.account; }
@@ -119,6 +126,18 @@ class MainWindow : public Window,
   void SetLinePalette(LinePalette palette) override;
   bool OpenHistory() override { return HistoryClick(); }
   bool OpenRules() override { return screens_.OpenRules(); }
+  // The reality check's interval (0 off, 15, 30, 60 minutes) and the
+  // "Returned" choice, kept in the preferences and in force at once.
+  int RealityCheckMinutes() const override { return game_.realityCheck.IntervalMinutes(); }
+  bool ShowingReturns() const override { return game_.showReturns; }
+  void SetRealityCheck(int minutes) override;
+  void SetShowReturns(bool on) override;
+
+  // RealityCheckPort
+  std::string RealityCheckMessage() override;
+  Rect GameAreaRect() const override;
+  void ContinuePlay() override;
+  bool QuitAtRealityCheck() override;
 
  private:
   // The headless game scripts the model as tests and the simulator need.

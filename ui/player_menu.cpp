@@ -1,5 +1,6 @@
 #include "ui/player_menu.h"
 
+#include "engine/reality_check.h"
 #include "platform/conversions.h"
 
 namespace tindora {
@@ -50,14 +51,22 @@ void PlayerMenu::PlaceControls() {
   place(lineColoursFrame, nullptr, 6, 192, 240, 35, "Line Colours");
   place(lineColourOptions[0], &lineColoursFrame, 25, 16, 80, 14, "Standard");
   place(lineColourOptions[1], &lineColoursFrame, 126, 16, 90, 14, "Accessible");
+  place(playInControlFrame, nullptr, 6, 230, 240, 56, "Play in Control");
+  place(realityCheckLabel, &playInControlFrame, 9, 17, 76, 14, "Reality check");
+  const char* const minutes[] = {"Off", "15", "30", "60"};
+  for (int i = 0; i < 4; ++i)
+    place(realityCheckOptions[i], &playInControlFrame, 86 + 38 * i, 16, 38, 14, minutes[i]);
+  place(showReturnsBox, &playInControlFrame, 9, 35, 222, 14, "Show no gain as \"Returned\"");
   reasonLabel.alignment = Align::Centre;
   reasonLabel.font = {8.25, true};
-  place(reasonLabel, nullptr, 7, 230, 238, 16, kShortOfCredits);
+  place(reasonLabel, nullptr, 7, 290, 238, 16, kShortOfCredits);
   reasonLabel.SetVisible(false);
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
   for (int i = 0; i <= 1; ++i) lineColourOptions[i].onClick = [this, i] { LineColoursClick(i); };
+  for (int i = 0; i < 4; ++i) realityCheckOptions[i].onClick = [this, i] { RealityCheckClick(i); };
+  showReturnsBox.onClick = [this] { ShowReturnsClick(); };
   increaseArrow.onClick = [this] { IncreaseClick(); };
   decreaseArrow.onClick = [this] { DecreaseClick(); };
   addCreditsButton.onClick = [this] { AddCreditsClick(); };
@@ -88,6 +97,10 @@ void PlayerMenu::ResetChoices() {
   const bool accessible = port_.LinePaletteInUse() == LinePalette::Accessible;
   lineColourOptions[0].SetValue(!accessible);
   lineColourOptions[1].SetValue(accessible);
+  for (int i = 0; i < 4; ++i)
+    realityCheckOptions[i].SetValue(kRealityCheckChoices[i] ==
+                                    port_.RealityCheckMinutes());
+  showReturnsBox.SetValue(port_.ShowingReturns());
 }
 
 void PlayerMenu::ShowGameType(bool percent) {
@@ -122,6 +135,16 @@ void PlayerMenu::LineColoursClick(int index) {
 void PlayerMenu::SetAmount(std::int64_t amount) {
   amount_ = amount;
   amountLabel.SetCaption(PlainForm(amount_));
+}
+
+void PlayerMenu::RealityCheckClick(int index) {
+  for (int i = 0; i < 4; ++i) realityCheckOptions[i].SetValue(i == index);
+  port_.SetRealityCheck(kRealityCheckChoices[index]);
+}
+
+void PlayerMenu::ShowReturnsClick() {
+  showReturnsBox.SetValue(!showReturnsBox.Value());
+  port_.SetShowReturns(showReturnsBox.Value());
 }
 
 void PlayerMenu::IncreaseClick() {

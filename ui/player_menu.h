@@ -42,11 +42,20 @@ class PlayerMenu : public Window {
   Frame lineColoursFrame{"lineColoursFrame"};
   std::array<OptionButton, 2> lineColourOptions{OptionButton{"lineColourOptions", 0},
                                                 OptionButton{"lineColourOptions", 1}};
+  // Playing in control, below the line colours: the reality check's
+  // interval (0 "Off", 1 "15", 2 "30", 3 "60" minutes) on one row, and on
+  // the next whether a return of no more than the stake shows as "Returned".
+  Frame playInControlFrame{"playInControlFrame"};
+  Label realityCheckLabel{"realityCheckLabel"};
+  std::array<OptionButton, 4> realityCheckOptions{
+      OptionButton{"realityCheckOptions", 0}, OptionButton{"realityCheckOptions", 1},
+      OptionButton{"realityCheckOptions", 2}, OptionButton{"realityCheckOptions", 3}};
+  CheckBox showReturnsBox{"showReturnsBox"};
   // Why the menu opened when a game was refused for want of credits, in a
   // row below the buttons that the menu grows by only then.
   Label reasonLabel{"reasonLabel"};
-  static constexpr int kHeight = 232;
-  static constexpr int kHeightWithReason = 250;
+  static constexpr int kHeight = 292;
+  static constexpr int kHeightWithReason = 310;
   static constexpr const char* kShortOfCredits = "Not enough credits for this bet";
 
   // The step of the arrows: 1000 or 100.
@@ -64,6 +73,8 @@ class PlayerMenu : public Window {
   void GameTypeClick(int index);
   void IncrementClick(int index);
   void LineColoursClick(int index);
+  void RealityCheckClick(int index);
+  void ShowReturnsClick();
   void IncreaseClick();
   void DecreaseClick();
   void AddCreditsClick();

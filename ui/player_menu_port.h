@@ -36,6 +36,12 @@ class PlayerMenuPort {
   // The screens the menu gives way to; true when shown.
   virtual bool OpenHistory() = 0;
   virtual bool OpenRules() = 0;
+  // "Play in Control": the reality check's interval in minutes (0 is off)
+  // and whether a return of no more than the stake shows as "Returned".
+  virtual int RealityCheckMinutes() const = 0;
+  virtual bool ShowingReturns() const = 0;
+  virtual void SetRealityCheck(int minutes) = 0;
+  virtual void SetShowReturns(bool on) = 0;
 };
 
 }  // namespace tindora

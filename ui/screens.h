@@ -22,6 +22,8 @@ class Screens {
   virtual void ResumeGamble() = 0;
   // The choice of auto play's games and limits, over the game.
   virtual void OpenAutoPlayChoice() = 0;
+  // The reality check's question over the game (the menu gives way).
+  virtual void OpenRealityCheck() = 0;
   // The program's orderly end with its exit status: every window closes.
   virtual void EndProgram(int status) = 0;
 };
@@ -41,6 +43,7 @@ class PassingScreens : public Screens {
   void OpenGamble() override { to->OpenGamble(); }
   void ResumeGamble() override { to->ResumeGamble(); }
   void OpenAutoPlayChoice() override { to->OpenAutoPlayChoice(); }
+  void OpenRealityCheck() override { to->OpenRealityCheck(); }
   void EndProgram(int status) override { to->EndProgram(status); }
 };
 

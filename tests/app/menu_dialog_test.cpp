@@ -71,7 +71,7 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.windowTitle(), "Player Menu");
-  EXPECT_EQ(dialog.size(), QSize(252, 232));
+  EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeight));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 
   for (const Control* c : menu.Controls()) {
@@ -310,7 +310,8 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     ASSERT_TRUE(scaled.isVisible());
     EXPECT_TRUE(scaled.isWindow());
     EXPECT_EQ(scaled.windowTitle(), "Player Menu");
-    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)), int(std::lround(232 * scale))));
+    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)),
+                                   int(std::lround(PlayerMenu::kHeight * scale))));
     EXPECT_LE((scaled.geometry().center() - scene.geometry().center()).manhattanLength(), 2);
 
     for (const Control* c : menu.Controls()) {

@@ -43,10 +43,10 @@ menu=$(wait_for_window 'Player Menu' 30)
 # window manager's title bar may push it down a little).
 menu_place=$(window_shell "$menu" | awk -F= '{ g[$1] = $2 } END {
   printf "%dx%d %d,%d", g["WIDTH"], g["HEIGHT"], g["X"] + g["WIDTH"] / 2, g["Y"] + g["HEIGHT"] / 2 }')
-echo "$menu_place" | awk -F'[ ,]' '{ dx = $2 - 960; dy = $3 - 540; exit !($1 == "454x418" && dx * dx <= 25 * 25 && dy * dy <= 25 * 25) }' ||
-  fail "the menu is $menu_place, not 454x418 centred on 960,540"
+echo "$menu_place" | awk -F'[ ,]' '{ dx = $2 - 960; dy = $3 - 540; exit !($1 == "454x526" && dx * dx <= 25 * 25 && dy * dy <= 25 * 25) }' ||
+  fail "the menu is $menu_place, not 454x526 centred on 960,540"
 # Its maroon over the reels' middle.
-wait_until 30 '[ "$(share_now 340 260 120 80 "$dark_red")" -ge 50 ]' || fail "the menu was not drawn"
+wait_until 30 '[ "$(share_now 340 230 120 80 "$dark_red")" -ge 50 ]' || fail "the menu was not drawn"
 screenshot "$shots/menu-1920x1080.png"
 click_menu_exit "$menu"
 wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "the menu stayed open after Exit"

@@ -306,7 +306,7 @@ click_scene() {
   xdotool mousemove "$1" "$2" click 1
 }
 
-# Clicks the point $2 $3 of the Player Menu's 252 by 232 layout in its window $1, scaled with the window (the menu is scaled with the scene).
+# Clicks the point $2 $3 of the Player Menu's 252 by 292 layout in its window $1, scaled with the window (the menu is scaled with the scene).
 click_in_menu() {
   set -- $(window_shell "$1" | awk -F= -v x="$2" -v y="$3" '{ g[$1] = $2 } END {
     s = g["WIDTH"] / 252; printf "%d %d", g["X"] + x * s, g["Y"] + y * s }')
@@ -348,7 +348,7 @@ add_credits_and_exit() {
 reason_share() {
   screenshot "$work/reason.png"
   window_shell "$1" | awk -F= '{ g[$1] = $2 } END { s = g["WIDTH"] / 252
-    printf "%dx%d+%d+%d\n", g["WIDTH"], 18 * s, g["X"], g["Y"] + 232 * s }' | {
+    printf "%dx%d+%d+%d\n", g["WIDTH"], 18 * s, g["X"], g["Y"] + 292 * s }' | {
     read -r _crop
     convert "$work/reason.png" -crop "$_crop" +repage -fuzz 10% -fill white -opaque "rgb(255,255,0)" \
       -fill black +opaque white -colorspace gray -format '%[fx:round(mean*100)]' info:

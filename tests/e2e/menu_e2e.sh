@@ -36,7 +36,7 @@ menu=$(wait_for_window 'Player Menu' 30)
 [ -n "$menu" ] || fail "no Player Menu dialog appeared after a bet with no credits"
 eval "$(window_shell "$menu")"
 # It grows by a row that says why it opened, in yellow.
-[ "$WIDTH" -eq 252 ] && [ "$HEIGHT" -eq 250 ] || fail "the menu is ${WIDTH}x$HEIGHT, not 252x250"
+[ "$WIDTH" -eq 252 ] && [ "$HEIGHT" -eq 310 ] || fail "the menu is ${WIDTH}x$HEIGHT, not 252x310"
 wait_until 30 '[ "$(reason_share "$menu")" -ge 3 ]' || fail "the menu does not say why it opened"
 click_add_credits "$menu"
 wait_until 20 '[ "$(value "$ini" CredIn)" = "1000" ]' || fail "Add Credits did not book 1000 as put in"

@@ -70,6 +70,19 @@ TEST(PhaseTest, HoldsChangeOnlyTheirOwnRequests) {
       }
 }
 
+TEST(PhaseTest, AnOpenRealityCheckRefusesAllButReadingAndTheCloseBox) {
+  const Holds question{.realityCheck = true};
+  for (Phase phase : kPhases)
+    for (Request request : kRequests) {
+      const bool stillAsEver = request == Request::OpenScreen || request == Request::EndProgram;
+      EXPECT_EQ(Decide(phase, request, question), stillAsEver ? Decide(phase, request) : R)
+          << PhaseName(phase) << " " << RequestName(request);
+    }
+  // Under a game due as well, the history stays shut.
+  EXPECT_EQ(Decide(Phase::Idle, Request::OpenScreen, {.nextGameDue = true, .realityCheck = true}),
+            R);
+}
+
 TEST(PhaseTest, EveryEventMovesThePhaseOrLeavesIt) {
   constexpr std::array kEvents{PhaseEvent::StartedUp,      PhaseEvent::GameStarted,
                                PhaseEvent::ReelsStopped,   PhaseEvent::Settled,

@@ -44,5 +44,31 @@ TEST(RealityCheck, TellsTimeAndNetWithItsSign) {
   EXPECT_EQ(RealityCheckText(0, 0, 0), "You have played 0 minutes. Staked 0, won 0, net 0.");
 }
 
+TEST(RealityCheck, AShortenedIntervalServesOnlyAChosenOne) {
+  RealityCheck check;
+  check.Shorten(3000);
+  check.SetInterval(60, 0);
+  EXPECT_FALSE(check.Due(2999));
+  EXPECT_TRUE(check.Due(3000));
+  check.SetInterval(0, 0);
+  EXPECT_FALSE(check.Due(24 * 60 * kMinute));
+}
+
+TEST(SessionLine, TellsHoursAndMinutesAndTheNetWithItsSign) {
+  struct Case {
+    std::int64_t playedMs;
+    const char* time;
+  };
+  const Case cases[] = {{0, "Session 0:00"},
+                        {12 * kMinute + 59'999, "Session 0:12"},
+                        {60 * kMinute, "Session 1:00"},
+                        {125 * kMinute, "Session 2:05"},
+                        {-5, "Session 0:00"}};
+  for (const Case& c : cases) EXPECT_EQ(SessionTimeText(c.playedMs), c.time) << c.playedMs;
+  EXPECT_EQ(SessionNetText(-30), "net -30");
+  EXPECT_EQ(SessionNetText(12), "net +12");
+  EXPECT_EQ(SessionNetText(0), "net 0");
+}
+
 }  // namespace
 }  // namespace tindora

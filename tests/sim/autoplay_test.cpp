@@ -76,6 +76,19 @@ TEST(AutoplayTest, GroupedWritesLeaveTheSameFilesAsWritingThrough) {
   }
 }
 
+TEST(AutoplayTest, ARealityCheckChosenInTheFolderDoesNotHoldTheSimulatedPlayer) {
+  const auto dir = NewFolder("check");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Preferences.ini") << "[play]\nRealityCheck=15\n";
+  const AutoplayResult r = RunAutoplay(Session(dir, 600));
+  EXPECT_TRUE(r.finished && r.stored);
+  EXPECT_EQ(r.paidGames, 600);
+  // Played past the interval, on the session's own clock.
+  IniSettingsStore store(dir);
+  EXPECT_GT(Account::Peek(store).session.facts.playedMs, 15 * 60'000);
+  std::filesystem::remove_all(dir);
+}
+
 // The numbers of the history's games, oldest first.
 std::vector<std::int64_t> HistoryNumbers(const std::filesystem::path& dir) {
   FileRecordLog log(dir / kHistoryFileName);

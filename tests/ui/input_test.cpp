@@ -176,7 +176,8 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
       {Screen::History, &g.history},
       {Screen::Gamble, &gamble()},
       {Screen::Rules, &g.rules},
-      {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice}};
+      {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice},
+      {Screen::RealityCheck, &g.realityCheck}};
   for (const auto& [screen, window] : screens) {
     for (const Control* c : window->Controls()) {
       // Labels and pictures take no input; a marker's click does nothing.
@@ -186,7 +187,8 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
       for (const KeyBinding& b : KeyMap()) {
         if (b.screen != screen && b.screen != Screen::Any) continue;
         const bool byName = b.control && c->Name() == b.control;
-        keyed |= byName && (b.action == KeyAction::OtherOption || b.index == c->Index());
+        keyed |= byName && (b.action == KeyAction::OtherOption ||
+                            b.action == KeyAction::NextOption || b.index == c->Index());
         keyed |= b.action == KeyAction::PlaySelectedBet && c == &Controls().playFreeGamesButton;
       }
       EXPECT_TRUE(keyed) << window->Name() << ": " << c->Name() << "(" << c->Index()
@@ -200,11 +202,14 @@ TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
     const auto it = std::find_if(std::begin(screens), std::end(screens),
                                  [&](const auto& s) { return s.first == on; });
     int found = 0;
+    const bool group = b.action == KeyAction::OtherOption || b.action == KeyAction::NextOption;
     for (const Control* c : it->second->Controls())
-      found +=
-          c->Name() == b.control && (b.action == KeyAction::OtherOption || c->Index() == b.index);
-    EXPECT_EQ(found, b.action == KeyAction::OtherOption ? 2 : 1)
-        << b.control << "(" << b.index << ")";
+      found += c->Name() == b.control && (group || c->Index() == b.index);
+    if (b.action == KeyAction::NextOption)
+      EXPECT_GE(found, 2) << b.control;
+    else
+      EXPECT_EQ(found, b.action == KeyAction::OtherOption ? 2 : 1)
+          << b.control << "(" << b.index << ")";
   }
 }
 

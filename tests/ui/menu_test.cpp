@@ -63,7 +63,7 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
   EXPECT_TRUE(g.mainWindow.Visible());
   EXPECT_EQ(menu.Caption(), "Player Menu");
   EXPECT_EQ(menu.Width(), 252);
-  EXPECT_EQ(menu.Height(), 232);
+  EXPECT_EQ(menu.Height(), 292);
 
   struct Place {
     const Control& control;
@@ -86,6 +86,14 @@ TEST_F(MenuTest, TheFirstOpeningShowsTheDesignBesideTheGame) {
       {menu.takeOutButton, &menu.creditsFrame, {9, 39, 108, 24}, "Take Out Credits"},
       {menu.exitButton, nullptr, {115, 161, 106, 25}, "Exit"},
       {menu.historyButton, nullptr, {7, 161, 100, 25}, "History"},
+      {menu.playInControlFrame, nullptr, {6, 230, 240, 56}, "Play in Control"},
+      {menu.realityCheckLabel, &menu.playInControlFrame, {9, 17, 76, 14}, "Reality check"},
+      {menu.realityCheckOptions[0], &menu.playInControlFrame, {86, 16, 38, 14}, "Off"},
+      {menu.realityCheckOptions[1], &menu.playInControlFrame, {124, 16, 38, 14}, "15"},
+      {menu.realityCheckOptions[2], &menu.playInControlFrame, {162, 16, 38, 14}, "30"},
+      {menu.realityCheckOptions[3], &menu.playInControlFrame, {200, 16, 38, 14}, "60"},
+      {menu.showReturnsBox, &menu.playInControlFrame, {9, 35, 222, 14},
+       "Show no gain as \"Returned\""},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.control.Name() + "(" + std::to_string(p.control.Index()) + ")");

@@ -126,6 +126,75 @@ TEST(Restart, EveryEndButQuitLeavesTheCreditsTheWinAndTheOfferForTheNextStart) {
   }
 }
 
+TEST(Restart, ASessionCutOffInFlightGoesOnAndARestartAtRestBeginsANewOne) {
+  constexpr double kMinute = 60'000;
+  Machine m;
+  m.PutIn();
+  m.Play(1, kTwoNines);  // staked 1, won 2
+  ASSERT_TRUE(m.g->RunUntilIdle());
+  m.g->Run(3 * kMinute);
+  m.Play(1, kPlain);  // staked 1 more; killed while the reels turn
+  ASSERT_TRUE(Unsettled(m.game().CurrentPhase()));
+  const SessionFacts before = m.Stored().session.facts;
+  EXPECT_GE(before.playedMs, 3 * kMinute);
+  EXPECT_EQ(before.staked, 2);
+  EXPECT_EQ(before.won, 2);
+  m.Restart();
+
+  // The game cut off is finished in the session it belonged to: its time
+  // and net go on.
+  EXPECT_EQ(m.controls().sessionTimeLabel.Caption(), "Session 0:03");
+  EXPECT_EQ(m.controls().sessionNetLabel.Caption(), "net 0");
+  ASSERT_TRUE(m.g->RunUntilIdle());
+  m.g->Run(kMinute);
+  EXPECT_EQ(m.controls().sessionTimeLabel.Caption(), "Session 0:04");
+  m.Play(1, kPlain);
+  ASSERT_TRUE(m.g->RunUntilIdle());
+  EXPECT_EQ(m.controls().sessionNetLabel.Caption(), "net -1");
+  const SessionFacts after = m.Stored().session.facts;
+  EXPECT_GE(after.playedMs, before.playedMs + kMinute);
+  EXPECT_EQ(after.staked, 3);
+
+  // Killed at rest: the next start is a new session.
+  m.Restart();
+  EXPECT_EQ(m.Stored().session.facts, SessionFacts{});
+  EXPECT_EQ(m.controls().sessionTimeLabel.Caption(), "Session 0:00");
+  EXPECT_EQ(m.controls().sessionNetLabel.Caption(), "net 0");
+  EXPECT_EQ(m.Held(), 999);  // the credits stay, as ever
+}
+
+TEST(Restart, AnOpenGambleOrAFreeGameSeriesKeepsItsSession) {
+  struct Left {
+    const char* name;
+    std::function<void(Machine&)> make;
+  };
+  const Left cases[] = {
+      {"a gamble open",
+       [](Machine& m) {
+         m.Play(1, kTwoNines);
+         ASSERT_TRUE(m.g->RunUntilIdle());
+         m.controls().doubleUpButton.Click();
+       }},
+      {"free games waiting for their click",
+       [](Machine& m) {
+         m.Play(1, kScattersOn123);
+         ASSERT_TRUE(m.g->RunUntilIdle());
+         ASSERT_TRUE(m.controls().playFreeGamesButton.Visible());
+       }},
+  };
+  for (const Left& c : cases) {
+    SCOPED_TRACE(c.name);
+    Machine m;
+    m.PutIn();
+    c.make(m);
+    const SessionFacts before = m.Stored().session.facts;
+    ASSERT_GT(before.staked, 0);
+    m.Restart();
+    EXPECT_EQ(m.Stored().session.facts.staked, before.staked);
+    EXPECT_EQ(m.controls().sessionNetLabel.Caption(), SessionNetText(before.Net()));
+  }
+}
+
 TEST(Restart, AnEndDuringTheDoubleUpKeepsTheGambleAndADrawnCardSettlesIt) {
   struct Moment {
     const char* name;

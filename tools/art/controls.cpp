@@ -394,6 +394,17 @@ QImage DrawControl(const std::string& key, int width, int height) {
   if (key == "autoplay-cancel")
     return TextButton(width, height, "Cancel", QColor(130, 130, 140), QColor(30, 30, 36),
                       QRectF(25, 7, 60, 14));
+  // The reality check's answers: go on in Auto-Play's green, look back in
+  // the history's, leave in Quit's grey.
+  if (key == "check-continue")
+    return TextButton(width, height, "Continue", QColor(90, 220, 70), QColor(10, 110, 20),
+                      QRectF(16, 7, 78, 14));
+  if (key == "check-history")
+    return TextButton(width, height, "History", QColor(255, 200, 60), QColor(190, 100, 0),
+                      QRectF(20, 7, 70, 14));
+  if (key == "check-quit")
+    return TextButton(width, height, "Quit", QColor(130, 130, 140), QColor(30, 30, 36),
+                      QRectF(33, 7, 44, 14));
   if (key == "arrow-up") return Arrow(true);
   if (key == "arrow-down") return Arrow(false);
   return {};

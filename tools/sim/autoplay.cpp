@@ -104,6 +104,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   // Nobody listens: remembering every sound would grow with the session.
   g.sound.keep = 0;
   g.Start();
+  // A reality check the folder's player chose would hold the simulated play.
+  g.game.realityCheck.SetInterval(0, 0);
   g.Run(50);
   Game& game = g.game;
   GameState& state = game.state;
