@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/preferences.h"
+#include "ui/paging_buttons.h"
 
 namespace tindora {
 
@@ -114,16 +115,8 @@ void AutoPlayChoice::PlaceControls() {
 
   label(keysLabel, 9.5, kPink, {10, 196, kWidth - 20, 20}, Align::Centre);
   keysLabel.SetCaption("Keys G, L, W; Enter starts, Escape cancels");
-  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
-    b.SetCaption(caption);
-    b.SetPicture(picture);
-    b.backColour = kBackground;
-    b.font = {10, true};
-    b.Move(left, 232, 110, 28);
-    Add(b);
-  };
-  button(startButton, "Start", "autoplay-start", 76);
-  button(cancelButton, "Cancel", "autoplay-cancel", 214);
+  PlacePictureButton(*this, startButton, "Start", "autoplay-start", 76, 232, kBackground);
+  PlacePictureButton(*this, cancelButton, "Cancel", "autoplay-cancel", 214, 232, kBackground);
 
   constexpr int kRim = 3;
   const Rect rims[] = {{0, 0, kWidth, kRim},

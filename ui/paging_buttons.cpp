@@ -2,20 +2,21 @@
 
 namespace tindora {
 
+void PlacePictureButton(Window& screen, Button& button, const char* caption,
+                        const char* picture, int left, int top, Rgb background) {
+  button.SetCaption(caption);
+  button.SetPicture(picture);
+  button.backColour = background;
+  button.font = {10, true};
+  button.Move(left, top, 110, 28);
+  screen.Add(button);
+}
+
 void PlacePagingButtons(Window& screen, Button& previous, Button& next, Button& close,
                         Rgb background) {
-  // A disabled one shows its picture greyed.
-  auto place = [&](Button& b, const char* caption, const char* picture, int left) {
-    b.SetCaption(caption);
-    b.SetPicture(picture);
-    b.backColour = background;
-    b.font = {10, true};
-    b.Move(left, 566, 110, 28);
-    screen.Add(b);
-  };
-  place(previous, "Previous", "history-previous", 418);
-  place(next, "Next", "history-next", 536);
-  place(close, "Close", "history-close", 654);
+  PlacePictureButton(screen, previous, "Previous", "history-previous", 418, 566, background);
+  PlacePictureButton(screen, next, "Next", "history-next", 536, 566, background);
+  PlacePictureButton(screen, close, "Close", "history-close", 654, 566, background);
 }
 
 }  // namespace tindora

@@ -1,6 +1,7 @@
 #include "ui/reality_check_screen.h"
 
 #include "platform/colour.h"
+#include "ui/paging_buttons.h"
 
 namespace tindora {
 
@@ -41,17 +42,9 @@ void RealityCheckScreen::PlaceControls() {
   titleLabel.SetCaption("Reality Check");
   label(messageLabel, 12, kWhite, {20, 46, kWidth - 40, 60});
 
-  auto button = [this](Button& b, const char* caption, const char* picture, int left) {
-    b.SetCaption(caption);
-    b.SetPicture(picture);
-    b.backColour = kBackground;
-    b.font = {10, true};
-    b.Move(left, 122, 110, 28);
-    Add(b);
-  };
-  button(continueButton, "Continue", "check-continue", 32);
-  button(historyButton, "History", "check-history", 165);
-  button(quitButton, "Quit", "check-quit", 298);
+  PlacePictureButton(*this, continueButton, "Continue", "check-continue", 32, 122, kBackground);
+  PlacePictureButton(*this, historyButton, "History", "check-history", 165, 122, kBackground);
+  PlacePictureButton(*this, quitButton, "Quit", "check-quit", 298, 122, kBackground);
   continueButton.onClick = [this] { ContinueClick(); };
   historyButton.onClick = [this] { HistoryClick(); };
   quitButton.onClick = [this] { QuitClick(); };
