@@ -128,7 +128,10 @@ void Application::CreateGame() {
                              &renderer_.Pictures());
   });
   messages_.SetParentWidget(&view_);
+  // Nothing plays, stakes or pays after the chance failed: the game holds at
+  // once (auto play stops), then the message ends the program.
   random_.OnFault([this](const std::string& reason) {
+    if (game_) game_->mainWindow.Model().Fail(reason);
     FailAndEnd(messages_, program_, "The game cannot go on: " + reason + ".");
   });
 
@@ -136,7 +139,7 @@ void Application::CreateGame() {
   // The history of games lives beside the settings, read before the start
   // finishes a game the last run cut off.
   history_ = std::make_unique<FileRecordLog>(settings_.Folder() / kHistoryFileName);
-  game_->mainWindow.KeepHistoryIn(*history_);
+  game_->mainWindow.Model().KeepHistoryIn(*history_);
   menuDialog_ = std::make_unique<MenuDialog>(game_->menu, pictures_, &view_);
   menuDialog_->UseScaledPictures(&renderer_.Pictures());
   // The score card hides its picture while another program is in front.
@@ -167,7 +170,7 @@ void Application::CreateGame() {
   // For the end-to-end tests only: a chosen reality check falls due after
   // this many seconds of play rather than its minutes.
   const int checkSeconds = qEnvironmentVariableIntValue("TINDORA_REALITY_CHECK_SECONDS");
-  if (checkSeconds > 0) game_->mainWindow.ShortenRealityChecks(checkSeconds * 1000LL);
+  if (checkSeconds > 0) game_->mainWindow.Model().ShortenRealityChecks(checkSeconds * 1000LL);
   game_->Start();  // the start-up: the scene mode, the reels, the first paint
 }
 

@@ -6,13 +6,14 @@
 
 namespace tindora {
 
-MainLoop::MainLoop(Services& services, Game& game, WinLines& winLines)
+MainLoop::MainLoop(Services& services, Game& game, GameControls& controls, WinLines& winLines)
     : animation(services.clock, [this] { OnTimer(); }),
       pollTimer(services.loop, "pollTimer", 50),
       repaintTimer(services.loop, "repaintTimer", 20),
       animationPump(services.loop, "animationPump", 10),
       services_(services),
       game_(game),
+      controls_(controls),
       winLines_(winLines) {
   pollTimer.onTick = [this] { PollTick(); };
   repaintTimer.onTick = [this] { RepaintTick(); };
@@ -24,25 +25,17 @@ void MainLoop::Start() {
 }
 
 void MainLoop::PollTick() {
-  GameState& s = game_.state;
-  // The session line keeps time; a reality check due at rest comes first.
-  game_.ShowSessionFacts();
-  if (game_.RealityCheckDue()) game_.OpenRealityCheck();
-  if (s.freeGamesLeft <= 0) s.playFreeRequested = false;
-  if (game_.May(Request::StartSpin) && game_.CreditValue() >= game_.Stake() &&
-      s.freeGamesLeft > 0 && s.playFreeRequested)
-    game_.controls.freeGamesTimer.SetEnabled(true);
-  if (s.freeGamesLeft == -1) s.freeGamesWon = 0;
-
+  // The game's own rules first (the session line, the reality check, the
+  // free games going on), then the spin, then auto play's next game.
+  game_.PollTick();
   // The spin runs on the pump; the poll tick only starts it.
-  if (Spinning() && s.pollRunning && !animationPump.Enabled()) PumpTick();
-
-  if (s.autoPlayOn && game_.May(Request::StartSpin)) game_.PlayGame();
+  if (Spinning() && game_.State().pollRunning && !animationPump.Enabled()) PumpTick();
+  game_.NextAutoPlayGame();
 }
 
 void MainLoop::PumpTick() {
   animationPump.SetEnabled(false);
-  if (!Spinning() || !game_.state.pollRunning) return;
+  if (!Spinning() || !game_.State().pollRunning) return;
   animation.PollTimer();
   if (Spinning()) ArmPump();
 }
@@ -59,10 +52,10 @@ void MainLoop::ArmPump() {
 
 void MainLoop::OnTimer() {
   ++steps_;
-  PixelCanvas& target = *game_.controls.reelWindow.Surface();
+  PixelCanvas& target = *controls_.reelWindow.Surface();
   bool moving = false;
   for (int reel = 1; reel <= kReels; ++reel)
-    if (AnimateReel(game_.reels(reel), target)) moving = true;
+    if (AnimateReel(game_.ReelsToDraw()(reel), target)) moving = true;
   if (!moving) game_.OnReelsStopped();
 }
 
@@ -78,12 +71,12 @@ void MainLoop::Paint() {
 }
 
 void MainLoop::RepaintTick() {
-  const GameState& s = game_.state;
+  const GameState& s = game_.State();
   for (int reel = 1; reel <= kReels; ++reel)
-    RepaintReel(game_.reels(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
-                *game_.controls.reelWindow.Surface());
+    RepaintReel(game_.ReelsToDraw()(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder,
+                *controls_.reelWindow.Surface());
   winLines_.RedrawWinLines();
-  FrameHeldScatters(game_.state, game_.controls, game_.reels);
+  FrameHeldScatters(s, controls_, game_.Reels());
   repaintTimer.SetEnabled(false);
 }
 

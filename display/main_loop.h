@@ -16,7 +16,7 @@ namespace tindora {
 
 class MainLoop {
  public:
-  MainLoop(Services& services, Game& game, WinLines& winLines);
+  MainLoop(Services& services, Game& game, GameControls& controls, WinLines& winLines);
 
   // The poll tick starts running (the end of start-up).
   void Start();
@@ -43,6 +43,7 @@ class MainLoop {
 
   Services& services_;
   Game& game_;
+  GameControls& controls_;
   WinLines& winLines_;
   int steps_ = 0;
 };

@@ -5,23 +5,26 @@
 namespace tindora {
 
 void Game::StartAutoPlay(const AutoPlayLimits& limits) {
+  const Telling telling(*this);
+  if (!May(Request::AutoPlay)) return;
   autoPlay_ = AutoPlayRun(limits);
   runGame_ = {};
-  controls.autoPlayNoticeLabel.SetVisible(false);
+  autoPlayNotice_.clear();
   ResumeAutoPlay();
 }
 
 void Game::ResumeAutoPlay() {
-  state.autoPlayOn = true;
-  controls.autoPlayButton.SetPicture(controls.autoPlayStopImage.Picture());
-  ShowAutoPlay();
+  const Telling telling(*this);
+  if (!May(Request::AutoPlay)) return;
+  state_.autoPlayOn = true;
+  Tell(News::AutoPlay);
   PlayGame();
 }
 
 void Game::StopAutoPlay() {
-  state.autoPlayOn = false;
-  controls.autoPlayButton.SetPicture(controls.autoPlayImage.Picture());
-  ShowAutoPlay();
+  const Telling telling(*this);
+  state_.autoPlayOn = false;
+  Tell(News::AutoPlay);
 }
 
 std::int64_t Game::AutoPlayGamesLeft() const {
@@ -33,29 +36,24 @@ std::int64_t Game::AutoPlayGamesLeft() const {
 bool Game::AutoPlayLimitReached() {
   // Only when the next game is paid and may start now: free games, a
   // count-up and the double-up still belong to the game before.
-  if (!state.autoPlayOn || !runGame_.open || StartsFreeGame(state) || !May(Request::StartSpin))
+  if (!state_.autoPlayOn || !runGame_.open || StartsFreeGame(state_) ||
+      !May(Request::StartSpin))
     return false;
   runGame_.open = false;
-  autoPlay_.GameSettled(runGame_.staked, account.State().facts.won - runGame_.wonBefore);
+  autoPlay_.GameSettled(runGame_.staked, account_.State().facts.won - runGame_.wonBefore);
   const AutoPlayStop stop = autoPlay_.Stop();
   if (stop == AutoPlayStop::None) return false;
   StopAutoPlay();
-  controls.autoPlayNoticeLabel.SetCaption(AutoPlayStopText(stop, autoPlay_.Limits()));
-  controls.autoPlayNoticeLabel.SetVisible(true);
+  autoPlayNotice_ = AutoPlayStopText(stop, autoPlay_.Limits());
   return true;
 }
 
 void Game::AutoPlayGameStarted(std::int64_t stake) {
-  controls.autoPlayNoticeLabel.SetVisible(false);
-  if (!state.autoPlayOn) return;
-  runGame_ = {true, stake, account.State().facts.won};
-  ShowAutoPlay();
-}
-
-void Game::ShowAutoPlay() {
-  const std::int64_t left = AutoPlayGamesLeft();
-  controls.autoPlayLeftLabel.SetVisible(state.autoPlayOn && left >= 0);
-  if (left >= 0) controls.autoPlayLeftLabel.SetCaption(std::to_string(left) + " left");
+  // The stop's notice goes with the next game.
+  autoPlayNotice_.clear();
+  Tell(News::AutoPlay);
+  if (!state_.autoPlayOn) return;
+  runGame_ = {true, stake, account_.State().facts.won};
 }
 
 }  // namespace tindora

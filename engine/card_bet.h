@@ -4,6 +4,8 @@
 // guess leaves nothing.
 namespace tindora {
 
+class RandomGenerator;
+
 // Suits in the order the draw gives them; hearts and diamonds are red.
 inline constexpr int kSpades = 0;
 inline constexpr int kClubs = 1;
@@ -33,5 +35,9 @@ inline int CardBetMultiplier(const CardBet& bet, int card) {
   if (bet.on == CardBet::On::Suit) return bet.choice == card ? kSuitPays : 0;
   return bet.choice == CardColour(card) ? kColourPays : 0;
 }
+
+// A fresh card: the generator re-seeded (from the operating system, or from
+// the seed of a replay), then one draw.
+int DrawCard(RandomGenerator& random);
 
 }  // namespace tindora

@@ -8,29 +8,29 @@ namespace tindora {
 
 void Game::CountUpWins(std::int64_t credits) {
   // A count-up still running is finished at once, so no credit is lost.
-  if (state.countUpLeft > 0)
-    state.creditValue += state.countUpLeft;
-  state.countUpLeft = static_cast<std::int32_t>(credits);
+  if (state_.countUpLeft > 0)
+    state_.creditValue += state_.countUpLeft;
+  state_.countUpLeft = static_cast<std::int32_t>(credits);
   std::int64_t step = WholeNumber(static_cast<double>(credits) / 10.0);
   if (step < 1) step = 1;
-  state.countUpStep = static_cast<std::int32_t>(step);
-  controls.countUpWinsTimer.SetEnabled(true);
+  state_.countUpStep = static_cast<std::int32_t>(step);
+  controls_.countUpWinsTimer.SetEnabled(true);
   On(credits > 0 ? PhaseEvent::CountUpStarted : PhaseEvent::AllCounted);
-  ShowAccount();
+  Tell(News::Money);
 }
 
 void Game::CountUpTick() {
-  if (state.countUpLeft == 0) {
-    controls.countUpWinsTimer.SetEnabled(false);
+  if (state_.countUpLeft == 0) {
+    controls_.countUpWinsTimer.SetEnabled(false);
     UpdateReturnPercent();
     On(PhaseEvent::CountUpOver);
     return;
   }
-  if (state.countUpLeft < state.countUpStep) state.countUpStep = state.countUpLeft;
-  state.creditValue += state.countUpStep;
-  state.countUpLeft -= state.countUpStep;
-  controls.scoredMeterLabel.SetCaption(PlainForm(ScoredMeter()));
-  if (state.countUpLeft == 0) On(PhaseEvent::AllCounted);
+  if (state_.countUpLeft < state_.countUpStep) state_.countUpStep = state_.countUpLeft;
+  state_.creditValue += state_.countUpStep;
+  state_.countUpLeft -= state_.countUpStep;
+  Tell(News::Money);
+  if (state_.countUpLeft == 0) On(PhaseEvent::AllCounted);
 }
 
 void Game::UpdateReturnPercent() {
@@ -41,7 +41,7 @@ void Game::UpdateReturnPercent() {
   // Scored credits with nothing played (the game type was switched during a
   // count-up) have no percentage; the caption keeps its text.
   if (played == 0) return;
-  controls.returnPercentLabel.SetCaption(
+  controls_.returnPercentLabel.SetCaption(
       PlainForm(static_cast<double>(scored) / static_cast<double>(played) * 100.0));
 }
 

@@ -55,7 +55,6 @@ void ApplyEvaluation(GameState& state, const Evaluation& evaluation) {
     state.freeGamesLeft = 3;
     state.bestScatterCount = evaluation.bestScatterCount;
   }
-  state.gameWin = evaluation.gameWin;
 }
 
 std::int64_t TotalWin(const GameState& state) {

@@ -5,54 +5,48 @@
 namespace tindora {
 
 void Game::ShowFreeGamesInfo() {
-  Label& info = controls.freeGamesInfoLabel;
-  if (state.freeGamesLeft > 1)
-    info.SetCaption(PlainForm(std::int64_t{state.freeGamesLeft}) + " free games to go");
-  else if (state.freeGamesLeft == 1)
+  Label& info = controls_.freeGamesInfoLabel;
+  if (state_.freeGamesLeft > 1)
+    info.SetCaption(PlainForm(std::int64_t{state_.freeGamesLeft}) + " free games to go");
+  else if (state_.freeGamesLeft == 1)
     info.SetCaption("1 free game to go");
-  else if (state.freeGamesLeft == 0)
+  else if (state_.freeGamesLeft == 0)
     info.SetCaption("Playing last free game");
-  if (state.freeGamesWon > 0)
-    info.SetCaption(info.Caption() + " - " + PlainForm(state.freeGamesWon) + " won in free games");
+  if (state_.freeGamesWon > 0)
+    info.SetCaption(info.Caption() + " - " + PlainForm(state_.freeGamesWon) + " won in free games");
 }
 
 void Game::ShowButtonRows(bool on) {
   for (int i = 1; i <= 5; ++i) {
-    controls.betButtons[i].SetVisible(on);
-    controls.lineButtons[i].SetVisible(on);
+    controls_.betButtons[i].SetVisible(on);
+    controls_.lineButtons[i].SetVisible(on);
   }
 }
 
 void Game::ShowSeriesRunning() {
   ShowFreeGamesInfo();
   ShowButtonRows(false);
-  controls.playFreeGamesButton.SetVisible(true);
-  controls.freeGamesInfoLabel.SetVisible(true);
+  controls_.playFreeGamesButton.SetVisible(true);
+  controls_.freeGamesInfoLabel.SetVisible(true);
 }
 
 void Game::ShowSeriesOver() {
   ShowFreeGamesInfo();
   ShowButtonRows(true);
-  controls.playFreeGamesButton.SetVisible(false);
-  if (state.freeGamesWon > 0)
-    controls.freeGamesInfoLabel.SetCaption(PlainForm(state.freeGamesWon) + " won in free games");
+  controls_.playFreeGamesButton.SetVisible(false);
+  if (state_.freeGamesWon > 0)
+    controls_.freeGamesInfoLabel.SetCaption(PlainForm(state_.freeGamesWon) + " won in free games");
 }
 
 void Game::ClearSeriesDisplay() {
   ShowFreeGamesInfo();
   ShowButtonRows(true);
-  controls.playFreeGamesButton.SetVisible(false);
-  controls.freeGamesInfoLabel.SetVisible(false);
-}
-
-void Game::GoPlayFreeClick() {
-  state.playFreeRequested = true;
-  controls.playFreeGamesButton.SetVisible(false);
-  PlayGame();
+  controls_.playFreeGamesButton.SetVisible(false);
+  controls_.freeGamesInfoLabel.SetVisible(false);
 }
 
 void Game::FreeGamesTick() {
-  controls.freeGamesTimer.SetEnabled(false);
+  controls_.freeGamesTimer.SetEnabled(false);
   PlayGame();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game's flow asks of the main window: effects owned by the layers
 // above the engine (the drawing of reels at rest, win lines and scatter
-// frames, the player menu). One narrow port, implemented by the main window.
+// frames, the screens it opens). One narrow port, implemented by the main window.
 // The flow's phase is the engine's own (Game::CurrentPhase): the animation
 // steps while it says the reels turn.
 #include <cstdint>
@@ -9,6 +9,9 @@
 #include "engine/game_history.h"
 
 namespace tindora {
+
+// The screens a player's command may open through the game.
+enum class Opening { PlayerMenu, ScoreCard, History, Rules, AutoPlayChoice, Gamble };
 
 class GameHost {
  public:
@@ -24,9 +27,10 @@ class GameHost {
   virtual void WinSettled(const PlayedGame& /*game*/) {}
   // Shows the player menu without blocking.
   virtual void ShowPlayerMenu() = 0;
-  // The last win is a return of no more than its game's stake: the caption
-  // beside it says "Returned" rather than "Won".
-  virtual void ShowReturned(bool /*returned*/) {}
+  // Opens a screen the phase allowed; true when it shows.
+  virtual bool Open(Opening opening) = 0;
+  // Quit paid out: the program ends with `status`.
+  virtual void ProgramEnds(int status) = 0;
   // A reality check fell due: its question shows until it is answered.
   virtual void ShowRealityCheck() {}
 };

@@ -26,7 +26,6 @@ struct GameState {
   std::int16_t bestScatterCount = 0;
 
   // State of the main window.
-  std::int32_t gameWin = 0;  // the last game's total win, offered for the double-up
   bool autoPlayOn = false;
   std::int32_t countUpLeft = 0;
   // The gate of a game's start: refilled when it falls to the stake, raised

@@ -7,26 +7,30 @@ namespace tindora {
 namespace {
 
 constexpr int kPhases = static_cast<int>(Phase::Gambling) + 1;
-constexpr int kRequests = static_cast<int>(Request::EndProgram) + 1;
+constexpr int kRequests = static_cast<int>(Request::AnswerRealityCheck) + 1;
 constexpr Verdict A = Verdict::Allowed;
 constexpr Verdict R = Verdict::Refused;
 constexpr Verdict D = Verdict::Deferred;
 
 // Rows by phase, columns by request in the order of `Request`:
 // Play, StartSpin, ChooseBet, ChooseLines, OpenMenu, OpenScoreCard, Quit,
-// SwitchGameType, OpenScreen, TakeOut, EndProgram.
+// SwitchGameType, OpenScreen, TakeOut, EndProgram, AddCredits, OpenGamble,
+// BetOnCard, TakeWin, AutoPlay, AnswerRealityCheck.
 //
 // A request for a game is heard in flight too (it collects the last win),
 // but the reels turn only at rest. The game type waits until the count-up
-// is over; the close box waits for the game in flight to be settled.
+// is over; the close box waits for the game in flight to be settled. The
+// offered win goes onto the gamble from rest or a count-up; its cards and
+// its Take Win belong to the gamble alone. The reality check is answered
+// only while it asks (a hold, below).
 constexpr std::array<std::array<Verdict, kRequests>, kPhases> kTable{{
-    /* Starting      */ {A, R, R, R, R, R, R, R, R, A, A},
-    /* Idle          */ {A, A, A, A, A, A, A, A, A, A, A},
-    /* Spinning      */ {A, R, R, R, R, R, R, R, R, A, D},
-    /* Settling      */ {A, R, R, R, R, R, R, R, R, A, D},
-    /* CountingUp    */ {A, R, R, A, A, A, A, R, R, A, A},
-    /* CountUpEnding */ {A, A, A, A, A, A, A, R, A, A, A},
-    /* Gambling      */ {R, R, A, A, A, A, A, R, R, R, A},
+    /* Starting      */ {A, R, R, R, R, R, R, R, R, A, A, A, R, R, R, R, R},
+    /* Idle          */ {A, A, A, A, A, A, A, A, A, A, A, A, A, R, R, A, R},
+    /* Spinning      */ {A, R, R, R, R, R, R, R, R, A, D, A, R, R, R, A, R},
+    /* Settling      */ {A, R, R, R, R, R, R, R, R, A, D, A, R, R, R, A, R},
+    /* CountingUp    */ {A, R, R, A, A, A, A, R, R, A, A, A, A, R, R, A, R},
+    /* CountUpEnding */ {A, A, A, A, A, A, A, R, A, A, A, A, A, R, R, A, R},
+    /* Gambling      */ {R, R, A, A, A, A, A, R, R, R, A, A, R, A, A, A, R},
 }};
 
 }  // namespace
@@ -62,6 +66,11 @@ Phase NextPhase(Phase phase, PhaseEvent event) {
 }
 
 Verdict Decide(Phase phase, Request request, Holds holds) {
+  // After a failure of the game's chance only the end is left.
+  if (holds.failed) return request == Request::EndProgram ? Verdict::Allowed : Verdict::Refused;
+  // The question is answered while it asks, and only then.
+  if (request == Request::AnswerRealityCheck)
+    return holds.realityCheck ? Verdict::Allowed : Verdict::Refused;
   // The game in flight is the last one.
   if (holds.ending && request == Request::Play) return Verdict::Refused;
   // Every action was written before it was applied: the fault holds no end.
@@ -84,7 +93,8 @@ const char* PhaseName(Phase phase) {
 const char* RequestName(Request request) {
   constexpr const char* kNames[kRequests] = {
       "Play", "StartSpin",      "ChooseBet",   "ChooseLines", "OpenMenu",  "OpenScoreCard",
-      "Quit", "SwitchGameType", "OpenScreen", "TakeOut",     "EndProgram"};
+      "Quit", "SwitchGameType", "OpenScreen", "TakeOut",     "EndProgram", "AddCredits",
+      "OpenGamble", "BetOnCard", "TakeWin", "AutoPlay", "AnswerRealityCheck"};
   return kNames[static_cast<int>(request)];
 }
 

@@ -8,10 +8,11 @@
 //   CountUpEnding --CountUpOver--> Idle; CountUpEnding --GameStarted--> Spinning
 //   Idle / CountingUp / CountUpEnding --GambleOpened--> Gambling --GambleClosed--> Idle
 //
-// Besides the phase, four holds refuse or allow a request: the end asked
-// for while a game was in flight, the records' fault, a next game due, and
-// an open reality check, under which nothing plays or pays until the player
-// answers (only a screen that reads, the history, may open over it).
+// Besides the phase, five holds refuse or allow a request: the end asked
+// for while a game was in flight, the records' fault, a next game due, an
+// open reality check, under which nothing plays or pays until the player
+// answers (only a screen that reads, the history, may open over it), and a
+// failure of the game's chance, after which only the end is left.
 namespace tindora {
 
 enum class Phase {
@@ -48,6 +49,12 @@ enum class Request {
   OpenScreen,      // a screen over the whole game: the history, the rules
   TakeOut,         // the menu's take-out
   EndProgram,      // the close box or the wait after it
+  AddCredits,      // the menu's "Add Credits"
+  OpenGamble,      // the double-up button: the offered win onto the gamble
+  BetOnCard,       // a bet on the gamble's next card
+  TakeWin,         // the gamble's amount handed back
+  AutoPlay,        // auto play started (through its choice) or stopped
+  AnswerRealityCheck,  // the reality check's Continue or Quit
 };
 
 enum class Verdict { Allowed, Refused, Deferred };
@@ -57,6 +64,7 @@ struct Holds {
   bool recordsFault = false;  // the records cannot be saved
   bool nextGameDue = false;   // auto play runs or a free game is about to start
   bool realityCheck = false;  // the reality check's question waits for its answer
+  bool failed = false;        // the game's chance cannot be drawn: only the end is left
 };
 
 // The phase after `event`; the phase itself for an event that does not move it.

@@ -8,7 +8,7 @@ void PlayClock::Start(std::int64_t playedMs) {
   startTicks_ = frequency_ > 0 ? clock_.QueryCounter() : 0;
 }
 
-std::int64_t PlayClock::Ms() {
+std::int64_t PlayClock::Ms() const {
   if (frequency_ == 0) return baseMs_;
   const std::int64_t ticks = clock_.QueryCounter() - startTicks_;
   // Whole seconds and the rest apart, so a long run never overflows.

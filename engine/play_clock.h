@@ -14,7 +14,7 @@ class PlayClock {
 
   // Counts on from `playedMs` from now.
   void Start(std::int64_t playedMs);
-  std::int64_t Ms();
+  std::int64_t Ms() const;
 
  private:
   Clock& clock_;

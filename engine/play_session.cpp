@@ -5,53 +5,45 @@
 namespace tindora {
 
 void Game::BeginSession() {
-  const bool inFlight = Unsettled(phase_) || state.freeGamesLeft > 0 || account.State().gambleOpen;
-  playClock.Start(inFlight ? account.State().facts.playedMs : 0);
-  account.playClock = [this] { return playClock.Ms(); };
+  const Telling telling(*this);
+  const bool inFlight =
+      Unsettled(phase_) || state_.freeGamesLeft > 0 || account_.State().gambleOpen;
+  playClock_.Start(inFlight ? account_.State().facts.playedMs : 0);
+  account_.playClock = [this] { return playClock_.Ms(); };
   // A new session has nothing of the last one; one with nothing yet needs
   // no write.
-  if (!inFlight && account.State().facts != SessionFacts{}) account.StartPlaySession();
-  realityCheck.SetInterval(ReadRealityCheckMinutes(services_.settings), playClock.Ms());
-  showReturns = ReadShowReturns(services_.settings);
-  ShowAccount();
+  if (!inFlight && account_.State().facts != SessionFacts{}) account_.StartPlaySession();
+  realityCheck_.SetInterval(ReadRealityCheckMinutes(services_.settings), playClock_.Ms());
+  showReturns_ = ReadShowReturns(services_.settings);
+  Tell(News::Money | News::Session);
 }
 
-void Game::ShowSessionFacts() {
-  const SessionFacts& facts = account.State().facts;
-  // The time stands still until the session has begun.
-  const std::int64_t played = account.playClock ? playClock.Ms() : facts.playedMs;
-  // Asked at every poll tick: the words are made only when they change.
-  const std::int64_t minute = played / 60'000;
-  if (minute != shownMinute_) {
-    shownMinute_ = minute;
-    controls.sessionTimeLabel.SetCaption(SessionTimeText(played));
-  }
-  if (facts.Net() != shownNet_ || controls.sessionNetLabel.Caption().empty()) {
-    shownNet_ = facts.Net();
-    controls.sessionNetLabel.SetCaption(SessionNetText(shownNet_));
-  }
+void Game::WatchSessionLine() {
+  // Asked at every poll tick: told only when its minute or its net changes.
+  const std::int64_t minute = PlayedMs() / 60'000;
+  const std::int64_t net = account_.State().facts.Net();
+  if (sessionShown_ && minute == shownMinute_ && net == shownNet_) return;
+  sessionShown_ = true;
+  shownMinute_ = minute;
+  shownNet_ = net;
+  Tell(News::Session);
 }
 
-bool Game::RealityCheckDue() {
-  if (realityCheckOpen_ || !account.playClock) return false;
+bool Game::RealityCheckDue() const {
+  if (realityCheckOpen_ || !account_.playClock) return false;
   // At rest: settled and counted in (the count-up's last tick may follow).
   if (phase_ != Phase::Idle && phase_ != Phase::CountUpEnding) return false;
-  return realityCheck.Due(playClock.Ms());
+  return realityCheck_.Due(playClock_.Ms());
 }
 
 void Game::OpenRealityCheck() {
+  const Telling telling(*this);
   realityCheckOpen_ = true;
   StopAutoPlay();
   // A free game about to start waits; the series goes on after the answer.
-  controls.freeGamesTimer.SetEnabled(false);
-  ShowSessionFacts();
+  controls_.freeGamesTimer.SetEnabled(false);
+  Tell(News::Session);
   host_.ShowRealityCheck();
-}
-
-void Game::AnswerRealityCheck() {
-  if (!realityCheckOpen_) return;
-  realityCheckOpen_ = false;
-  realityCheck.Answered(playClock.Ms());
 }
 
 }  // namespace tindora

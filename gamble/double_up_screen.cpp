@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "gamble/cards.h"
 #include "platform/conversions.h"
 #include "platform/layout.h"
 #include "platform/picture_catalogue.h"
@@ -19,16 +18,16 @@ constexpr int kIconLeft[10] = {359, 399, 439, 479, 519, 559, 599, 639, 680, 718}
 
 }  // namespace
 
-DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& random,
-                               SoundPlayer& sound, GambleHost& host)
+DoubleUpScreen::DoubleUpScreen(EventLoop& loop, Clock& clock, SoundPlayer& sound, Game& game,
+                               GambleHost& host)
     : Window("DoubleUpScreen", "Double Up", 815, 607),
       suitColourFlashTimer(loop, "suitColourFlashTimer", 1000),
       youWinFlashTimer(loop, "youWinFlashTimer", 300),
       cardShownTimer(loop, "cardShownTimer", 500),
       cardWaitTimer(loop, "cardWaitTimer", 500),
       clock_(clock),
-      random_(random),
       sound_(sound),
+      game_(game),
       host_(host) {
   // A little wider and taller than the screen, so no edge of the main window
   // shows around it.
@@ -165,28 +164,17 @@ void DoubleUpScreen::ShowAmount(std::int64_t amount) {
   amountLabel.SetCaption(PlainForm(amount));
 }
 
-void DoubleUpScreen::DoubleUpClick() {
-  Account& account = host_.GameAccount();
-  // The offered win goes onto the gamble: off the credits scored, the last
-  // win until it comes back.
-  if (!account.StartGamble()) {
-    host_.ShowAccount();
-    return;
-  }
-  host_.GambleOpened();
-  ShowAmount(account.State().gambleAmount);
+void DoubleUpScreen::Open() {
+  ShowAmount(game_.Money().State().gambleAmount);
   Show(false);
-  host_.ShowAccount();
 }
 
 void DoubleUpScreen::Resume() {
-  const Session& s = host_.GameAccount().State();
+  const Session& s = game_.Money().State();
   if (!s.gambleOpen) return;
-  host_.GambleOpened();
   ShowAmount(s.gambleAmount);
   Show(false);
   if (s.card) {
-    bet_ = s.card->bet;
     card_ = s.card->card;
     DisableChoices();
     betLost = false;
@@ -208,16 +196,14 @@ void DoubleUpScreen::GambleColour(int colour) {
 void DoubleUpScreen::Gamble(CardBet bet) {
   DisableChoices();
   betLost = false;
-  const int card = DrawCard(random_);
   // The card is in the records before it shows: whatever ends the program
   // now, the next start settles the bet with this card.
-  if (!host_.GameAccount().DrawCard({card, bet})) {
+  const std::optional<int> card = game_.BetOnCard(bet);
+  if (!card) {
     EnableChoices();
-    host_.ShowAccount();
     return;
   }
-  card_ = card;
-  bet_ = bet;
+  card_ = *card;
   ShowCardFace(card_);
   stopwatch_.emplace(clock_);
   stopwatch_->SetTimeMark();
@@ -240,22 +226,20 @@ void DoubleUpScreen::CardWaitTick() {
 // A settlement the records refused waits with the card showing, in the
 // fault hold, and is tried again.
 void DoubleUpScreen::RetryLater(Timer& timer) {
-  host_.ShowAccount();
   timer.SetInterval(kRetryMs);
   timer.SetEnabled(true);
 }
 
 bool DoubleUpScreen::SettleBet() {
-  Account& account = host_.GameAccount();
   // Booked first: the card's outcome shows once the records hold it.
-  if (!account.SettleCard()) return false;
+  if (!game_.SettleCard()) return false;
   cardWaitTimer.SetInterval(500);
   AddPreviousCard(card_);
   cardShownTicks = 0;
-  host_.BetSettled(bet_, card_, account.State().gambleAmount);
-  if (CardBetMultiplier(bet_, card_) > 0) {
+  const std::int64_t amount = game_.Money().State().gambleAmount;
+  if (amount > 0) {
     youWinFlashTimer.SetEnabled(true);
-    ShowAmount(account.State().gambleAmount);
+    ShowAmount(amount);
     sound_.PlaySoundFile(kGambleWinSound, true);
   } else {
     betLost = true;
@@ -287,19 +271,11 @@ void DoubleUpScreen::TakeWin() {
 }
 
 bool DoubleUpScreen::HandBack(bool restartCount) {
-  Account& account = host_.GameAccount();
-  const std::int64_t amount = account.State().gambleAmount;
   // Back on the main window: counted into the credits scored and, in the
   // Credits game type, the last win.
-  if (!account.EndGamble(restartCount)) {
-    host_.ShowAccount();
-    return false;
-  }
-  host_.GambleClosed();
+  if (!game_.EndGamble(restartCount)) return false;
   Hide();
   host_.ShowMainWindow();
-  host_.CountUpWins(amount);
-  host_.ShowAccount();
   host_.RefreshMainWindow();
   return true;
 }

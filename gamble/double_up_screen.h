@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "display/stopwatch.h"
+#include "engine/game.h"
 #include "gamble/gamble_host.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
-#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -20,12 +20,11 @@ namespace tindora {
 
 class DoubleUpScreen : public Window {
  public:
-  DoubleUpScreen(EventLoop& loop, Clock& clock, RandomGenerator& random, SoundPlayer& sound,
-                 GambleHost& host);
+  // Its commands go to `game`; `host` is the main window it lies over.
+  DoubleUpScreen(EventLoop& loop, Clock& clock, SoundPlayer& sound, Game& game, GambleHost& host);
 
-  // The click on the main window's double-up button: takes the win off the
-  // main window and shows this screen.
-  void DoubleUpClick();
+  // The game took the offered win onto the gamble: this screen shows it.
+  void Open();
   // At start-up, a gamble the last run left open: shown again with its
   // amount; a card that was drawn settles its bet, and a gamble already lost
   // or at its fifth bet ends.
@@ -86,7 +85,7 @@ class DoubleUpScreen : public Window {
   std::int32_t cardShownTicks = 0;
   // Gambles made since the count was last restarted; the
   // account keeps it.
-  int GambleCount() const { return host_.GameAccount().State().gambles; }
+  int GambleCount() const { return game_.Money().State().gambles; }
   bool suitShown = false;
   bool betLost = false;
   std::int32_t youWinFlashes = 0;
@@ -106,12 +105,11 @@ class DoubleUpScreen : public Window {
   void ShowAmount(std::int64_t amount);
 
   Clock& clock_;
-  RandomGenerator& random_;
   SoundPlayer& sound_;
+  Game& game_;
   GambleHost& host_;
 
-  // The bet waiting for its card to settle, and the stopwatch that times it.
-  CardBet bet_;
+  // The card waiting to settle its bet, and the stopwatch that times it.
   int card_ = 0;
   std::optional<Stopwatch> stopwatch_;
   std::int64_t amount_ = 0;

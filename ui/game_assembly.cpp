@@ -12,7 +12,7 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
       mainWindow(services, screens ? static_cast<Screens&>(*screens) : *this),
       menu(mainWindow, services.messages),
       scoreCard(services.display, mainWindow),
-      gamble(services.loop, services.clock, services.random, services.sound, mainWindow),
+      gamble(services.loop, services.clock, services.sound, mainWindow.Model(), mainWindow),
       history(mainWindow.Model(), services.pictures),
       rules(mainWindow.Model()),
       autoPlayChoice(mainWindow, services.settings),
@@ -95,7 +95,7 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
       break;
     }
     case KeyAction::PlaySelectedBet:
-      mainWindow.PlaySelectedBet();
+      mainWindow.Model().PlaySelectedBet();
       break;
     case KeyAction::ShowHistory:
       mainWindow.HistoryClick();

@@ -64,7 +64,7 @@ class GameAssembly : public Screens {
   void OpenScoreCard() override { scoreCard.Open(); }
   bool OpenHistory() override { return history.Open(); }
   bool OpenRules() override { return rules.Open(); }
-  void OpenGamble() override { gamble.DoubleUpClick(); }
+  void OpenGamble() override { gamble.Open(); }
   void OpenAutoPlayChoice() override { autoPlayChoice.Open(); }
   // The question over the middle of the scene, where the menu would hide it.
   void OpenRealityCheck() override {

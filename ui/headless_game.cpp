@@ -29,7 +29,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
                program, display, Filled(pictures, options.drawReels)},
       assembly(services, &presenter, options.screens),
       mainWindow(assembly.mainWindow),
-      game(mainWindow.game_),
+      game(mainWindow.Model()),
       menu(assembly.menu),
       scoreCard(assembly.scoreCard),
       gamble(assembly.gamble),
@@ -37,9 +37,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       rules(assembly.rules),
       realityCheck(assembly.realityCheck) {
   menu.SetPresenter(&menuPresenter);
-  if (options.history) game.history.Use(*options.history);
+  if (options.history) game.KeepHistoryIn(*options.history);
   if (!options.drawReels) {
-    PixelCanvas& target = *game.controls.reelWindow.Surface();
+    PixelCanvas& target = *mainWindow.Controls().reelWindow.Surface();
     auto onChanged = std::move(target.onChanged);
     target = PixelCanvas();
     target.onChanged = std::move(onChanged);

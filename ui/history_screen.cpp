@@ -119,7 +119,7 @@ bool HistoryScreen::Open() {
 }
 
 void HistoryScreen::PreviousClick() {
-  if (shown_ + 1 >= game_.history.Games().size()) return;
+  if (shown_ + 1 >= game_.History().Games().size()) return;
   ++shown_;
   ShowGame();
 }
@@ -135,7 +135,7 @@ void HistoryScreen::CloseClick() {
 }
 
 void HistoryScreen::ShowGame() {
-  const auto& games = game_.history.Games();
+  const auto& games = game_.History().Games();
   previousButton.SetEnabled(shown_ + 1 < games.size());
   nextButton.SetEnabled(shown_ > 0);
   reelsBox.Surface()->Fill(kBackground);

@@ -1,7 +1,5 @@
 #include "ui/main_window.h"
 
-#include <cstdio>
-
 #include "display/game_type.h"
 #include "display/reel_drawing.h"
 #include "engine/play_preferences.h"
@@ -35,13 +33,15 @@ MainWindow::MainWindow(Services& s, Screens& screens)
       services_(s),
       screens_(screens),
       screenMode_(s.display),
-      game_(s, *this),
-      winLines_(*game_.controls.reelWindow.Surface(), backColour),
-      mainLoop_(s, game_, winLines_),
-      winPresentation_(s.loop, game_, winLines_),
+      controls_(s.loop),
+      game_(s, *this, controls_),
+      winLines_(*controls_.reelWindow.Surface(), backColour),
+      mainLoop_(s, game_, controls_, winLines_),
+      winPresentation_(s.loop, game_, controls_, winLines_),
       sound_(s),
       endWaitTimer_(s.loop, "endWaitTimer", 50) {
   backColour = kBackground;
+  game_.Watch(*this);
   PlaceControls();
   onLoad = [this] { StartUp(); };
   onPaint = [this] { mainLoop_.Paint(); };
@@ -67,7 +67,7 @@ Image& MainWindow::NewImage(const char* name, int index) {
 // area centred on the screen, with the reel window, the counters and the two
 // button rows in it; the three buttons at the screen's right edge.
 std::vector<Place> MainWindow::Places() {
-  GameControls& c = game_.controls;
+  GameControls& c = controls_;
   Control* area = &gameArea_;
   std::vector<Place> places = {
       {gameArea_, nullptr, {0, 0, kSceneWidth, kSceneHeight}, Anchor::Centre},
@@ -122,7 +122,7 @@ std::vector<Place> MainWindow::Places() {
 // The design of the window: the controls' styling, pictures and handlers,
 // then every control in its place.
 void MainWindow::PlaceControls() {
-  GameControls& c = game_.controls;
+  GameControls& c = controls_;
   gameArea_.backColour = kBackground;
   gameArea_.transparent = false;
   signImage_.SetPicture("sign");
@@ -172,6 +172,7 @@ void MainWindow::PlaceControls() {
     c.lineButtons[i].onClick = [this, i] { LinesClick(i); };
   }
   c.playFreeGamesButton.SetPicture("playfree");
+  c.playFreeGamesButton.onClick = [this] { game_.PlayFreeGames(); };
   c.doubleUpButton.SetPicture("doubleup");
 
   // Over the middle of the reels, in the counters' yellow on the game's red,
@@ -219,8 +220,8 @@ void MainWindow::PlaceControls() {
 
   menuButton_.onClick = [this] { MenuClick(); };
   scoreCardButton_.onClick = [this] { ScoreCardClick(); };
-  // The gamble takes the last win over; the phase says whether it may.
-  c.doubleUpButton.onClick = [this] { screens_.OpenGamble(); };
+  // The gamble takes the offered win over through the game.
+  c.doubleUpButton.onClick = [this] { game_.Open(Opening::Gamble); };
   quitButton_.onClick = [this] { QuitClick(); };
   c.autoPlayButton.onClick = [this] { AutoPlayClick(); };
 
@@ -230,10 +231,10 @@ void MainWindow::PlaceControls() {
 void MainWindow::AutoPlayClick() {
   // Auto play starts through the player's choice of its limits; while it
   // runs the same button stops it.
-  if (game_.state.autoPlayOn) {
+  if (game_.AutoPlayOn()) {
     game_.StopAutoPlay();
   } else {
-    screens_.OpenAutoPlayChoice();
+    game_.Open(Opening::AutoPlayChoice);
   }
 }
 
@@ -242,13 +243,10 @@ void MainWindow::StartUp() {
   // handing back its win as the program ends) starts nothing anew.
   if (startedUp_) return;
   startedUp_ = true;
-  SetGameType(game_.controls, false);
+  SetGameType(controls_, false);
   screenMode_.SaveScreenSize();
   screenMode_.SetScreenSize(kSceneWidth, kSceneHeight);
-  ClearHolds(game_.state);
-  game_.state.freeGamesLeft = -1;
-  services_.random.SeedRandom();
-  game_.state.autoPlayOn = false;
+  game_.Prepare();
   GameInit();
   winLines_.SetPalette(ReadLinePalette(services_.settings));
   mainLoop_.StartAnimation();
@@ -260,20 +258,19 @@ void MainWindow::StartUp() {
   }
   lineMarkers_.Arrange(0, 108, 384);
   lineMarkers_.Show(1);
-  game_.state.pollRunning = true;
   game_.StartedUp();
   mainLoop_.Start();
   Show(false);
   // What the last run left in play, as it was, and the game it cut off.
-  RestoreAccount();
+  game_.RestoreAccount();
   if (game_.FinishJournal()) ShowLinesAndBet();
   game_.BeginSession();
-  screens_.ResumeGamble();
+  if (game_.ResumeGamble()) screens_.ResumeGamble();
   Refresh();
 }
 
 void MainWindow::GameInit() {
-  BuildReels(game_.reels, services_.pictures);
+  BuildReels(game_.ReelsToDraw(), services_.pictures);
   Layout();
 }
 
@@ -283,53 +280,33 @@ void MainWindow::Layout() {
   const Size screen = services_.display.ScreenSize();
   Move(0, 0, screen.width, screen.height);
   MoveToPlaces(*this, Places());
-  game_.controls.playFreeGamesButton.SetVisible(false);
-  game_.state.linesPlayed = 1;
-  game_.state.betPerLine = 1;
+  controls_.playFreeGamesButton.SetVisible(false);
 }
 
 void MainWindow::BetClick(int index) {
-  if (!game_.May(Request::ChooseBet)) return;
-  for (int j = 1; j <= 5; ++j)
-    game_.controls.betButtons[j].SetPicture(
-        (j == index ? betSelectedImages_[j] : betImages_[j])->Picture());
-  game_.state.betPerLine = static_cast<std::int16_t>(kBetValues[index]);
-  game_.PlayGame();
+  game_.ChooseBet(kBetValues[index]);
 }
 
 void MainWindow::LinesClick(int index) {
-  if (!game_.May(Request::ChooseLines)) return;
-  for (int j = 1; j <= 5; ++j) game_.controls.lineButtons[j].SetEnabled(j != index);
-  game_.state.linesPlayed = static_cast<std::int16_t>(kLineValues[index]);
-  lineMarkers_.Show(game_.state.linesPlayed);
+  game_.ChooseLines(kLineValues[index]);
 }
 
 void MainWindow::ShowLinesAndBet() {
+  const GameState& s = game_.State();
   for (int j = 1; j <= 5; ++j) {
-    game_.controls.lineButtons[j].SetEnabled(kLineValues[j] != game_.state.linesPlayed);
-    game_.controls.betButtons[j].SetPicture(
-        (kBetValues[j] == game_.state.betPerLine ? betSelectedImages_[j] : betImages_[j])
-            ->Picture());
+    controls_.lineButtons[j].SetEnabled(kLineValues[j] != s.linesPlayed);
+    controls_.betButtons[j].SetPicture(
+        (kBetValues[j] == s.betPerLine ? betSelectedImages_[j] : betImages_[j])->Picture());
   }
-  lineMarkers_.Show(game_.state.linesPlayed);
-}
-
-void MainWindow::PlaySelectedBet() {
-  GameControls& c = game_.controls;
-  if (c.playFreeGamesButton.Visible()) {
-    c.playFreeGamesButton.Click();
-    return;
-  }
-  for (int i = 1; i <= 5; ++i)
-    if (kBetValues[i] == game_.state.betPerLine) c.betButtons[i].Click();
+  lineMarkers_.Show(s.linesPlayed);
 }
 
 void MainWindow::DrawReelAtRest(int reel, std::int16_t rowOrder) {
-  RepaintReel(game_.reels(reel), rowOrder, *game_.controls.reelWindow.Surface());
+  RepaintReel(game_.ReelsToDraw()(reel), rowOrder, *controls_.reelWindow.Surface());
 }
 
 void MainWindow::FrameHeldScatters() {
-  tindora::FrameHeldScatters(game_.state, game_.controls, game_.reels);
+  tindora::FrameHeldScatters(game_.State(), controls_, game_.Reels());
 }
 
 void MainWindow::EraseWinLines() {
@@ -344,29 +321,14 @@ void MainWindow::SetLinePalette(LinePalette palette) {
   winLines_.RedrawWinLines();
 }
 
-void MainWindow::SetRealityCheck(int minutes) {
-  WriteRealityCheckMinutes(services_.settings, minutes);
-  game_.realityCheck.SetInterval(minutes, game_.playClock.Ms());
-}
-
-void MainWindow::SetShowReturns(bool on) {
-  WriteShowReturns(services_.settings, on);
-  game_.showReturns = on;
-  game_.ShowAccount();
-}
-
-void MainWindow::ShowReturned(bool returned) {
-  wonCaptionLabel_.SetCaption(returned ? "Returned" : "Won");
-}
-
 void MainWindow::ShowRealityCheck() {
   winPresentation_.Stop();
   screens_.OpenRealityCheck();
 }
 
 std::string MainWindow::RealityCheckMessage() {
-  const SessionFacts& facts = game_.account.State().facts;
-  return RealityCheckText(game_.playClock.Ms(), facts.staked, facts.won);
+  const SessionFacts& facts = game_.Money().State().facts;
+  return RealityCheckText(game_.PlayedMs(), facts.staked, facts.won);
 }
 
 Rect MainWindow::GameAreaRect() const {
@@ -374,16 +336,12 @@ Rect MainWindow::GameAreaRect() const {
 }
 
 void MainWindow::ContinuePlay() {
-  game_.AnswerRealityCheck();
+  game_.ContinueAfterRealityCheck();
 }
 
 bool MainWindow::QuitAtRealityCheck() {
-  game_.AnswerRealityCheck();
-  QuitClick();
-  if (services_.program.Ending()) return false;
   // The payout waits while the records cannot be saved: so does the question.
-  game_.OpenRealityCheck();
-  return true;
+  return !game_.QuitAtRealityCheck();
 }
 
 void MainWindow::ShowPlayerMenu() {
@@ -397,63 +355,61 @@ void MainWindow::ShowPlayerMenu() {
 }
 
 void MainWindow::MenuClick() {
-  if (game_.May(Request::OpenMenu)) screens_.OpenPlayerMenu();
+  game_.Open(Opening::PlayerMenu);
 }
 
 void MainWindow::ScoreCardClick() {
-  if (game_.May(Request::OpenScoreCard)) screens_.OpenScoreCard();
+  game_.Open(Opening::ScoreCard);
 }
 
 bool MainWindow::HistoryClick() {
-  return screens_.OpenHistory();
+  return game_.Open(Opening::History);
 }
 
 void MainWindow::QuitClick() {
-  if (!game_.May(Request::Quit)) return;
-  // Quit pays out the balance and the last win; while the records cannot be
-  // saved it waits, as every payout does.
-  if (!game_.account.EndSession()) {
-    game_.ShowAccount();
-    return;
-  }
-  game_.ShowAccount();
-  CloseProgram(0);
+  game_.Quit();
 }
 
-void MainWindow::RestoreAccount() {
-  game_.account.Load();
-  SetGameType(game_.controls, game_.PercentMode());
-  game_.ShowAccount();
-  game_.UpdateReturnPercent();
+bool MainWindow::Open(Opening opening) {
+  switch (opening) {
+    case Opening::PlayerMenu:
+      screens_.OpenPlayerMenu();
+      return true;
+    case Opening::ScoreCard:
+      screens_.OpenScoreCard();
+      return true;
+    case Opening::History:
+      return screens_.OpenHistory();
+    case Opening::Rules:
+      return screens_.OpenRules();
+    case Opening::AutoPlayChoice:
+      screens_.OpenAutoPlayChoice();
+      return true;
+    case Opening::Gamble:
+      screens_.OpenGamble();
+      return true;
+  }
+  return false;
 }
 
 bool MainWindow::CloseBoxClick() {
-  if (game_.May(Request::EndProgram)) {
+  if (game_.EndProgram()) {
     EndInOrder();
     return true;
   }
-  // The reels turn or the game waits for its settlement: it is the last one.
-  game_.state.endRequested = true;
-  game_.state.autoPlayOn = false;
+  // The reels turn or the game waits for its settlement: the end waits.
   endWaitTimer_.SetEnabled(true);
   return false;
 }
 
 void MainWindow::EndInOrder() {
   if (services_.program.Ending()) return;
-  // Every action was written before it was applied: the records hold what
-  // the screen shows, even when the store refuses writes now.
-  if (!game_.account.Retry() && game_.account.Damaged().empty())
-    std::fprintf(stderr,
-                 "tindora: ending in the fault hold; the records hold the last action "
-                 "written (%s)\n",
-                 game_.account.SaveError().c_str());
-  CloseProgram(0);
+  game_.EndInOrder();
 }
 
 void MainWindow::CloseProgram(int status) {
   screenMode_.SetScreenSize(screenMode_.SavedScreenWidth(), screenMode_.SavedScreenHeight());
-  game_.state.pollRunning = false;
+  game_.Stop();
   screens_.EndProgram(status);
 }
 

@@ -28,10 +28,9 @@
 
 namespace tindora {
 
-class HeadlessGame;
-
 class MainWindow : public Window,
                    public GameHost,
+                   public GameWatcher,
                    public GambleHost,
                    public PlayerMenuPort,
                    public AutoPlayStarter,
@@ -45,11 +44,9 @@ class MainWindow : public Window,
   // window is shown and the poll tick runs. Runs once, on Load().
   void StartUp();
 
-  // Buttons.
+  // Buttons: each a command to the game.
   void BetClick(int index);
   void LinesClick(int index);
-  // The line and bet buttons and the line markers as the game state has them.
-  void ShowLinesAndBet();
   void MenuClick();
   void ScoreCardClick();
   void QuitClick();
@@ -57,9 +54,6 @@ class MainWindow : public Window,
   // The recalled games (the player menu's "History", the H key); true when
   // they are shown.
   bool HistoryClick();
-  // The keyboard's play: a click on the selected bet's button, or on the
-  // free-games button while it covers the bet buttons.
-  void PlaySelectedBet();
   // The sound control's keys.
   void Louder() { sound_.Louder(); }
   void Softer() { sound_.Softer(); }
@@ -70,20 +64,15 @@ class MainWindow : public Window,
   // The window's own close box: the program ends as by EndInOrder, once a
   // game whose reels turn is settled. True when it ends at once.
   bool CloseBoxClick();
-  // The start-up's part: reads the account and shows what the last run left
-  // in play, with its game type.
-  void RestoreAccount();
   // Every end but Quit (the window closed, a signal to end): nothing is paid
   // out; what is in play stays in the records for the next start.
   void EndInOrder();
-  // For the end-to-end tests only: a chosen reality check falls due after
-  // this much play rather than its minutes.
-  void ShortenRealityChecks(std::int64_t ms) { game_.realityCheck.Shorten(ms); }
-  // The games played are recorded in `log` from now on.
-  void KeepHistoryIn(RecordLog& log) { game_.history.Use(log); }
 
-  // What the game is, for the screens that only read it and for tests.
+  // The game: its commands, and what it is for the screens that only read
+  // it and for tests.
+  Game& Model() { return game_; }
   const Game& Model() const { return game_; }
+  const GameControls& Controls() const { return controls_; }
   const WinLines& Lines() const { return winLines_; }
   const MainLoop& Loop() const { return mainLoop_; }
   const PayLineMarkers& Markers() const { return lineMarkers_; }
@@ -97,18 +86,16 @@ class MainWindow : public Window,
   void DrawWinLine(int line) override { winLines_.DrawWinLine(line); }
   void WinSettled(const PlayedGame& played) override { winPresentation_.Start(played); }
   void ShowPlayerMenu() override;
-  void ShowReturned(bool returned) override;
   void ShowRealityCheck() override;
+  bool Open(Opening opening) override;
+  void ProgramEnds(int status) override { CloseProgram(status); }
+
+  // GameWatcher: the one place the window draws what the game tells.
+  void GameChanged(News news) override;
 
   // GambleHost
-  Account& GameAccount() override { return game_.account; }
-  void ShowAccount() override;
-  void CountUpWins(std::int64_t credits) override { game_.CountUpWins(credits); }
-  void GambleOpened() override { game_.GambleOpened(); }
-  void GambleClosed() override { game_.GambleClosed(); }
   void ShowMainWindow() override { Show(false); }
   void RefreshMainWindow() override { Refresh(); }
-  void BetSettled(const CardBet& bet, int card, std::int64_t amount) override;
 
   // AutoPlayStarter
   void StartAutoPlay(const AutoPlayLimits& limits) override { game_.StartAutoPlay(limits); }
@@ -125,13 +112,13 @@ class MainWindow : public Window,
   // again in them.
   void SetLinePalette(LinePalette palette) override;
   bool OpenHistory() override { return HistoryClick(); }
-  bool OpenRules() override { return screens_.OpenRules(); }
+  bool OpenRules() override { return game_.Open(Opening::Rules); }
   // The reality check's interval (0 off, 15, 30, 60 minutes) and the
   // "Returned" choice, kept in the preferences and in force at once.
-  int RealityCheckMinutes() const override { return game_.realityCheck.IntervalMinutes(); }
-  bool ShowingReturns() const override { return game_.showReturns; }
-  void SetRealityCheck(int minutes) override;
-  void SetShowReturns(bool on) override;
+  int RealityCheckMinutes() const override { return game_.RealityCheckMinutes(); }
+  bool ShowingReturns() const override { return game_.ShowsReturns(); }
+  void SetRealityCheck(int minutes) override { game_.SetRealityCheck(minutes); }
+  void SetShowReturns(bool on) override { game_.SetShowReturns(on); }
 
   // RealityCheckPort
   std::string RealityCheckMessage() override;
@@ -140,9 +127,13 @@ class MainWindow : public Window,
   bool QuitAtRealityCheck() override;
 
  private:
-  // The headless game scripts the model as tests and the simulator need.
-  friend class HeadlessGame;
-
+  // The money's captions, the double-up offer and "Returned"/"Won".
+  void ShowAccount();
+  void ShowSessionLine();
+  void ShowFault();
+  void ShowAutoPlay();
+  // The line and bet buttons and the line markers as the game state has them.
+  void ShowLinesAndBet();
   void GameInit();
   void Layout();
   void PlaceControls();
@@ -154,6 +145,7 @@ class MainWindow : public Window,
   Services& services_;
   Screens& screens_;
   ScreenMode screenMode_;
+  GameControls controls_;
   Game game_;
   WinLines winLines_;
   MainLoop mainLoop_;

@@ -1,66 +1,69 @@
-// The main window's side of the gamble and of the player menu: the commands
-// they send, carried out on the game.
+// The main window's side of the game's news and of the player menu's
+// commands: what the game tells is drawn here, and only here.
 #include "display/game_type.h"
-#include "platform/picture_catalogue.h"
+#include "engine/reality_check.h"
+#include "platform/conversions.h"
 #include "ui/main_window.h"
 
 namespace tindora {
 
-void MainWindow::ShowAccount() {
-  // The win on the gamble is no longer offered.
-  if (game_.account.State().gambleOpen) game_.state.gameWin = 0;
-  game_.ShowAccount();
+void MainWindow::GameChanged(News news) {
+  if (Tells(news, News::GameType)) SetGameType(controls_, game_.PercentMode());
+  if (Tells(news, News::Money | News::GameType)) ShowAccount();
+  if (Tells(news, News::Money | News::Session)) ShowSessionLine();
+  if (Tells(news, News::Fault | News::Money)) ShowFault();
+  if (Tells(news, News::LinesAndBet)) ShowLinesAndBet();
+  if (Tells(news, News::AutoPlay)) ShowAutoPlay();
 }
 
-void MainWindow::BetSettled(const CardBet& bet, int card, std::int64_t amount) {
-  // The player holds the balance and the amount the gamble will hand back.
-  const std::string choice =
-      bet.on == CardBet::On::Suit ? SuitKey(bet.choice) : (bet.choice == kRed ? "red" : "black");
-  // The account's count of bets (with this one settled) names the bet:
-  // told again after a restart, it is not recorded twice.
-  game_.history.AddGamble({choice, SuitKey(card), amount > 0, game_.PlayedMeter() + amount,
-                           game_.account.State().gambles});
+void MainWindow::ShowAccount() {
+  const Session& s = game_.Money().State();
+  controls_.playedMeterLabel.SetCaption(PlainForm(s.balance));
+  controls_.scoredMeterLabel.SetCaption(PlainForm(game_.ScoredMeter()));
+  controls_.wonValueLabel.SetCaption(PlainForm(s.lastWin));
+  controls_.doubleUpButton.SetVisible(s.doubleUpOffer > 0 && !s.gambleOpen);
+  wonCaptionLabel_.SetCaption(game_.LastWinReturned() ? "Returned" : "Won");
+}
+
+void MainWindow::ShowSessionLine() {
+  controls_.sessionTimeLabel.SetCaption(SessionTimeText(game_.PlayedMs()));
+  controls_.sessionNetLabel.SetCaption(SessionNetText(game_.Money().State().facts.Net()));
+}
+
+void MainWindow::ShowFault() {
+  // Over the middle of the reels: the fault hold, a failure, or what the
+  // start found.
+  const std::string fault = game_.FaultText();
+  if (!fault.empty()) controls_.recordsFaultLabel.SetCaption(fault);
+  controls_.recordsFaultLabel.SetVisible(!fault.empty());
+}
+
+void MainWindow::ShowAutoPlay() {
+  const bool on = game_.AutoPlayOn();
+  controls_.autoPlayButton.SetPicture(
+      (on ? controls_.autoPlayStopImage : controls_.autoPlayImage).Picture());
+  const std::int64_t left = game_.AutoPlayGamesLeft();
+  controls_.autoPlayLeftLabel.SetVisible(on && left >= 0);
+  if (left >= 0) controls_.autoPlayLeftLabel.SetCaption(std::to_string(left) + " left");
+  const std::string& notice = game_.AutoPlayNotice();
+  if (!notice.empty()) controls_.autoPlayNoticeLabel.SetCaption(notice);
+  controls_.autoPlayNoticeLabel.SetVisible(!notice.empty());
 }
 
 void MainWindow::AddCredits(std::int64_t amount) {
-  game_.account.PutIn(amount);
-  game_.ShowAccount();
+  game_.AddCredits(amount);
 }
 
 bool MainWindow::SwitchGameType(bool percent) {
-  // Mid-game (a win still counting up included) the counters belong to the
-  // game in flight, and while the records cannot be saved nothing is paid
-  // out. The switch zeroes the counters; credits still in the balance or an
-  // uncollected win leave as a take-out, so the meters stay whole.
-  if (!game_.May(Request::SwitchGameType) || !game_.account.SwitchType(percent)) {
-    game_.ShowAccount();
-    return false;
-  }
-  game_.state.gameWin = 0;
-  SetGameType(game_.controls, percent);
-  game_.ShowAccount();
-  return true;
+  return game_.SwitchGameType(percent);
 }
 
 std::optional<std::int64_t> MainWindow::OfferTakeOut() {
-  // While the gamble holds the last win, taking it out would book it twice;
-  // while the records cannot be saved nothing is paid out.
-  if (!game_.May(Request::TakeOut)) return std::nullopt;
-  if (!game_.account.Retry()) {
-    game_.ShowAccount();
-    return std::nullopt;
-  }
-  std::int64_t total = 0;
-  if (__builtin_add_overflow(game_.LastWin(), game_.PlayedMeter(), &total)) total = INT64_MAX;
-  return total;
+  return game_.OfferTakeOut();
 }
 
 void MainWindow::TakeOut() {
-  // The game went on while the question was open: the account pays out what
-  // it holds now, and nothing once the game counts percent or gambles the win.
-  if (game_.PercentMode() || !game_.May(Request::TakeOut)) return;
-  game_.account.TakeOut();
-  game_.ShowAccount();
+  game_.TakeOut();
 }
 
 }  // namespace tindora

@@ -14,8 +14,12 @@ constexpr Rgb kYellow{255, 255, 0};
 
 }  // namespace
 
-WinPresentation::WinPresentation(EventLoop& loop, Game& game, WinLines& lines)
-    : stepTimer(loop, "winPresentationTimer", kStepMs), game_(game), lines_(lines) {
+WinPresentation::WinPresentation(EventLoop& loop, Game& game, GameControls& controls,
+                                 WinLines& lines)
+    : stepTimer(loop, "winPresentationTimer", kStepMs),
+      game_(game),
+      controls_(controls),
+      lines_(lines) {
   stepTimer.onTick = [this] { NextStep(); };
   lineWinLabel.font = {13.5, true};
   lineWinLabel.transparent = true;
@@ -46,11 +50,11 @@ int WinPresentation::StepCount() const {
 
 void WinPresentation::ClearLines() {
   lines_.EraseWinLines();
-  PixelCanvas& target = *game_.controls.reelWindow.Surface();
-  const GameState& s = game_.state;
+  PixelCanvas& target = *controls_.reelWindow.Surface();
+  const GameState& s = game_.State();
   for (int reel = 1; reel <= kReels; ++reel)
-    RepaintReel(game_.reels(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder, target);
-  FrameHeldScatters(game_.state, game_.controls, game_.reels);
+    RepaintReel(game_.ReelsToDraw()(reel), s.holdFlags[reel] ? s.holdRowOrders[reel] : s.rowOrder, target);
+  FrameHeldScatters(game_.State(), controls_, game_.Reels());
 }
 
 void WinPresentation::DrawAllLines() {
@@ -60,7 +64,7 @@ void WinPresentation::DrawAllLines() {
 
 void WinPresentation::NextStep() {
   step_ = (step_ + 1) % StepCount();
-  PixelCanvas& target = *game_.controls.reelWindow.Surface();
+  PixelCanvas& target = *controls_.reelWindow.Surface();
   const LinePalette palette = lines_.Palette();
   ClearLines();
   if (step_ == 0) {

@@ -18,7 +18,7 @@ class WinPresentation {
  public:
   static constexpr int kStepMs = 1500;
 
-  WinPresentation(EventLoop& loop, Game& game, WinLines& lines);
+  WinPresentation(EventLoop& loop, Game& game, GameControls& controls, WinLines& lines);
 
   // The win of the game just settled, drawn as the settlement drew it.
   void Start(const PlayedGame& played);
@@ -41,6 +41,7 @@ class WinPresentation {
   int StepCount() const;
 
   Game& game_;
+  GameControls& controls_;
   WinLines& lines_;
   WinShowing shown_;
   int step_ = -1;

@@ -241,7 +241,7 @@ TEST_F(GameParts, EvaluateGameWritesTheResultIntoTheGame) {
   EXPECT_EQ(state.holdRowOrders[2], 1);
   EXPECT_EQ(state.freeGamesLeft, 3);
   EXPECT_EQ(state.bestScatterCount, 2);
-  EXPECT_EQ(state.gameWin, 36);
+  EXPECT_EQ(TotalWin(state), 36);
 
   // A game without free games leaves the series counters alone.
   state.freeGamesLeft = 1;
@@ -251,7 +251,7 @@ TEST_F(GameParts, EvaluateGameWritesTheResultIntoTheGame) {
   EXPECT_FALSE(EvaluateGame(state, reels).freeGamesAwarded);
   EXPECT_EQ(state.freeGamesLeft, 1);
   EXPECT_EQ(state.bestScatterCount, 2);
-  EXPECT_EQ(state.gameWin, 0);
+  EXPECT_EQ(TotalWin(state), 0);
 }
 
 }  // namespace

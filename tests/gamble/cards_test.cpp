@@ -1,6 +1,6 @@
 // The card of a bet comes from the operating system's randomness, never from
 // the moment of the click.
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 
 #include <gtest/gtest.h>
 

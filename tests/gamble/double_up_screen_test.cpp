@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "platform/conversions.h"
 #include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"

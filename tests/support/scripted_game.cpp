@@ -29,7 +29,7 @@ void ScriptedGame::ScriptRest(int rowOrder, const std::array<int, 6>& restStops)
   r.ScriptWhole(rowOrder, 6);
   for (int reel = 1; reel <= kReels; ++reel) {
     // A free game keeps its held reels; a paid game clears them first.
-    if (game.state.freeGamesLeft >= 1 && game.state.holdFlags[reel]) continue;
+    if (game.State().freeGamesLeft >= 1 && game.State().holdFlags[reel]) continue;
     const int length = kStripLengths[reel];
     // The start from which the reel's spin ends at the stop asked for.
     const int start = ((restStops[reel] - 1 - kSpinStops[reel]) % length + length) % length + 1;

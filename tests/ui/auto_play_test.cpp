@@ -1,7 +1,7 @@
 // Auto play with the player's limits: the choice, the run's games counted
 // when they are over (free games and double-up included), the limits that
 // stop it, Stop, and auto play without limits as it always played.
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {

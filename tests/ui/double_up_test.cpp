@@ -2,7 +2,7 @@
 // back through the count-up, and nothing else happens while it is out.
 #include <random>
 
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "platform/picture_catalogue.h"
 #include "tests/ui/game_fixture.h"
 

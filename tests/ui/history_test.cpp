@@ -2,7 +2,7 @@
 // recorded as played, each record re-evaluating to its wins, and the
 // history screen showing them without changing anything.
 #include "engine/game_history.h"
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/history_screen.h"
 

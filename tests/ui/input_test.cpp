@@ -3,7 +3,7 @@
 // has its key, and the menu opened for short credits stays put.
 #include <sstream>
 
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/key_map.h"
 

@@ -4,7 +4,7 @@
 // and the last win; every other end books nothing and leaves what is in
 // play, an open gamble included, in the records as they were.
 #include "engine/failure.h"
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {

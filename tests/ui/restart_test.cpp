@@ -8,7 +8,7 @@
 #include <iterator>
 #include <memory>
 
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/support/failing_settings_store.h"
 #include "tests/ui/game_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/game_history.h"
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 #include "tests/ui/game_fixture.h"
 
 namespace tindora {

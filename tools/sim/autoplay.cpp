@@ -100,25 +100,24 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   options.screens = &player;
   HeadlessGame g(options);
   player.menu = &g.menu;
-  if (o.warn) g.game.account.warn = o.warn;
+  if (o.warn) g.game.WarnWith(o.warn);
   // Nobody listens: remembering every sound would grow with the session.
   g.sound.keep = 0;
   g.Start();
   // A reality check the folder's player chose would hold the simulated play.
-  g.game.realityCheck.SetInterval(0, 0);
+  g.game.SuspendRealityChecks();
   g.Run(50);
   Game& game = g.game;
-  GameState& state = game.state;
-  GameControls& controls = game.controls;
+  const GameState& state = game.State();
   PlayerMenu& menu = g.menu;
 
   static constexpr int kLineButtons[6] = {0, 1, 3, 5, 7, 9};
   static constexpr int kBetButtons[6] = {0, 1, 2, 5, 10, 20};
-  controls.lineButtons[ButtonIndex(kLineButtons, o.lines)].Click();
+  game.ChooseLines(kLineButtons[ButtonIndex(kLineButtons, o.lines)]);
   // A game has started when it goes in flight; it is paid when no series runs.
   // The bet plays at once when the store still holds credits of a game.
   bool ready = !Unsettled(game.CurrentPhase());
-  controls.betButtons[ButtonIndex(kBetButtons, o.bet)].Click();
+  game.ChooseBet(kBetButtons[ButtonIndex(kBetButtons, o.bet)]);
   // Auto play starts once with the limits; after credits were added it goes
   // on with the same run.
   bool started = false;
@@ -127,7 +126,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   r.finished = g.RunUntil(
       [&] {
         // The records cannot be written: the game takes no new game.
-        if (!game.account.Saved() || !r.writeError.empty()) return true;
+        if (!game.Money().Saved() || !r.writeError.empty()) return true;
         if (ready && Unsettled(game.CurrentPhase())) {
           if (state.freeGamesLeft == -1) {
             ++r.paidGames;
@@ -136,7 +135,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
           }
           if (due() && !checkpoint()) return true;
           // The last paid game: auto play stops, its free games are asked for.
-          if (r.paidGames == o.games && state.autoPlayOn) controls.autoPlayButton.Click();
+          if (r.paidGames == o.games && state.autoPlayOn) game.StopAutoPlay();
         }
         ready = !Unsettled(game.CurrentPhase());
         if (o.progress && r.paidGames - lastReport >= 1000) {
@@ -156,7 +155,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
         }
         if (game.CurrentPhase() != Phase::Idle) return false;
         if (state.freeGamesLeft > 0) {
-          if (controls.playFreeGamesButton.Visible()) controls.playFreeGamesButton.Click();
+          game.PlayFreeGames();
           return false;
         }
         return true;
@@ -180,7 +179,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& o) {
   r.credWon = meters.credWon;
   r.gamesPlayed = disk.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
   // Every booking reached DIR, the last included.
-  r.stored = game.account.Saved() && written;
+  r.stored = game.Money().Saved() && written;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return r;
 }

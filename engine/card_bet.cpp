@@ -1,4 +1,4 @@
-#include "gamble/cards.h"
+#include "engine/card_bet.h"
 
 #include "platform/conversions.h"
 #include "platform/random.h"
