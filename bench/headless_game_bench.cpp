@@ -10,8 +10,7 @@ namespace {
 struct ToppingUp : PassingScreens {
   Game* game = nullptr;
   void OpenPlayerMenu() override {
-    game->account.PutIn(100000);
-    game->ShowAccount();
+    game->AddCredits(100000);
   }
 };
 
@@ -24,10 +23,10 @@ void AutoPlayedGames(benchmark::State& bench, bool drawReels) {
   HeadlessGame g(options);
   toppingUp.game = &g.game;
   g.Start();
-  g.game.controls.lineButtons[5].Click();
+  g.mainWindow.FlowControls().lineButtons[5].Click();
   for (auto _ : bench) {
     const std::string before = g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0");
-    if (!g.game.state.autoPlayOn) g.game.controls.autoPlayButton.Click();
+    if (!g.game.State().autoPlayOn) g.mainWindow.FlowControls().autoPlayButton.Click();
     g.RunUntil(
         [&] { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0") != before; },
         60000);

@@ -134,8 +134,8 @@ void Game::StartedUp() {
 }
 
 void Game::RestoreAccount() {
-  const Telling telling(*this);
   account_.Load();
+  // The counters of the game type first, then the return they show.
   Tell(News::GameType | News::Money | News::Fault);
   UpdateReturnPercent();
 }

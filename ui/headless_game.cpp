@@ -39,7 +39,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
   menu.SetPresenter(&menuPresenter);
   if (options.history) game.KeepHistoryIn(*options.history);
   if (!options.drawReels) {
-    PixelCanvas& target = *mainWindow.Controls().reelWindow.Surface();
+    PixelCanvas& target = *mainWindow.FlowControls().reelWindow.Surface();
     auto onChanged = std::move(target.onChanged);
     target = PixelCanvas();
     target.onChanged = std::move(onChanged);

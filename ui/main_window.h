@@ -72,7 +72,10 @@ class MainWindow : public Window,
   // it and for tests.
   Game& Model() { return game_; }
   const Game& Model() const { return game_; }
-  const GameControls& Controls() const { return controls_; }
+  // The controls the game's flow shows and hides, to lay out, read and
+  // click as the player does.
+  GameControls& FlowControls() { return controls_; }
+  const GameControls& FlowControls() const { return controls_; }
   const WinLines& Lines() const { return winLines_; }
   const MainLoop& Loop() const { return mainLoop_; }
   const PayLineMarkers& Markers() const { return lineMarkers_; }

@@ -65,7 +65,7 @@ Scene& TheScene(int width) {
 // scaled place, and the few pixels its whole device rows a slice may lie
 // beside it.
 QRegion ReelArea(Scene& s) {
-  const Rect r = s.game.game.controls.reelWindow.WindowRect();
+  const Rect r = s.game.mainWindow.FlowControls().reelWindow.WindowRect();
   const SceneGeometry g(s.screen.size());
   const double inside = g.Scale() - SceneRenderer::DeviceSliceRows(g.Scale()) / 32.0;
   const int pad = int(std::ceil(inside * 400)) + 1;
@@ -91,7 +91,7 @@ BENCHMARK(BM_WholeFrame)
 // painted.
 void BM_ReelWindowStep(benchmark::State& state) {
   Scene& s = TheScene(int(state.range(0)));
-  PixelCanvas& reels = *s.game.game.controls.reelWindow.Surface();
+  PixelCanvas& reels = *s.game.mainWindow.FlowControls().reelWindow.Surface();
   const PixelCanvas& symbol = s.game.pictures.Get("symbol-3");
   const QRegion area = ReelArea(s);
   int quarter = 0;
@@ -114,7 +114,7 @@ BENCHMARK(BM_ReelWindowStep)
 // A caption changed (the credit count-up): a label's area only.
 void BM_LabelChange(benchmark::State& state) {
   Scene& s = TheScene(int(state.range(0)));
-  Label& won = s.game.game.controls.wonValueLabel;
+  Label& won = s.game.mainWindow.FlowControls().wonValueLabel;
   const SceneGeometry g(s.screen.size());
   int n = 0;
   for (auto _ : state) {

@@ -33,8 +33,7 @@ class AutoPlayPixels : public ::testing::TestWithParam<double> {
     EXPECT_EQ(LoadPictures(g.pictures, QString()).error, "");
     g.Start();
     g.Run(50);
-    EXPECT_TRUE(g.game.account.PutIn(1000));
-    g.game.ShowAccount();
+    EXPECT_TRUE(g.game.AddCredits(1000));
   }
 
   QImage Render(std::vector<const Window*> windows) {
@@ -108,7 +107,7 @@ TEST_P(AutoPlayPixels, EveryCaptionOfTheChoiceFitsItsPlace) {
 }
 
 TEST_P(AutoPlayPixels, TheGamesLeftShowUnderTheButtonAndTheStopOverTheReels) {
-  GameControls& c = g.game.controls;
+  GameControls& c = g.mainWindow.FlowControls();
   const QImage before = Render({&g.mainWindow});
   const QRect left = OnImage(g.mainWindow, c.autoPlayLeftLabel);
   auto yellow = [](QRgb p) { return Near(p, kYellow, 40); };
@@ -130,7 +129,7 @@ TEST_P(AutoPlayPixels, TheGamesLeftShowUnderTheButtonAndTheStopOverTheReels) {
   g.Press(Key::A);
   ASSERT_TRUE(g.RunUntilIdle());
   g.game.StartAutoPlay({1, 0, 0});
-  ASSERT_TRUE(g.RunUntil([&] { return !g.game.state.autoPlayOn; }, 60000));
+  ASSERT_TRUE(g.RunUntil([&] { return !g.game.State().autoPlayOn; }, 60000));
   ASSERT_TRUE(c.autoPlayNoticeLabel.Visible());
   const QImage stopped = Render({&g.mainWindow});
   const QRect notice = OnImage(g.mainWindow, c.autoPlayNoticeLabel);

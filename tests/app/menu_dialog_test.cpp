@@ -22,6 +22,7 @@
 #include "platform/picture_catalogue.h"
 #include "platform/virtual_event_loop.h"
 #include "tests/app/offscreen_app.h"
+#include "tests/support/gamble_left_open.h"
 #include "tests/support/scripted_random.h"
 #include "ui/game_assembly.h"
 
@@ -126,7 +127,7 @@ TEST_F(MenuDialogTest, ClicksGoToTheRecordAndTheWidgetsFollowIt) {
   Click(menu.decreaseArrow);
   EXPECT_EQ(Amount(), "1900");
   Click(menu.addCreditsButton);
-  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "1900");
+  EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "1900");
   EXPECT_EQ(Meter("CredIn"), "1900");
   // Clicking the selected option again leaves it selected.
   Click(menu.incrementOptions[1]);
@@ -144,13 +145,14 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QPushButton>(menu.addCreditsButton)->isEnabled());
   EXPECT_FALSE(Widget<QAbstractButton>(menu.increaseArrow)->isEnabled());
 
-  mainWindow.GambleOpened();  // the win under way on the gamble
+  // The win under way on the gamble.
+  ASSERT_TRUE(GambleLeftOpen(mainWindow.Model(), store, 2));
   Click(menu.gameTypeOptions[0]);
   EXPECT_TRUE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QRadioButton>(menu.gameTypeOptions[1])->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
-  mainWindow.GambleClosed();
+  ASSERT_TRUE(mainWindow.Model().EndGamble(false));
   Click(menu.gameTypeOptions[0]);
   EXPECT_FALSE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
@@ -163,7 +165,7 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   store.WriteSettings(
       "Tindora",
       {{"meters", "CredIn", "200"}, {"session", "Balance", "200"}, {"session", "LastWin", "50"}});
-  mainWindow.RestoreAccount();
+  mainWindow.Model().RestoreAccount();
   Click(menu.takeOutButton);
   QMessageBox* box = messages.OpenBox();
   ASSERT_NE(box, nullptr);
@@ -173,7 +175,7 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   box->button(QMessageBox::No)->click();
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "-");
-  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "200");
+  EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "200");
 
   Click(menu.takeOutButton);
   box = messages.OpenBox();
@@ -182,8 +184,8 @@ TEST_F(MenuDialogTest, TakeOutAsksInAMessageBoxAndBooksOnYes) {
   ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
   EXPECT_EQ(Meter("CredOut"), "250");
   EXPECT_EQ(Meter("CredWon"), "50");
-  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "0");
-  EXPECT_EQ(mainWindow.Model().controls.wonValueLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.FlowControls().wonValueLabel.Caption(), "0");
 }
 
 // Over a scene shown at 1.8 and 2.7 times: the menu is still a window of

@@ -63,9 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, PlayInControlPixels, ::testing::Values(1.0, 2.7
 
 TEST_P(PlayInControlPixels, TheSessionLineIsDrawnWholeInItsPlace) {
   const double s = GetParam();
-  GameControls& c = g.game.controls;
-  ASSERT_TRUE(g.game.account.PutIn(100));
-  g.game.ShowAccount();
+  GameControls& c = g.mainWindow.FlowControls();
+  ASSERT_TRUE(g.game.AddCredits(100));
   g.ScriptRest(1, {0, 5, 5, 5, 5, 5});
   c.betButtons[5].Click();  // 20 staked, nothing won: "net -20"
   ASSERT_TRUE(g.RunUntilIdle());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pay_line_rows.h"
+#include "engine/free_game_series.h"
 #include "engine/reel_building.h"
 #include "game_parts.h"
 #include "platform/pictures.h"

@@ -50,16 +50,15 @@ TEST_F(CountUpTest, AReplacedCountUpFirstAddsWhatItHadNotCounted) {
 TEST_F(CountUpTest, PercentShowsFifteenSignificantDigitsAndKeepsItsTextWithoutWins) {
   LeftInPlay({.balance = 300, .scored = 280, .percent = true});
   EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
-  // Nothing scored yet: the whole win still counts up.
-  State().countUpLeft = 280;
-  TheGame().UpdateReturnPercent();
+  // A win counting up leaves the return as it was until all of it is in.
+  BookWin(280);
+  g.Run(150);
   EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
-  State().countUpLeft = 0;
+  ASSERT_TRUE(g.RunUntil([&] { return !Controls().countUpWinsTimer.Enabled(); }, 5000));
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "186.666666666667");
   // Scored with nothing played has no percentage; nothing fails.
   LeftInPlay({.balance = 0, .scored = 12, .percent = true});
-  Controls().returnPercentLabel.SetCaption("93.3333333333333");
-  TheGame().UpdateReturnPercent();
-  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "93.3333333333333");
+  EXPECT_EQ(Controls().returnPercentLabel.Caption(), "0");
 }
 
 class SessionTest : public GameFixture {

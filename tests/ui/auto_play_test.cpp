@@ -20,7 +20,7 @@ struct Scripted {
 
 class AutoPlayTest : public GameFixture {
  protected:
-  std::int64_t GameNumber() { return TheGame().account.State().gameNumber; }
+  std::int64_t GameNumber() { return TheGame().Money().State().gameNumber; }
   AutoPlayChoice& Choice() { return g.assembly.autoPlayChoice; }
 
   // Plays the games under auto play with these limits, one after another:
@@ -253,13 +253,13 @@ TEST(AutoPlayRecordsTest, LimitsNeverReachedChangeNoRecord) {
     HeadlessGame g(o);
     g.Start();
     g.Run(50);
-    EXPECT_TRUE(g.game.account.PutIn(2000));
+    EXPECT_TRUE(g.game.AddCredits(2000));
     StartAutoPlay(g, limits);
-    EXPECT_TRUE(g.RunUntil([&] { return g.game.account.State().gameNumber >= 60; }, 1e7));
-    g.game.controls.autoPlayButton.Click();
+    EXPECT_TRUE(g.RunUntil([&] { return g.game.Money().State().gameNumber >= 60; }, 1e7));
+    g.mainWindow.FlowControls().autoPlayButton.Click();
     EXPECT_TRUE(g.RunUntilIdle());
     std::string all = g.memoryStore.FileText("Tindora") + g.memoryStore.FileText("Games");
-    for (const std::string& r : g.game.historyInMemory.Records()) all += r + "\n";
+    for (const PlayedGame& played : g.game.History().Games()) all += FormatPlayedGame(played) + "\n";
     return all;
   };
   const std::string untilStopped = records({});

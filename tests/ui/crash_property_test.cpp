@@ -91,14 +91,14 @@ class CrashProperty {
     ++crashes;
     heldKills += failing_.Failing();
     Start();
-    const Session& s = g_->game.account.State();
+    const Session& s = g_->game.Money().State();
     EXPECT_EQ(s.balance, expected.balance) << Where();
     EXPECT_EQ(s.lastWin, expected.lastWin) << Where();
     EXPECT_EQ(s.gambleOpen, expected.gambleOpen) << Where();
     EXPECT_EQ(s.gambleAmount, expected.gambleAmount) << Where();
     EXPECT_EQ(s.doubleUpOffer, expected.doubleUpOffer) << Where();
     EXPECT_EQ(s.percent, expected.percent) << Where();
-    const GameControls& c = g_->game.controls;
+    const GameControls& c = g_->mainWindow.FlowControls();
     EXPECT_EQ(c.playedMeterLabel.Caption(), PlainForm(s.balance)) << Where();
     EXPECT_EQ(c.wonValueLabel.Caption(), PlainForm(s.lastWin)) << Where();
     EXPECT_EQ(g_->gamble.Visible(), s.gambleOpen) << Where();
@@ -122,14 +122,14 @@ class CrashProperty {
       // The counter follows the record; a refused second write leaves it
       // behind until the next write or start.
       ASSERT_LE(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
-      if (!failing_.Failing() && g_->game.account.Saved()) {
+      if (!failing_.Failing() && g_->game.Money().Saved()) {
         ASSERT_EQ(checked_.gamesPlayed, checked_.session.gameNumber) << Where();
       }
     }
-    const Account& account = g_->game.account;
+    const Account& account = g_->game.Money();
     ASSERT_EQ(checked_.session, account.State()) << Where();
     ASSERT_EQ(checked_.meters, account.Meters()) << Where();
-    const GameControls& c = g_->game.controls;
+    const GameControls& c = g_->mainWindow.FlowControls();
     ASSERT_EQ(c.playedMeterLabel.Caption(), PlainForm(checked_.session.balance)) << Where();
     ASSERT_EQ(c.recordsFaultLabel.Visible(), !account.Saved())
         << Where() << ": " << c.recordsFaultLabel.Caption();
@@ -146,7 +146,7 @@ class CrashProperty {
     if (failing_.Failing() && Chance(4)) failing_.Heal();
     MainWindow& w = g_->mainWindow;
     PlayerMenu& menu = g_->menu;
-    GameControls& c = g_->game.controls;
+    GameControls& c = g_->mainWindow.FlowControls();
     DoubleUpScreen& screen = g_->gamble;
     const int action = Pick(1000);
     if (action < 330) {
@@ -155,7 +155,7 @@ class CrashProperty {
       if (Chance(30)) c.lineButtons[1 + Pick(5)].Click();
       c.betButtons[1 + Pick(5)].Click();
     } else if (action < 470) {
-      if (c.autoPlayButton.Visible() && !g_->game.state.autoPlayOn) {
+      if (c.autoPlayButton.Visible() && !g_->game.State().autoPlayOn) {
         StartAutoPlay(*g_);
       } else {
         c.autoPlayButton.Click();

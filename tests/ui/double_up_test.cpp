@@ -20,7 +20,7 @@ class DoubleUpGameTest : public GameFixture {
   void WinTwo() {
     PlayAt(1, 1, kTwoNines);
     ASSERT_TRUE(g.RunUntil([&] { return Controls().doubleUpButton.Visible(); }, 10000));
-    ASSERT_EQ(State().gameWin, 2);
+    ASSERT_EQ(TheGame().Money().State().doubleUpOffer, 2);
   }
   bool Settled() { return !Screen().Visible() || Screen().takeWinButton.Visible(); }
   void Gamble(Button& button, int card) {
@@ -45,7 +45,7 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
   EXPECT_EQ(Screen().amountLabel.Caption(), "2");
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().gameWin, 0);
+  EXPECT_EQ(TheGame().Money().State().doubleUpOffer, 0);
 
   Screen().takeWinButton.Click();
   EXPECT_FALSE(Screen().Visible());

@@ -51,8 +51,8 @@ TEST_F(FreeGamesTest, AWholeSeriesPlaysWithHeldReelsAndEndsWithItsTotal) {
   EXPECT_EQ(Info(), "2 free games to go");
   EXPECT_EQ(TheGame().PlayedMeter(), 104);  // the paid game's win collected, no stake
   // Held reels do not spin.
-  EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
-  EXPECT_GT(TheGame().reels(4).SymbolsToAnimate(), 0);
+  EXPECT_EQ(TheGame().Reels()(1).SymbolsToAnimate(), 0);
+  EXPECT_GT(TheGame().Reels()(4).SymbolsToAnimate(), 0);
 
   ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(TheGame()) && State().countUpLeft == 0; }, 5000));
   EXPECT_EQ(State().freeGamesWon, 5);  // the held scatters pay again
@@ -115,7 +115,7 @@ TEST_F(FreeGamesTest, ARenewalInTheFirstFreeGameWaitsForTheClickAndStillCountsTw
   Controls().playFreeGamesButton.Click();
   EXPECT_EQ(State().freeGamesLeft, 2);
   EXPECT_EQ(Info(), "2 free games to go - 20 won in free games");
-  EXPECT_EQ(TheGame().reels(4).SymbolsToAnimate(), 0);
+  EXPECT_EQ(TheGame().Reels()(4).SymbolsToAnimate(), 0);
 }
 
 TEST_F(FreeGamesTest, ARenewalLaterInTheSeriesShowsThreeGamesToGo) {

@@ -9,6 +9,7 @@
 #include "engine/scoring.h"
 #include "platform/conversions.h"
 #include "platform/ini_settings_store.h"
+#include "tests/support/gamble_left_open.h"
 #include "tests/support/scripted_game.h"
 
 namespace tindora {
@@ -49,7 +50,14 @@ inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPla
   const std::int64_t sequence =
       ParseRecordWhole(store.ReadSetting("Tindora", "record", "Sequence", "0")).value_or(0) + 1;
   store.WriteSettings("Tindora", EncodeRecord(m, s, sequence));
-  mainWindow.RestoreAccount();
+  mainWindow.Model().RestoreAccount();
+}
+
+// A win handed back to the game by such a gamble: the game counts it in,
+// as after a settlement.
+inline void HandBackWin(HeadlessGame& g, std::int64_t win) {
+  ASSERT_TRUE(GambleLeftOpen(g.game, g.store, win));
+  ASSERT_TRUE(g.game.EndGamble(false));
 }
 
 // Auto play as the player starts it: the Auto-Play button, then Start on
@@ -59,7 +67,7 @@ inline void LeftInPlay(MainWindow& mainWindow, SettingsStore& store, const InPla
 // choice did not open.
 inline void StartAutoPlay(HeadlessGame& g, const AutoPlayLimits& limits = {}) {
   WriteAutoPlayChoice(g.store, limits);
-  g.game.controls.autoPlayButton.Click();
+  g.mainWindow.FlowControls().autoPlayButton.Click();
   AutoPlayChoice& choice = g.assembly.autoPlayChoice;
   if (!choice.Visible()) return;
   const AutoPlayLimits& shown = choice.Chosen();
@@ -88,20 +96,14 @@ class GameFixture : public ::testing::Test {
   }
 
   Game& TheGame() { return g.game; }
-  GameState& State() { return g.game.state; }
-  GameControls& Controls() { return g.game.controls; }
+  const GameState& State() { return g.game.State(); }
+  GameControls& Controls() { return g.mainWindow.FlowControls(); }
 
   // Credits put in as the player menu does: the balance and "CredIn".
-  void PutIn(std::int64_t credits) {
-    ASSERT_TRUE(TheGame().account.PutIn(credits));
-    TheGame().ShowAccount();
-  }
+  void PutIn(std::int64_t credits) { ASSERT_TRUE(TheGame().AddCredits(credits)); }
   void LeftInPlay(const InPlay& p) { tindora::LeftInPlay(g.mainWindow, g.store, p); }
-  // A win booked as a settled game books it, then counted up.
-  void BookWin(std::int64_t win) {
-    ASSERT_TRUE(TheGame().account.SettleGame(win, false));
-    TheGame().CountUpWins(win);
-  }
+  // A win booked and counted up (handed back by a gamble).
+  void BookWin(std::int64_t win) { HandBackWin(g, win); }
 
   std::string Meter(const char* key) { return g.store.ReadSetting("Tindora", "meters", key, "0"); }
   std::string GamesPlayed() { return g.store.ReadSetting("Games", "Porvanel", "GamesPlayed", "0"); }

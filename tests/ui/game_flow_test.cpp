@@ -45,8 +45,8 @@ TEST_F(GameFlowTest, PaidGameFromClickToSettlement) {
   const int before = g.mainWindow.Loop().Steps();
   auto steps = [&] { return g.mainWindow.Loop().Steps() - before; };
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 72; }, 5000));
-  EXPECT_EQ(TheGame().reels(1).SymbolsToAnimate(), 0);
-  EXPECT_GT(TheGame().reels(2).SymbolsToAnimate(), 0);
+  EXPECT_EQ(TheGame().Reels()(1).SymbolsToAnimate(), 0);
+  EXPECT_GT(TheGame().Reels()(2).SymbolsToAnimate(), 0);
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 199; }, 5000));
   EXPECT_TRUE((g.game.CurrentPhase() == Phase::Spinning));
   ASSERT_TRUE(g.RunUntil([&] { return steps() == 200; }, 5000));
@@ -101,8 +101,9 @@ TEST_F(GameFlowTest, BalanceEqualToTheStakePlaysAndLeavesZero) {
 }
 
 TEST_F(GameFlowTest, CreditValueEqualToTheStakeIsRefilledFirst) {
+  // A fresh game's gate is 0: the first game refills it.
   PutIn(10);
-  State().creditValue = 1;
+  ASSERT_EQ(TheGame().CreditValue(), 0);
   PlayAt(1, 1, kPlain);
   EXPECT_FALSE(ReadyForPlay(TheGame()));
   EXPECT_EQ(TheGame().CreditValue(), 5000);
@@ -156,7 +157,7 @@ TEST_F(GameFlowTest, AutoPlayDuringACountUpCollectsTheWinAndWaits) {
   EXPECT_EQ(Meter("CredWon"), "2");
   // The collected win can no longer be gambled.
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().gameWin, 0);
+  EXPECT_EQ(TheGame().Money().State().doubleUpOffer, 0);
   EXPECT_EQ(GamesPlayed(), " 1");  // no game yet: the count-up runs
 }
 
@@ -189,12 +190,11 @@ std::vector<std::string> AutoPlayedWith(bool drawReels) {
   HeadlessGame g(o);
   g.Start();
   g.Run(50);
-  EXPECT_TRUE(g.game.account.PutIn(10000));
-  g.game.ShowAccount();
-  g.game.controls.lineButtons[5].Click();  // 9 lines, and a game at once
+  EXPECT_TRUE(g.game.AddCredits(10000));
+  g.mainWindow.FlowControls().lineButtons[5].Click();  // 9 lines, and a game at once
   StartAutoPlay(g);
   EXPECT_TRUE(g.RunUntil([&] { return history.Records().size() >= 12; }, 1e8));
-  g.game.controls.autoPlayButton.Click();
+  g.mainWindow.FlowControls().autoPlayButton.Click();
   EXPECT_TRUE(g.RunUntilIdle());
   return history.Records();
 }

@@ -30,7 +30,7 @@ class HistoryTest : public GameFixture {
     g.gamble.takeWinButton.Click();
     Settle();
   }
-  const std::deque<PlayedGame>& Games() { return TheGame().history.Games(); }
+  const std::deque<PlayedGame>& Games() { return TheGame().History().Games(); }
   HistoryScreen& Screen() { return g.history; }
 };
 

@@ -44,8 +44,8 @@ TEST(LayoutOnALargerScreenTest, TheGameAreaIsCentredAndTheButtonsFollowTheScreen
   g.display = FakeDisplay({1024, 768}, false);  // a display that keeps its size
   g.Start();
   EXPECT_EQ(At(g.MainControl("gameArea")), (Rect{112, 84, 800, 600}));
-  EXPECT_EQ(At(g.game.controls.reelWindow), (Rect{148, 192, 728, 384}));
-  EXPECT_EQ(At(g.game.controls.autoPlayButton), (Rect{942, 0, 80, 33}));
+  EXPECT_EQ(At(g.mainWindow.FlowControls().reelWindow), (Rect{148, 192, 728, 384}));
+  EXPECT_EQ(At(g.mainWindow.FlowControls().autoPlayButton), (Rect{942, 0, 80, 33}));
   EXPECT_EQ(At(g.MainControl("scoreCardButton")), (Rect{942, 710, 80, 28}));
   EXPECT_EQ(At(g.MainControl("quitButton")), (Rect{942, 738, 80, 28}));
 }
@@ -108,7 +108,7 @@ TEST_F(LayoutTest, TheKeyboardPlaysAtTheSelectedBetAsItsButtonWould) {
   PutIn(100);
   Controls().betButtons[3].Click();  // bet 5, plays
   ASSERT_TRUE(g.RunUntilIdle());
-  g.mainWindow.PlaySelectedBet();
+  g.game.PlaySelectedBet();
   EXPECT_EQ(GamesPlayed(), " 2");
   EXPECT_EQ(TheGame().PlayedMeter(), 90);
   EXPECT_EQ(Controls().betButtons[3].Picture(), "bet-3-sel");

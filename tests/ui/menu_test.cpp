@@ -50,7 +50,7 @@ class MenuTest : protected TempStore, public GameFixture {
     ASSERT_TRUE(g.RunUntilIdle());
     ASSERT_EQ(TheGame().LastWin(), 2);
     ASSERT_TRUE(Controls().doubleUpButton.Visible());
-    ASSERT_GT(State().gameWin, 0);
+    ASSERT_GT(TheGame().Money().State().doubleUpOffer, 0);
   }
 
   PlayerMenu& menu = g.menu;
@@ -312,23 +312,27 @@ TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
 
   ASSERT_TRUE(g.RunUntilIdle());
   ASSERT_TRUE(Controls().doubleUpButton.Visible());
-  TheGame().GambleOpened();
+  ASSERT_TRUE(TheGame().Open(Opening::Gamble));
+  EXPECT_FALSE(TheGame().SwitchGameType(true));
   triesPercent("gamble open");
 
-  // At rest the switch takes the offer of a double-up with it.
-  TheGame().GambleClosed();
+  // Handed back and counted in, at rest the switch takes the last win with
+  // it.
+  g.gamble.takeWinButton.Click();
+  ASSERT_TRUE(g.RunUntilIdle());
   menu.gameTypeOptions[1].Click();
   EXPECT_TRUE(TheGame().PercentMode());
   EXPECT_FALSE(Controls().doubleUpButton.Visible());
-  EXPECT_EQ(State().gameWin, 0);
+  EXPECT_EQ(TheGame().Money().State().doubleUpOffer, 0);
   EXPECT_EQ(Stored("CredOut"), "101");  // 99 left and the win of 2
   EXPECT_EQ(Stored("CredWon"), "2");
 }
 
 TEST_F(MenuTest, TakeOutWaitsWhileTheGambleHoldsTheWin) {
   OpenMenu();
-  LeftInPlay({.balance = 200, .lastWin = 50});
-  TheGame().GambleOpened();
+  LeftInPlay({.balance = 200, .lastWin = 50, .offer = 50});
+  ASSERT_TRUE(TheGame().Open(Opening::Gamble));
+  EXPECT_FALSE(g.mainWindow.OfferTakeOut());
   menu.takeOutButton.Click();
   EXPECT_TRUE(g.messages.shown.empty());
   EXPECT_EQ(Controls().playedMeterLabel.Caption(), "200");
@@ -435,7 +439,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
   ScriptedGame g(WithStore(ini, GetParam()));
   PlayerMenu& menu = g.menu;
   g.Start();
-  GameControls& c = g.game.controls;
+  GameControls& c = g.mainWindow.FlowControls();
   std::mt19937 player(static_cast<std::uint32_t>(GetParam()));
   auto chance = [&](int percent) {
     return std::uniform_int_distribution<int>(1, 100)(player) <= percent;
@@ -447,7 +451,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
     g.Run(std::uniform_int_distribution<int>(10, 400)(player));
     const int action = pick(20);
     if (action < 6) {
-      if (!g.game.state.autoPlayOn) StartAutoPlay(g);
+      if (!g.game.State().autoPlayOn) StartAutoPlay(g);
     } else if (action < 8) {
       c.betButtons[1 + pick(5)].Click();
     } else if (!menu.Visible()) {
@@ -458,7 +462,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
       // The type waits for the game in flight and its count-up; most of the
       // time the player stops auto play first and waits for them.
       if (chance(75)) {
-        if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
+        if (g.game.State().autoPlayOn) c.autoPlayButton.Click();
         g.RunUntilIdle();
       }
       const bool wasPercent = g.game.PercentMode();
@@ -479,7 +483,7 @@ TEST_P(MenuSessionTest, TheMetersBalanceAfterQuitting) {
     }
   }
   // Quit once the game in flight is settled.
-  if (g.game.state.autoPlayOn) c.autoPlayButton.Click();
+  if (g.game.State().autoPlayOn) c.autoPlayButton.Click();
   ASSERT_TRUE(g.RunUntil([&] { return ReadyForPlay(g.game); }, 60000));
   g.mainWindow.QuitClick();
   ASSERT_TRUE(g.program.ended);

@@ -105,7 +105,7 @@ TEST_F(PlayInControlTest, TheCheckStopsAutoPlayAndHoldsEveryInputUntilAnswered) 
   const Try tries[] = {
       {"a bet", [&] { Controls().betButtons[1].Click(); }},
       {"the keyboard's play", [&] { g.Press(Key::Space); }},
-      {"a bet asked of the game", [&] { TheGame().PlayGame(); }},
+      {"a bet asked of the game", [&] { TheGame().ChooseBet(1); }},
       {"auto play", [&] { Controls().autoPlayButton.Click(); }},
       {"auto play's key", [&] { g.Press(Key::A); }},
       {"lines", [&] { Controls().lineButtons[5].Click(); }},
@@ -257,11 +257,11 @@ TEST_F(PlayInControlTest, TheMenuOffersTheChoicesAndRemembersThem) {
   // C steps the interval round, W switches "Returned".
   g.Press(Key::C, menu);
   EXPECT_TRUE(menu.realityCheckOptions[1].Value());
-  EXPECT_EQ(TheGame().realityCheck.IntervalMinutes(), 15);
+  EXPECT_EQ(TheGame().RealityCheckMinutes(), 15);
   menu.realityCheckOptions[3].Click();
   EXPECT_EQ(ReadRealityCheckMinutes(g.store), 60);
   g.Press(Key::C, menu);
-  EXPECT_EQ(TheGame().realityCheck.IntervalMinutes(), 0);
+  EXPECT_EQ(TheGame().RealityCheckMinutes(), 0);
   g.Press(Key::W, menu);
   EXPECT_TRUE(menu.showReturnsBox.Value());
   EXPECT_TRUE(ReadShowReturns(g.store));
@@ -289,8 +289,8 @@ TEST(PlayInControlPreferences, AreReadAtStartAndUnreadableOnesAreOff) {
     g.store.WriteSetting(kPreferences, "play", "RealityCheck", c.realityCheck);
     g.store.WriteSetting(kPreferences, "play", "ShowReturns", c.showReturns);
     g.Start();
-    EXPECT_EQ(g.game.realityCheck.IntervalMinutes(), c.minutes) << c.realityCheck;
-    EXPECT_EQ(g.game.showReturns, c.returned) << c.showReturns;
+    EXPECT_EQ(g.game.RealityCheckMinutes(), c.minutes) << c.realityCheck;
+    EXPECT_EQ(g.game.ShowsReturns(), c.returned) << c.showReturns;
   }
 }
 

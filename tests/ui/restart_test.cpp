@@ -35,7 +35,7 @@ struct Machine {
   }
 
   Game& game() { return g->game; }
-  GameControls& controls() { return g->game.controls; }
+  GameControls& controls() { return g->mainWindow.FlowControls(); }
   DoubleUpScreen& screen() { return g->gamble; }
 
   void PutIn() {
@@ -287,7 +287,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
       EXPECT_FALSE(ReadyForPlay(m.game()));
       EXPECT_EQ(m.controls().wonValueLabel.Caption(), "0");
-      EXPECT_EQ(m.game().account.State().lastWin, 0);
+      EXPECT_EQ(m.game().Money().State().lastWin, 0);
       EXPECT_EQ(m.Stored().session.lastWin, 0);
       const Label& message = m.controls().recordsFaultLabel;
       EXPECT_TRUE(message.Visible());
@@ -300,7 +300,7 @@ TEST(Restart, WhileTheRecordsCannotBeSavedNothingActsAndTheGameHolds) {
       StartAutoPlay(*m.g);
       m.g->Run(200);
       EXPECT_FALSE((m.game().CurrentPhase() == Phase::Spinning));
-      EXPECT_FALSE(m.game().state.autoPlayOn);
+      EXPECT_FALSE(m.game().AutoPlayOn());
       m.g->MainControl("menuButton").Click();
       m.g->menu.addCreditsButton.Click();
       m.g->menu.takeOutButton.Click();

@@ -37,8 +37,8 @@ struct Machine {
     g.reset();
     Start();
   }
-  GameControls& controls() { return g->game.controls; }
-  GameState& state() { return g->game.state; }
+  GameControls& controls() { return g->mainWindow.FlowControls(); }
+  const GameState& state() { return g->game.State(); }
   void Until(const std::function<bool()>& pred) { ASSERT_TRUE(g->RunUntil(pred, 20000)); }
 
   MemorySettingsStore store;

@@ -29,7 +29,7 @@ bool ScoreCardShown(ScriptedGame& g) {
 // Quit ends the program at once: the loop stopped and the desktop's size
 // back.
 bool ProgramEnded(ScriptedGame& g) {
-  return g.program.ended && !g.game.state.pollRunning &&
+  return g.program.ended && !g.game.State().pollRunning &&
          g.display.ScreenSize() == g.display.DesktopSize();
 }
 
@@ -88,39 +88,37 @@ void PrintTo(const ShortAsk& c, std::ostream* os) {
 const ShortAsk kShortAsks[] = {
     {"BetOne",
      {},
-     [](ScriptedGame& g) { g.game.controls.betButtons[1].Click(); },
-     [](ScriptedGame& g) { EXPECT_EQ(g.game.state.betPerLine, 1); }},
+     [](ScriptedGame& g) { g.mainWindow.FlowControls().betButtons[1].Click(); },
+     [](ScriptedGame& g) { EXPECT_EQ(g.game.State().betPerLine, 1); }},
     // The bet chosen stays chosen.
     {"BetTwenty",
      {},
-     [](ScriptedGame& g) { g.game.controls.betButtons[5].Click(); },
+     [](ScriptedGame& g) { g.mainWindow.FlowControls().betButtons[5].Click(); },
      [](ScriptedGame& g) {
-       EXPECT_EQ(g.game.state.betPerLine, 20);
-       EXPECT_EQ(g.game.controls.betButtons[5].Picture(), "bet-5-sel");
+       EXPECT_EQ(g.game.State().betPerLine, 20);
+       EXPECT_EQ(g.mainWindow.FlowControls().betButtons[5].Picture(), "bet-5-sel");
      }},
     // Auto play stops.
     {"AutoPlay",
      {},
      [](ScriptedGame& g) { StartAutoPlay(g); },
      [](ScriptedGame& g) {
-       EXPECT_FALSE(g.game.state.autoPlayOn);
-       EXPECT_EQ(g.game.controls.autoPlayButton.Picture(), "autoplay");
+       EXPECT_FALSE(g.game.State().autoPlayOn);
+       EXPECT_EQ(g.mainWindow.FlowControls().autoPlayButton.Picture(), "autoplay");
        EXPECT_TRUE(ReadyForPlay(g.game));
      }},
     // A free game of a series won with the last credit, the balance and the
     // win taken out before it starts: refused again at every free-game tick.
     {"FreeGame",
      [](ScriptedGame& g) {
-       ASSERT_TRUE(g.game.account.PutIn(1));
-       g.game.ShowAccount();
+       ASSERT_TRUE(g.game.AddCredits(1));
        g.ScriptRest(1, kScattersOn123);
-       g.game.controls.betButtons[1].Click();
+       g.mainWindow.FlowControls().betButtons[1].Click();
        ASSERT_TRUE(g.RunUntilIdle());
-       ASSERT_TRUE(g.game.account.TakeOut());
-       g.game.ShowAccount();
+       ASSERT_TRUE(g.game.TakeOut());
      },
      [](ScriptedGame& g) { g.Press(Key::Space); },
-     [](ScriptedGame& g) { EXPECT_EQ(g.game.state.freeGamesLeft, 3); }},
+     [](ScriptedGame& g) { EXPECT_EQ(g.game.State().freeGamesLeft, 3); }},
 };
 
 class ShortBalance : public GameFixture, public ::testing::WithParamInterface<ShortAsk> {};

@@ -90,12 +90,12 @@ TEST_F(WinPresentationTest, InputEndsItOnTheSettledPictureAndTheAccountStays) {
   PlayThreeLines();
   const PixelCanvas settled = Reels();
   g.RunUntilIdle();
-  const Session session = TheGame().account.State();
+  const Session session = TheGame().Money().State();
   const MeterBook meters = Account::Peek(g.store).meters;
   g.Run(WinPresentation::kStepMs * 6);
   ASSERT_GE(Show().Step(), 0);
   EXPECT_FALSE(Reels() == settled);
-  EXPECT_EQ(TheGame().account.State(), session);
+  EXPECT_EQ(TheGame().Money().State(), session);
   EXPECT_EQ(Account::Peek(g.store).meters, meters);
 
   struct Case {
@@ -108,7 +108,7 @@ TEST_F(WinPresentationTest, InputEndsItOnTheSettledPictureAndTheAccountStays) {
       {"the menu", [&] { g.MainControl("menuButton").Click(); }},
   };
   for (const Case& c : cases) {
-    g.mainWindow.WinSettled(TheGame().history.Games().back());
+    g.mainWindow.WinSettled(TheGame().History().Games().back());
     g.Run(WinPresentation::kStepMs * 2);
     ASSERT_EQ(Show().Step(), 1) << c.what;
     c.input();
@@ -129,7 +129,7 @@ TEST_F(WinPresentationTest, TheNextGameEndsIt) {
   ASSERT_EQ(Show().Step(), 1);
   // Auto play starts the next game with no click on the reels.
   g.ScriptRest(1, kPlain);
-  TheGame().PlayGame();
+  TheGame().StartAutoPlay({});
   EXPECT_FALSE(Show().Running());
   EXPECT_FALSE(Show().lineWinLabel.Visible());
   g.RunUntilIdle();
