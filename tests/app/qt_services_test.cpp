@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -325,6 +328,56 @@ TEST_F(QtServices, MessageBoxesAnswerThroughTheirButtons) {
     EXPECT_EQ(answers, (std::vector<MessageAnswer>{c.answer}));
   }
   QApplication::processEvents();  // closed boxes delete themselves
+}
+
+// A question's keys, pressed where its keyboard is: only Y says yes; Enter,
+// Space, N and Escape say no (No is the default button, and no button takes
+// the keyboard, so Tab moves nothing onto Yes); a key already held when it
+// opened repeats into it and answers nothing.
+TEST_F(QtServices, AQuestionSaysYesOnlyToY) {
+  QWidget window;
+  window.show();
+  QtMessages messages(&window);
+  struct Case {
+    int key;
+    bool autoRepeat;
+    std::optional<MessageAnswer> answer;  // none: still open
+  } cases[] = {
+      {Qt::Key_Y, false, MessageAnswer::Yes},
+      {Qt::Key_N, false, MessageAnswer::No},
+      {Qt::Key_Return, false, MessageAnswer::No},
+      {Qt::Key_Enter, false, MessageAnswer::No},
+      {Qt::Key_Space, false, MessageAnswer::No},
+      {Qt::Key_Escape, false, MessageAnswer::No},
+      {Qt::Key_Y, true, std::nullopt},
+      {Qt::Key_Return, true, std::nullopt},
+      {Qt::Key_Space, true, std::nullopt},
+      {Qt::Key_Tab, false, std::nullopt},
+      {Qt::Key_T, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << (c.autoRepeat ? " repeated" : ""));
+    std::vector<MessageAnswer> answers;
+    messages.ShowMessage("taking out Credits to the amount of 40", MessageButtons::YesNo, "Tindora",
+                         [&](MessageAnswer a) { answers.push_back(a); });
+    QMessageBox* box = messages.OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    for (QAbstractButton* button : box->buttons()) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    QWidget* keyboard = box->focusWidget() ? box->focusWidget() : box;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+      QApplication::sendEvent(keyboard, &key);
+    }
+    if (c.answer) {
+      EXPECT_EQ(answers, (std::vector<MessageAnswer>{*c.answer}));
+    } else {
+      EXPECT_TRUE(answers.empty());
+      EXPECT_EQ(messages.OpenBox(), box);
+      box->button(QMessageBox::No)->click();
+    }
+    ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+  }
 }
 
 }  // namespace

@@ -355,6 +355,15 @@ reason_share() {
   }
 }
 
+# Prints a digest of the pixels the scene rectangle $1 $2 $3 $4 (x, y, w, h) shows on the screen now.
+scene_digest() {
+  screenshot "$work/digest.png"
+  scene_geometry
+  _crop=$(awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, ox + x * s, oy + y * s }')
+  convert "$work/digest.png" -crop "$_crop" +repage -format '%#' info:
+}
+
 # Saves a screenshot of the whole screen to $1, or fails.
 screenshot() {
   import -window root "$1" || fail "no screenshot"
