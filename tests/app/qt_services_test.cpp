@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProperty>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
@@ -45,13 +46,19 @@ TEST_F(QtServices, EnablingAnEnabledTimerKeepsItsCountdown) {
   EXPECT_EQ(qtimer->timerType(), Qt::PreciseTimer);
   EXPECT_FALSE(qtimer->isSingleShot());
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // Each start of a countdown stops the Qt timer and starts it again, and
+  // both show as changes of its active state.
+  int restarts = 0;
+  const QPropertyNotifier watch =
+      const_cast<QTimer*>(qtimer)->bindableActive().addNotifier([&] { ++restarts; });
   timer.SetEnabled(true);
-  // A restart would be back near 500; the wait only makes the number smaller.
-  EXPECT_LE(qtimer->remainingTime(), 450);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(loop.QtTimerFor(timer), qtimer);
 
   timer.SetInterval(400);  // a new interval counts down afresh
-  EXPECT_GT(qtimer->remainingTime(), 390);
+  EXPECT_GT(restarts, 0);
+  EXPECT_EQ(qtimer->interval(), 400);
+  EXPECT_TRUE(qtimer->isActive());
   timer.SetEnabled(false);
   EXPECT_EQ(loop.QtTimerFor(timer), nullptr);
 }
