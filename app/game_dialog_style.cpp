@@ -78,7 +78,10 @@ QString GameDialogStyleSheet(double scale) {
       "QPushButton:focus { border: @2px solid #ffff00; color: #400000; }"
       "QPushButton:disabled { color: #d0b0a0; border-color: #a08070 #604030 #604030 #a08070;"
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a08878, stop:1 #705040); }"
-      "QMessageBox QPushButton { min-width: @64px; min-height: @22px; }");
+      "QMessageBox QPushButton { min-width: @64px; min-height: @22px; }"
+      // A question's buttons take no keyboard: the rim marks the answer that
+      // Enter and Space give.
+      "QMessageBox QPushButton:default { border: @2px solid #ffff00; color: #400000; }");
   // Every "@n" is n pixels of the 1x look at the scale.
   QString out;
   out.reserve(sheet.size());

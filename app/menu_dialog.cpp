@@ -87,6 +87,9 @@ MenuDialog::MenuDialog(PlayerMenu& menu, const PictureStore& pictures, QWidget* 
                  Qt::WindowCloseButtonHint);
   setModal(false);
   Build(pictures);
+  // Enter with no button of its own leaves the menu, as Exit; never a
+  // button that moves credits.
+  if (auto* exit = qobject_cast<QPushButton*>(WidgetFor(menu_.exitButton))) exit->setDefault(true);
   SetScale(1);
   if (parent) parent->installEventFilter(this);
   menu_.SetPresenter(this);
@@ -232,6 +235,10 @@ void MenuDialog::Follow() {
 void MenuDialog::WindowShown(Window&) {
   Follow();
   FitToParent();
+  // Each opening gives the keyboard to Exit: a key meant for the game behind
+  // (Space or Enter to play again) leaves the menu rather than choosing a
+  // game type or moving credits.
+  if (QWidget* exit = WidgetFor(menu_.exitButton)) exit->setFocus(Qt::OtherFocusReason);
   show();
   FitToParent();  // centred once its frame is known
   raise();

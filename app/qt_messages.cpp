@@ -3,12 +3,54 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "app/game_dialog_style.h"
 #include "app/x11_desktop.h"
 
 namespace tindora {
+
+namespace {
+
+// The keys of a yes/no question. Only Y (or a click on Yes) says yes: Enter,
+// Space, N and Escape say no, and no button takes the keyboard, so no focus
+// order and no key meant for the window behind says yes. A key already held
+// when the question opened repeats into it and answers nothing.
+class QuestionKeys : public QObject {
+ public:
+  explicit QuestionKeys(QMessageBox* box) : QObject(box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    switch (key->key()) {
+      case Qt::Key_Y:
+        answer = QMessageBox::Yes;
+        break;
+      case Qt::Key_N:
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+        answer = QMessageBox::No;
+        break;
+      default:
+        return false;
+    }
+    if (!key->isAutoRepeat())
+      if (QAbstractButton* button = box_->button(answer)) button->click();
+    return true;
+  }
+
+ private:
+  QMessageBox* box_;
+};
+
+}  // namespace
 
 void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
                              const std::string& title, std::function<void(MessageAnswer)> done) {
@@ -29,8 +71,15 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
   const bool yesNo = buttons == MessageButtons::YesNo;
   if (yesNo) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(QMessageBox::Yes);
+    box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
+    auto* keys = new QuestionKeys(box);
+    box->installEventFilter(keys);
+    for (QAbstractButton* button : box->buttons()) {
+      button->setFocusPolicy(Qt::NoFocus);
+      button->clearFocus();  // the default button took it
+      button->installEventFilter(keys);
+    }
   } else {
     box->setStandardButtons(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
@@ -59,8 +108,8 @@ void QtMessages::ShowMessage(const std::string& prompt, MessageButtons buttons,
   open_ = box;
   box->open();  // returns at once: the game's timers keep running
   if (parent_) CentreOverScene(*box, *parent_);
-  // The keyboard goes to the question (Enter answers yes, Escape no), also
-  // where no window manager hands it over.
+  // The keyboard goes to the question, also where no window manager hands it
+  // over.
   box->raise();
   box->activateWindow();
   GiveKeyboardWhenShown(box);

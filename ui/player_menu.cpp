@@ -110,6 +110,19 @@ void PlayerMenu::ShowGameType(bool percent) {
 
 void PlayerMenu::GameTypeClick(int index) {
   const bool percent = index == 1;
+  // The switch takes out the credits in play: only once the player answers
+  // the take-out question with Yes. Meanwhile the type in force shows.
+  const std::optional<std::int64_t> total =
+      port_.PercentMode() ? std::nullopt : port_.OfferTakeOut();
+  if (total && *total > 0) {
+    ShowGameType(false);
+    AskTakeOut(*total, [this, percent] { SwitchGameType(percent); });
+    return;
+  }
+  SwitchGameType(percent);
+}
+
+void PlayerMenu::SwitchGameType(bool percent) {
   // Refused, the choice snaps back to the type in force.
   if (!port_.SwitchGameType(percent)) {
     ShowGameType(port_.PercentMode());
@@ -164,12 +177,16 @@ void PlayerMenu::AddCreditsClick() {
 void PlayerMenu::TakeOutClick() {
   const std::optional<std::int64_t> total = port_.OfferTakeOut();
   if (!total) return;
-  const std::string prompt = "taking out Credits to the amount of " + PlainForm(*total);
+  AskTakeOut(*total, [this] { port_.TakeOut(); });
+}
+
+void PlayerMenu::AskTakeOut(std::int64_t total, std::function<void()> onYes) {
+  const std::string prompt = "taking out Credits to the amount of " + PlainForm(total);
   // The answer may come after the menu is gone.
   std::weak_ptr<bool> alive = alive_;
   messages_.ShowMessage(prompt, MessageButtons::YesNo, kProgramTitle,
-                        [this, alive](MessageAnswer answer) {
-                          if (answer == MessageAnswer::Yes && !alive.expired()) port_.TakeOut();
+                        [alive, onYes = std::move(onYes)](MessageAnswer answer) {
+                          if (answer == MessageAnswer::Yes && !alive.expired()) onYes();
                         });
 }
 

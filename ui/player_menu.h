@@ -5,6 +5,7 @@
 // kept, discarded by its close box.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/messages.h"
@@ -95,6 +96,10 @@ class PlayerMenu : public Window {
   void PlaceControls();
   // The game type's options as `percent` says.
   void ShowGameType(bool percent);
+  void SwitchGameType(bool percent);
+  // The take-out question for `total`; `onYes` runs on Yes while the menu
+  // lives.
+  void AskTakeOut(std::int64_t total, std::function<void()> onYes);
 
   PlayerMenuPort& port_;
   MessageService& messages_;

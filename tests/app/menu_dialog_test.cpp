@@ -312,8 +312,8 @@ TEST_F(MenuDialogTest, OverAScaledSceneTheMenuAndTheQuestionAreScaledAndCentred)
     ASSERT_TRUE(scaled.isVisible());
     EXPECT_TRUE(scaled.isWindow());
     EXPECT_EQ(scaled.windowTitle(), "Player Menu");
-    EXPECT_EQ(scaled.size(), QSize(int(std::lround(252 * scale)),
-                                   int(std::lround(PlayerMenu::kHeight * scale))));
+    EXPECT_EQ(scaled.size(),
+              QSize(int(std::lround(252 * scale)), int(std::lround(PlayerMenu::kHeight * scale))));
     EXPECT_LE((scaled.geometry().center() - scene.geometry().center()).manhattanLength(), 2);
 
     for (const Control* c : menu.Controls()) {
@@ -436,6 +436,83 @@ TEST_F(MenuDialogTest, AGameRefusedForWantOfCreditsOpensTheMenuSayingWhy) {
   mainWindow.Find("menuButton")->Click();
   EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeight));
   EXPECT_FALSE(reason->isVisible());
+}
+
+// The take-out question by the control that has the keyboard and the key
+// pressed there, with 119 credits in play: a refused game's menu opens with
+// the keyboard on Exit; only Take Out and the game type's options ask, and
+// no key takes a credit out before the question is answered Y.
+TEST_F(MenuDialogTest, NoKeyAndNoFocusTakesCreditsOutUnasked) {
+  mainWindow.AddCredits(119);
+  game.Press(Key::Digit9, mainWindow);
+  game.Press(Key::F5, mainWindow);  // 180 a game: refused, the menu says why
+  ASSERT_TRUE(dialog.isVisible());
+  ASSERT_TRUE(menu.reasonLabel.Visible());
+  EXPECT_EQ(dialog.focusWidget(), dialog.WidgetFor(menu.exitButton));
+  const std::string out = Meter("CredOut");
+  auto press = [&](int qtKey) {
+    QWidget* keyboard = dialog.focusWidget();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, qtKey, Qt::NoModifier);
+      QApplication::sendEvent(keyboard, &key);
+    }
+  };
+  struct Case {
+    const Control* focus;
+    int key;
+    bool asks;
+  } cases[] = {
+      {&menu.exitButton, Qt::Key_Space, false},  // as it opens: Space, Enter and Return leave
+      {&menu.exitButton, Qt::Key_Return, false},
+      {&menu.exitButton, Qt::Key_Enter, false},
+      {&menu.gameTypeOptions[0], Qt::Key_Space, true},
+      {&menu.gameTypeOptions[0], Qt::Key_Return, false},
+      {&menu.gameTypeOptions[0], Qt::Key_Enter, false},
+      {&menu.gameTypeOptions[1], Qt::Key_Space, true},
+      {&menu.gameTypeOptions[1], Qt::Key_Return, false},
+      {&menu.incrementOptions[1], Qt::Key_Space, false},
+      {&menu.incrementOptions[2], Qt::Key_Return, false},
+      {&menu.addCreditsButton, Qt::Key_Space, false},  // puts in, never takes out
+      {&menu.addCreditsButton, Qt::Key_Return, false},
+      {&menu.takeOutButton, Qt::Key_Space, true},
+      {&menu.takeOutButton, Qt::Key_Return, true},
+      {&menu.takeOutButton, Qt::Key_Enter, true},
+      {&menu.lineColourOptions[0], Qt::Key_Space, false},
+      {&menu.realityCheckOptions[0], Qt::Key_Space, false},
+      {&menu.showReturnsBox, Qt::Key_Space, false},
+      {&menu.showReturnsBox, Qt::Key_Return, false},
+      {&menu.exitButton, Qt::Key_T, true},  // the menu's own keys
+      {&menu.exitButton, Qt::Key_G, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.focus->Name() << "(" << c.focus->Index() << ") key " << c.key);
+    if (!dialog.isVisible()) mainWindow.Find("menuButton")->Click();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.WidgetFor(*c.focus)->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.WidgetFor(*c.focus));
+    press(c.key);
+    QMessageBox* box = messages.OpenBox();
+    EXPECT_EQ(box != nullptr, c.asks);
+    EXPECT_EQ(Meter("CredOut"), out);
+    EXPECT_FALSE(mainWindow.Model().PercentMode());
+    if (box) {
+      box->button(QMessageBox::No)->click();
+      ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+      EXPECT_EQ(Meter("CredOut"), out);
+    }
+  }
+  // Y answers yes: out they go.
+  if (!dialog.isVisible()) mainWindow.Find("menuButton")->Click();
+  press(Qt::Key_T);
+  QMessageBox* box = messages.OpenBox();
+  ASSERT_NE(box, nullptr);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Y, Qt::NoModifier);
+    QApplication::sendEvent(box, &key);
+  }
+  EXPECT_NE(Meter("CredOut"), out);
+  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "0");
 }
 
 TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {

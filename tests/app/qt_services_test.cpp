@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QProperty>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,13 +46,19 @@ TEST_F(QtServices, EnablingAnEnabledTimerKeepsItsCountdown) {
   EXPECT_EQ(qtimer->timerType(), Qt::PreciseTimer);
   EXPECT_FALSE(qtimer->isSingleShot());
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // Each start of a countdown stops the Qt timer and starts it again, and
+  // both show as changes of its active state.
+  int restarts = 0;
+  const QPropertyNotifier watch =
+      const_cast<QTimer*>(qtimer)->bindableActive().addNotifier([&] { ++restarts; });
   timer.SetEnabled(true);
-  // A restart would be back near 500; the wait only makes the number smaller.
-  EXPECT_LE(qtimer->remainingTime(), 450);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(loop.QtTimerFor(timer), qtimer);
 
   timer.SetInterval(400);  // a new interval counts down afresh
-  EXPECT_GT(qtimer->remainingTime(), 390);
+  EXPECT_GT(restarts, 0);
+  EXPECT_EQ(qtimer->interval(), 400);
+  EXPECT_TRUE(qtimer->isActive());
   timer.SetEnabled(false);
   EXPECT_EQ(loop.QtTimerFor(timer), nullptr);
 }
@@ -325,6 +335,56 @@ TEST_F(QtServices, MessageBoxesAnswerThroughTheirButtons) {
     EXPECT_EQ(answers, (std::vector<MessageAnswer>{c.answer}));
   }
   QApplication::processEvents();  // closed boxes delete themselves
+}
+
+// A question's keys, pressed where its keyboard is: only Y says yes; Enter,
+// Space, N and Escape say no (No is the default button, and no button takes
+// the keyboard, so Tab moves nothing onto Yes); a key already held when it
+// opened repeats into it and answers nothing.
+TEST_F(QtServices, AQuestionSaysYesOnlyToY) {
+  QWidget window;
+  window.show();
+  QtMessages messages(&window);
+  struct Case {
+    int key;
+    bool autoRepeat;
+    std::optional<MessageAnswer> answer;  // none: still open
+  } cases[] = {
+      {Qt::Key_Y, false, MessageAnswer::Yes},
+      {Qt::Key_N, false, MessageAnswer::No},
+      {Qt::Key_Return, false, MessageAnswer::No},
+      {Qt::Key_Enter, false, MessageAnswer::No},
+      {Qt::Key_Space, false, MessageAnswer::No},
+      {Qt::Key_Escape, false, MessageAnswer::No},
+      {Qt::Key_Y, true, std::nullopt},
+      {Qt::Key_Return, true, std::nullopt},
+      {Qt::Key_Space, true, std::nullopt},
+      {Qt::Key_Tab, false, std::nullopt},
+      {Qt::Key_T, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << (c.autoRepeat ? " repeated" : ""));
+    std::vector<MessageAnswer> answers;
+    messages.ShowMessage("taking out Credits to the amount of 40", MessageButtons::YesNo, "Tindora",
+                         [&](MessageAnswer a) { answers.push_back(a); });
+    QMessageBox* box = messages.OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    for (QAbstractButton* button : box->buttons()) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    QWidget* keyboard = box->focusWidget() ? box->focusWidget() : box;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+      QApplication::sendEvent(keyboard, &key);
+    }
+    if (c.answer) {
+      EXPECT_EQ(answers, (std::vector<MessageAnswer>{*c.answer}));
+    } else {
+      EXPECT_TRUE(answers.empty());
+      EXPECT_EQ(messages.OpenBox(), box);
+      box->button(QMessageBox::No)->click();
+    }
+    ASSERT_TRUE(test::RunUntil([&] { return messages.OpenBox() == nullptr; }));
+  }
 }
 
 }  // namespace

@@ -30,15 +30,21 @@ mkdir -p "$settings"
 value() {  # key: the stored text in Tindora.ini
   sed -n "s/^$1=//p" "$ini" 2>/dev/null | tr -d ' \r'
 }
+step_choice() {  # clicks the choice's arrow at the scene point $1 $2 and waits until the value beside it shows anew
+  _value_top=$(($2 - 13))
+  _value_was=$(scene_digest 390 "$_value_top" 150 26)
+  click_scene "$1" "$2"
+  wait_until 30 '[ "$(scene_digest 390 "$_value_top" 150 26)" != "$_value_was" ]' ||
+    fail "the arrow at $1,$2 did not step the value beside it"
+}
 
 start_tindora "$program" --seed 1 --settings-dir "$settings"
 put_in_credits "$ini"
 click_scene 758 16  # Auto-Play: the choice over the game
-sleep 0.5
-click_scene 564 278  # the loss limit: 50
-click_scene 564 278  # 100
-for _ in 1 2 3; do click_scene 564 322; done  # the single-win limit: 50, 100, 250
-sleep 0.5
+wait_until 30 auto_play_choice_shown || fail "Auto-Play did not open its choice"
+step_choice 564 278  # the loss limit: 50
+step_choice 564 278  # 100
+for _ in 1 2 3; do step_choice 564 322; done  # the single-win limit: 50, 100, 250
 [ "$(value GameNumber)" = 0 ] || fail "a game started before Start: GameNumber $(value GameNumber)"
 if [ -n "$shots" ]; then
   screenshot "$work/choice.png"

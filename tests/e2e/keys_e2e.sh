@@ -4,7 +4,7 @@
 # behind it do nothing, Escape closes it, 9 plays nine lines; a bet with no credits opens
 # the Player Menu, which says why and takes the keyboard; there Up, Up, Down
 # change the amount by two steps up and one down, A puts it in; the take-out
-# question takes the keyboard, Escape answers no and Enter yes; Q quits.
+# question takes the keyboard, Escape answers no and Y yes; Q quits.
 # Usage: keys_e2e.sh path/to/tindora
 # Exit 77 (skipped) when Xvfb or the X tools are missing.
 set -u
@@ -54,7 +54,7 @@ wait_until 30 '[ "$(reason_share "$menu")" -ge 3 ]' || fail "the menu does not s
 xdotool key Up Up Down a
 wait_until 30 '[ "$(meter CredIn)" = 2000 ]' || fail "Up, Up, Down and A put in $(meter CredIn), not 2000"
 
-# The take-out question has the keyboard: Escape answers no, Enter yes.
+# The take-out question has the keyboard: Escape answers no, Y yes.
 question() {  # the question's window (titled Tindora as the game's), or nothing
   xdotool search --onlyvisible --name '^Tindora$' | grep -v "^$win\$" | head -n 1
 }
@@ -70,14 +70,14 @@ wait_until 30 '[ -z "$(question)" ]' || fail "Escape did not answer the question
 wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not get the keyboard back from the question"
 xdotool key t
 wait_until 30 question_open || fail "the take-out question did not take the keyboard a second time"
-xdotool key Return
-wait_until 30 '[ "$(meter CredOut)" = 2000 ]' || fail "Enter took out $(meter CredOut), not 2000"
-wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not get the keyboard back after Enter"
+xdotool key y
+wait_until 30 '[ "$(meter CredOut)" = 2000 ]' || fail "Y took out $(meter CredOut), not 2000"
+wait_until 30 '[ "$(focused_window)" = "$menu" ]' || fail "the menu did not get the keyboard back after Y"
 xdotool key Escape
 wait_until 30 '[ -z "$(window_titled "Player Menu")" ]' || fail "Escape did not close the menu"
 
 give_keyboard "$win"
 xdotool key q
 expect_exit 50 "5 s after Q"
-echo "PASS: $(under_wm): S and Escape open and close the score card, nothing played behind it, 9 lines, a refused bet's menu says why and has the keyboard, Up Up Down gave 2000, the question answers Escape and Enter, Q quits"
+echo "PASS: $(under_wm): S and Escape open and close the score card, nothing played behind it, 9 lines, a refused bet's menu says why and has the keyboard, Up Up Down gave 2000, the question answers Escape and Y, Q quits"
 INSIDE

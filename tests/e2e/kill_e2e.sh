@@ -69,7 +69,7 @@ while [ "$round" -le "$kills" ]; do
   [ "$round" -eq 0 ] || click_scene 600 520  # nine lines again: a start chooses one
   before=$(game_number)
   click_scene 758 16  # Auto-Play: the choice, until stopped as remembered
-  sleep 0.3
+  wait_until 30 auto_play_choice_shown || fail "Auto-Play did not open its choice"
   click_scene 331 406  # Start
   wait_until 30 '[ "$(game_number)" -gt "$before" ]' || fail "auto play started no game"
   # The moment of the kill is what is tested: no condition marks it.

@@ -277,12 +277,13 @@ expect_exit() {
   [ "$_status" -eq 0 ] || { cat "$work/out.log"; fail "exit status $_status"; }
 }
 
-# Clicks Quit every half second until the program ends (Quit waits for a game in flight to be settled), then fails unless it ended with status 0 within 20 s.
+# Clicks Quit until the program ends, again each half second it runs on (Quit waits for a game in flight to be
+# settled), then fails unless it ended with status 0 within 20 s.
 quit_tindora() {
   for _ in $(seq 1 40); do
     tindora_running || break
     click_scene 758 584  # Quit
-    sleep 0.5
+    wait_until 4 '! tindora_running' && break
   done
   expect_exit 0 "20 s after the first Quit"
 }
@@ -353,6 +354,20 @@ reason_share() {
     convert "$work/reason.png" -crop "$_crop" +repage -fuzz 10% -fill white -opaque "rgb(255,255,0)" \
       -fill black +opaque white -colorspace gray -format '%[fx:round(mean*100)]' info:
   }
+}
+
+# Prints a digest of the pixels the scene rectangle $1 $2 $3 $4 (x, y, w, h) shows on the screen now.
+scene_digest() {
+  screenshot "$work/digest.png"
+  scene_geometry
+  _crop=$(awk -v s="$S" -v ox="$OX" -v oy="$OY" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, ox + x * s, oy + y * s }')
+  convert "$work/digest.png" -crop "$_crop" +repage -format '%#' info:
+}
+
+# True while the auto-play choice shows over the game: the top of its yellow rim (400 by 280 in the scene's middle).
+auto_play_choice_shown() {
+  [ "$(share_now 200 160 400 3 "rgb(255,255,0)")" -ge 80 ]
 }
 
 # Saves a screenshot of the whole screen to $1, or fails.

@@ -263,33 +263,52 @@ TEST_F(MenuTest, PercentGreysTheFramesAndZeroesTheCountersCreditsEnablesThemAgai
   EXPECT_EQ(Stored("CredOut"), "0");
 }
 
-TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscards) {
+// The switch takes out what it discards of Credits in play, and only once the
+// take-out question is answered Yes; No leaves the game type and the credits.
+TEST_F(MenuTest, LeavingOrReselectingCreditsBooksWhatTheSwitchDiscardsOnceAsked) {
   struct Case {
     int choose;
     bool fromPercent;
     std::int64_t balance, lastWin;
+    bool asks;
+    MessageAnswer answer;
     std::int64_t out, won;  // booked
   };
+  const MessageAnswer yes = MessageAnswer::Yes, no = MessageAnswer::No;
   const Case cases[] = {
-      {1, false, 200, 50, 250, 50},  // to Percent
-      {0, false, 200, 50, 250, 50},  // Credits again
-      {0, false, 0, 30, 30, 30},    {1, false, 0, 0, 0, 0},
-      {0, true, 200, 50, 0, 0},  // Percent's counters are no money
-      {1, true, 200, 50, 0, 0},
+      {1, false, 200, 50, true, yes, 250, 50},  // to Percent
+      {0, false, 200, 50, true, yes, 250, 50},  // Credits again
+      {1, false, 200, 50, true, no, 0, 0},     {0, false, 200, 50, true, no, 0, 0},
+      {0, false, 0, 30, true, yes, 30, 30},    {1, false, 0, 0, false, yes, 0, 0},
+      {0, true, 200, 50, false, yes, 0, 0},  // Percent's counters are no money
+      {1, true, 200, 50, false, yes, 0, 0},
   };
   OpenMenu();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.choose << " from percent " << c.fromPercent << " "
-                                    << c.balance << "+" << c.lastWin);
+    SCOPED_TRACE(testing::Message()
+                 << c.choose << " from percent " << c.fromPercent << " " << c.balance << "+"
+                 << c.lastWin << " answer " << (c.answer == yes ? "yes" : "no"));
     LeftInPlay({.balance = c.balance, .lastWin = c.lastWin, .percent = c.fromPercent});
     const std::int64_t out = M("CredOut"), won = M("CredWon");
+    const std::size_t asked = g.messages.shown.size();
+    if (c.asks) g.messages.Answer(c.answer);
     menu.gameTypeOptions[c.choose].Click();
+    ASSERT_EQ(g.messages.shown.size() - asked, c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(g.messages.shown.back().prompt,
+                "taking out Credits to the amount of " + std::to_string(c.balance + c.lastWin));
+    }
     EXPECT_EQ(M("CredOut") - out, c.out);
     EXPECT_EQ(M("CredWon") - won, c.won);
-    EXPECT_TRUE(CountersAtZero());
-    EXPECT_EQ(TheGame().PercentMode(), c.choose == 1);
+    const bool switched = !c.asks || c.answer == yes;
+    EXPECT_EQ(TheGame().PercentMode(), switched ? c.choose == 1 : c.fromPercent);
+    EXPECT_EQ(menu.gameTypeOptions[1].Value(), TheGame().PercentMode());
+    if (switched) {
+      EXPECT_TRUE(CountersAtZero());
+    } else {
+      EXPECT_EQ(Controls().playedMeterLabel.Caption(), std::to_string(c.balance));
+    }
   }
-  EXPECT_TRUE(g.messages.shown.empty());
 }
 
 TEST_F(MenuTest, TheGameTypeWaitsForTheReelsToRestAndNoGamble) {
