@@ -140,6 +140,8 @@ std::optional<int> Game::BetOnCard(const CardBet& bet) {
   const Telling telling(*this);
   if (!May(Request::BetOnCard) || account_.State().card) return std::nullopt;
   const int card = DrawCard(services_.random);
+  // The chance failed while the card was drawn: no bet is made on it.
+  if (!failure_.empty()) return std::nullopt;
   // The card is in the records before it shows: whatever ends the program
   // now, the next start settles the bet with this card.
   if (!account_.DrawCard({card, bet})) {

@@ -83,6 +83,9 @@ void Game::PlayGame() {
     drawn.stops[reel] = static_cast<std::int16_t>(RestingStop(reel, starts[reel]));
   }
 
+  // The chance failed while the game was drawn: nothing is staked on it.
+  if (!failure_.empty()) return;
+
   // The game is counted and its stake taken in one booking: a paid game
   // charges the balance (Credits) or counts as played (Percent); a free game
   // charges nothing. The double-up offer ends with it.

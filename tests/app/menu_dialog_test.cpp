@@ -512,7 +512,7 @@ TEST_F(MenuDialogTest, NoKeyAndNoFocusTakesCreditsOutUnasked) {
     QApplication::sendEvent(box, &key);
   }
   EXPECT_NE(Meter("CredOut"), out);
-  EXPECT_EQ(mainWindow.Model().controls.playedMeterLabel.Caption(), "0");
+  EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "0");
 }
 
 TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {
