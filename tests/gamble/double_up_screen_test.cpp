@@ -1,63 +1,109 @@
-// The gamble screen on its own: scripted cards on the virtual clock, with a
-// main window that records what the gamble hands back.
+// The gamble screen against the game itself: scripted cards on the virtual
+// clock, with a main window that records what the game tells it and what
+// the gamble hands back.
 #include "gamble/double_up_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/card_bet.h"
 #include "platform/conversions.h"
 #include "platform/picture_catalogue.h"
+#include "platform/record_log.h"
 #include "platform/virtual_event_loop.h"
+#include "tests/support/failing_settings_store.h"
+#include "tests/support/gamble_left_open.h"
 #include "tests/support/scripted_random.h"
 
 namespace tindora {
 namespace {
 
-// A main window with an account of its own in memory.
-struct RecordingHost : GambleHost {
-  RecordingHost() {
-    account.warn = [](const std::string&) {};
-    account.Load();
+// The game as the program assembles it around the gamble, on the test's
+// virtual clock: its host draws nothing and shows every screen asked for,
+// the main window under the gamble counts its showings, and a watcher
+// counts what the game tells. Started up, at rest.
+struct GambleRig : GameHost, GambleHost, GameWatcher {
+  explicit GambleRig(VirtualEventLoop& loop)
+      : services{loop, loop, random, store, sound, messages, program, display, pictures},
+        controls(loop),
+        game(services, *this, controls) {
+    game.WarnWith([](const std::string&) {});
+    game.KeepHistoryIn(history);
+    game.Watch(*this);
+    game.StartedUp();
   }
-  Account& GameAccount() override { return account; }
-  void ShowAccount() override { ++accountShown; }
-  void CountUpWins(std::int64_t credits) override { countUps.push_back(credits); }
-  void GambleOpened() override { gambling = true; }
-  void GambleClosed() override { gambling = false; }
+
+  void DrawReelAtRest(int, std::int16_t) override {}
+  void FrameHeldScatters() override {}
+  void EraseWinLines() override {}
+  void DrawWinLine(int) override {}
+  void ShowPlayerMenu() override {}
+  bool Open(Opening) override { return true; }
+  void ProgramEnds(int status) override { ended.push_back(status); }
+
   void ShowMainWindow() override { ++mainShown; }
   void RefreshMainWindow() override { ++mainRefreshed; }
-  void BetSettled(const CardBet& bet, int card, std::int64_t amount) override {
-    const char* const colours[] = {"black", "red"};
-    const std::string choice =
-        bet.on == CardBet::On::Suit ? SuitKey(bet.choice) : colours[bet.choice];
-    bets.push_back(choice + " " + SuitKey(card) + (amount > 0 ? " won " : " lost ") +
-                   std::to_string(amount));
+
+  void GameChanged(News news) override {
+    if (Tells(news, News::Money)) ++accountShown;
+    // The gamble closed: what it handed back is what the game counts up.
+    if (Tells(news, News::Gamble) && gambling && !game.GambleOpen())
+      countUps.push_back(game.State().countUpLeft);
+    gambling = game.GambleOpen();
   }
 
-  std::int64_t Scored() const { return account.State().scored; }
-  std::string LastWin() const { return PlainForm(account.State().lastWin); }
-  std::int64_t Offered() const { return account.State().doubleUpOffer; }
+  // A game settled with this win, offered for the double-up: the win on
+  // the record the game keeps and the game in its history, read back.
+  void Offer(std::int64_t win) {
+    Session s = game.Money().State();
+    s.lastWin = win;
+    s.doubleUpOffer = win;
+    s.scored += win;
+    s.facts.won += win;
+    SessionLeft(game, store, s);
+    PlayedGame played;
+    played.number = static_cast<std::int64_t>(game.History().Games().size()) + 1;
+    played.stops.fill(1);
+    played.win = win;
+    history.Append(FormatPlayedGame(played));
+    game.KeepHistoryIn(history);
+  }
 
-  MemorySettingsStore store;
-  Account account{store};
+  ScriptedRandom random;
+  RecordingSoundPlayer sound;
+  MemorySettingsStore memory;
+  FailingSettingsStore store{memory};
+  ScriptedMessages messages;
+  RecordingProgramControl program;
+  FakeDisplay display;
+  PictureStore pictures;
+  Services services;
+  GameControls controls;
+  MemoryRecordLog history;
+  Game game;
+
   int accountShown = 0;
   std::vector<std::int64_t> countUps;
   bool gambling = false;
   int mainShown = 0;
   int mainRefreshed = 0;
-  std::vector<std::string> bets;
+  std::vector<int> ended;
 };
 
 class DoubleUpTest : public ::testing::Test {
  protected:
   // A game settled with this win, offered for the double-up, which the
-  // player takes.
+  // player takes: the game puts it on the gamble, then the screen shows it.
   void Open(std::int64_t win) {
-    ASSERT_TRUE(host.account.SettleGame(win, true));
-    screen.DoubleUpClick();
+    rig.Offer(win);
+    TakeOffer();
+  }
+  void TakeOffer() {
+    ASSERT_TRUE(game.Open(Opening::Gamble));
+    screen.Open();
   }
   // The next card the gamble draws.
   void Deal(int card) { random.Script((card + 0.5) / 4); }
@@ -81,12 +127,16 @@ class DoubleUpTest : public ::testing::Test {
       row.push_back(icon.Visible() ? icon.Picture() : "");
     return row;
   }
+  std::int64_t Scored() const { return game.Money().State().scored; }
+  std::string LastWin() const { return PlainForm(game.LastWin()); }
+  std::int64_t Offered() const { return game.Money().State().doubleUpOffer; }
 
   VirtualEventLoop loop;
-  ScriptedRandom random;
-  RecordingSoundPlayer sound;
-  RecordingHost host;
-  DoubleUpScreen screen{loop, loop, random, sound, host};
+  GambleRig rig{loop};
+  ScriptedRandom& random = rig.random;
+  RecordingSoundPlayer& sound = rig.sound;
+  Game& game = rig.game;
+  DoubleUpScreen screen{loop, loop, sound, game, rig};
 };
 
 TEST_F(DoubleUpTest, TheScreenCoversTheMainWindowAndStartsAsLaidOut) {
@@ -110,15 +160,18 @@ TEST_F(DoubleUpTest, TheScreenCoversTheMainWindowAndStartsAsLaidOut) {
 }
 
 TEST_F(DoubleUpTest, OpeningTakesTheWinOffTheMainWindow) {
-  ASSERT_TRUE(host.account.SettleGame(15, false));
-  Open(10);
-  EXPECT_EQ(host.Scored(), 15);  // 25 scored, less the win on the gamble
-  EXPECT_EQ(host.LastWin(), "10");
+  rig.Offer(15);
+  rig.Offer(10);
+  const int shown = rig.accountShown;
+  TakeOffer();
+  EXPECT_EQ(Scored(), 15);  // 25 scored, less the win on the gamble
+  EXPECT_EQ(LastWin(), "10");
   EXPECT_EQ(screen.amountLabel.Caption(), "10");
   EXPECT_TRUE(screen.Visible());
-  EXPECT_EQ(host.Offered(), 0);
-  EXPECT_EQ(host.accountShown, 1);
-  EXPECT_EQ(host.account.State().gambleAmount, 10);
+  EXPECT_EQ(Offered(), 0);
+  EXPECT_EQ(rig.accountShown, shown + 1);  // told once
+  EXPECT_EQ(game.Money().State().gambleAmount, 10);
+  EXPECT_EQ(game.CurrentPhase(), Phase::Gambling);
   EXPECT_TRUE(screen.suitColourFlashTimer.Enabled());
   EXPECT_FALSE(screen.youWinFlashTimer.Enabled());
   EXPECT_FALSE(screen.cardShownTimer.Enabled());
@@ -158,14 +211,15 @@ TEST_F(DoubleUpTest, ALostBetFromTheClickToTheClosedScreen) {
   // Four ticks of the card timer later the screen closes and hands back 0.
   loop.RunFor(1999);
   EXPECT_TRUE(screen.Visible());
-  EXPECT_TRUE(host.countUps.empty());
+  EXPECT_TRUE(rig.countUps.empty());
   loop.RunFor(1);
   EXPECT_FALSE(screen.Visible());
   EXPECT_DOUBLE_EQ(since(), 2501);
-  EXPECT_EQ(host.countUps, std::vector<std::int64_t>{0});
-  EXPECT_EQ(host.LastWin(), "0");
-  EXPECT_EQ(host.mainShown, 1);
-  EXPECT_EQ(host.mainRefreshed, 1);
+  EXPECT_EQ(rig.countUps, std::vector<std::int64_t>{0});
+  EXPECT_EQ(LastWin(), "0");
+  EXPECT_EQ(rig.mainShown, 1);
+  EXPECT_EQ(rig.mainRefreshed, 1);
+  EXPECT_FALSE(game.GambleOpen());
   EXPECT_EQ(screen.GambleCount(), 0);
   EXPECT_FALSE(screen.cardShownTimer.Enabled());
   // Ready for the next double-up.
@@ -180,7 +234,7 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     Button DoubleUpScreen::*button;
     int card;
     const char* amount;
-    const char* record;  // what the bet tells the main window
+    const char* record;  // what the history keeps of the bet
   };
   const Case cases[] = {
       {&DoubleUpScreen::spadeButton, kSpades, "40", "spades spades won 40"},
@@ -210,8 +264,15 @@ TEST_F(DoubleUpTest, WhatEachBetPaysOnEachCard) {
     const bool won = std::string(c.amount) != "0";
     EXPECT_EQ(sound.played.back().fileName, won ? kGambleWinSound : kGambleLoseSound);
     EXPECT_EQ(screen.Visible(), won) << button.Name() << " on " << c.card;
-    ASSERT_FALSE(host.bets.empty());
-    EXPECT_EQ(host.bets.back(), c.record);
+    // The bet is kept with the game whose win it was.
+    ASSERT_FALSE(game.History().Games().empty());
+    const std::vector<GambleBet>& bets = game.History().Games().back().gambles;
+    ASSERT_EQ(bets.size(), 1u) << button.Name() << " on " << c.card;
+    const GambleBet& bet = bets.back();
+    // With no credits in, the player holds only the gamble's amount.
+    EXPECT_EQ(bet.choice + " " + bet.card + (bet.won ? " won " : " lost ") +
+                  std::to_string(bet.balanceAfter),
+              c.record);
     // No more than two wins in a row, so no case ends the double-up by count.
     if (won) screen.takeWinButton.Click();
   }
@@ -226,8 +287,8 @@ TEST_F(DoubleUpTest, FiveWonSuitBetsEndTheDoubleUpByThemselves) {
   EXPECT_EQ(screen.amountLabel.Caption(), "2560");
   Bet(screen.clubButton, kClubs);
   EXPECT_FALSE(screen.Visible());
-  EXPECT_EQ(host.countUps, std::vector<std::int64_t>{10240});
-  EXPECT_EQ(host.LastWin(), "10240");
+  EXPECT_EQ(rig.countUps, std::vector<std::int64_t>{10240});
+  EXPECT_EQ(LastWin(), "10240");
   EXPECT_EQ(screen.GambleCount(), 0);
   EXPECT_EQ(Sounds(kGambleWinSound), 5);
 }
@@ -238,7 +299,7 @@ TEST_F(DoubleUpTest, TakingTheWinKeepsTheCountOfGamblesForTheNextDoubleUp) {
   Bet(screen.blackButton, kSpades);
   screen.takeWinButton.Click();
   EXPECT_FALSE(screen.Visible());
-  EXPECT_EQ(host.countUps, std::vector<std::int64_t>{40});
+  EXPECT_EQ(rig.countUps, std::vector<std::int64_t>{40});
   EXPECT_EQ(screen.GambleCount(), 2);
 
   Open(3);
@@ -247,17 +308,17 @@ TEST_F(DoubleUpTest, TakingTheWinKeepsTheCountOfGamblesForTheNextDoubleUp) {
   EXPECT_TRUE(screen.Visible());
   Bet(screen.heartButton, kHearts);  // the fifth since the count was last reset: won, and the end
   EXPECT_FALSE(screen.Visible());
-  EXPECT_EQ(host.countUps, (std::vector<std::int64_t>{40, 192}));
+  EXPECT_EQ(rig.countUps, (std::vector<std::int64_t>{40, 192}));
   EXPECT_EQ(screen.GambleCount(), 0);
 }
 
 TEST_F(DoubleUpTest, PercentGameTypeLeavesTheLastWinAlone) {
-  ASSERT_TRUE(host.account.SwitchType(true));
+  ASSERT_TRUE(game.SwitchGameType(true));
   Open(8);
   Bet(screen.redButton, kHearts);
   screen.takeWinButton.Click();
-  EXPECT_EQ(host.countUps, std::vector<std::int64_t>{16});
-  EXPECT_EQ(host.LastWin(), "8");  // as the opening wrote it
+  EXPECT_EQ(rig.countUps, std::vector<std::int64_t>{16});
+  EXPECT_EQ(LastWin(), "8");  // as the opening wrote it
 }
 
 TEST_F(DoubleUpTest, TheRowFillsFromTheLeftThenTheNewestCardGoesInFront) {
@@ -351,40 +412,45 @@ TEST_F(DoubleUpTest, ASecondClickWhileTheCardShowsDrawsNothing) {
 TEST_F(DoubleUpTest, AGambleTheLastRunLeftOpenGoesOnAsItWas) {
   struct Case {
     const char* name;
-    const char* amount;
-    const char* gambles;
-    const char* card;  // drawn for the bet, not yet settled
-    const char* bet;
+    std::int64_t amount;
+    int gambles;
+    std::optional<DrawnCard> card;         // drawn for the bet, not yet settled
     bool waits;                            // shown again, waiting for a choice
     const char* shows;                     // the amount once any drawn card has settled
     std::vector<std::int64_t> handedBack;  // when it has ended
   };
+  const CardBet red{CardBet::On::Colour, kRed};
+  const CardBet hearts{CardBet::On::Suit, kHearts};
+  const CardBet clubs{CardBet::On::Suit, kClubs};
   const Case cases[] = {
-      {"waiting for a choice", "40", "1", "", "", true, "40", {}},
-      {"a drawn card wins", "40", "1", "hearts", "red", true, "80", {}},
-      {"a drawn card loses", "40", "1", "spades", "hearts", false, "0", {0}},
-      {"the fifth card wins", "40", "4", "clubs", "clubs", false, "160", {160}},
-      {"lost before the end", "0", "2", "", "", false, "0", {0}},
-      {"the fifth bet was won", "320", "5", "", "", false, "320", {320}},
+      {"waiting for a choice", 40, 1, std::nullopt, true, "40", {}},
+      {"a drawn card wins", 40, 1, DrawnCard{kHearts, red}, true, "80", {}},
+      {"a drawn card loses", 40, 1, DrawnCard{kSpades, hearts}, false, "0", {0}},
+      {"the fifth card wins", 40, 4, DrawnCard{kClubs, clubs}, false, "160", {160}},
+      {"lost before the end", 0, 2, std::nullopt, false, "0", {0}},
+      {"the fifth bet was won", 320, 5, std::nullopt, false, "320", {320}},
   };
   for (const Case& c : cases) {
-    RecordingHost lastRunHost;
-    DoubleUpScreen resumed{loop, loop, random, sound, lastRunHost};
-    lastRunHost.store.WriteSettings("Tindora", {{"session", "Gamble", c.amount},
-                                                {"session", "Gambles", c.gambles},
-                                                {"session", "Card", c.card},
-                                                {"session", "Bet", c.bet}});
-    lastRunHost.account.Load();
+    GambleRig lastRun{loop};
+    DoubleUpScreen resumed{loop, loop, lastRun.sound, lastRun.game, lastRun};
+    Session left;
+    left.gambleOpen = true;
+    left.gambleAmount = c.amount;
+    left.gambles = c.gambles;
+    left.card = c.card;
+    SessionLeft(lastRun.game, lastRun.store, left);
+    ASSERT_TRUE(lastRun.game.ResumeGamble()) << c.name;
     resumed.Resume();
     EXPECT_EQ(resumed.amountLabel.Caption(), c.shows) << c.name;
-    if (*c.card) {
+    if (c.card) {
       EXPECT_FALSE(resumed.cardBackImage.Visible()) << c.name;  // the card drawn shows
       EXPECT_EQ(resumed.previousCards[0].Visible(), true) << c.name;
       loop.RunFor(2000);
     }
     EXPECT_EQ(resumed.Visible() && resumed.takeWinButton.Visible(), c.waits) << c.name;
-    EXPECT_EQ(lastRunHost.countUps, c.handedBack) << c.name;
-    EXPECT_FALSE(lastRunHost.account.State().card) << c.name;
+    EXPECT_EQ(lastRun.countUps, c.handedBack) << c.name;
+    EXPECT_FALSE(lastRun.game.Money().State().card) << c.name;
+    EXPECT_EQ(lastRun.game.GambleOpen(), c.waits) << c.name;
     if (!c.waits) {
       EXPECT_EQ(resumed.GambleCount(), 0) << c.name;
     }
@@ -410,6 +476,38 @@ TEST_F(DoubleUpTest, LoadingHappensOnceAndUnloadingStopsTheTimers) {
   for (Timer* t : {&screen.suitColourFlashTimer, &screen.youWinFlashTimer, &screen.cardShownTimer,
                    &screen.cardWaitTimer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
+}
+
+TEST_F(DoubleUpTest, ABetTheRecordsRefuseShowsNoCardAndLeavesTheChoices) {
+  Open(10);
+  rig.store.FailWith("No space left on device");
+  Deal(kHearts);
+  screen.heartButton.Click();
+  EXPECT_GT(rig.store.refused, 0);
+  EXPECT_TRUE(game.Held());
+  EXPECT_FALSE(game.Money().State().card);
+  EXPECT_TRUE(screen.cardBackImage.Visible());
+  for (const Image* face : {&screen.spadeCardImage, &screen.clubCardImage, &screen.heartCardImage,
+                            &screen.diamondCardImage})
+    EXPECT_FALSE(face->Visible()) << face->Name();
+  EXPECT_TRUE(screen.takeWinButton.Visible());
+  for (Button* b : {&screen.redButton, &screen.blackButton, &screen.heartButton,
+                    &screen.diamondButton, &screen.spadeButton, &screen.clubButton})
+    EXPECT_TRUE(b->Enabled()) << b->Name();
+  loop.RunFor(1000);  // nothing waits to settle
+  EXPECT_FALSE(screen.previousCards[0].Visible());
+  EXPECT_EQ(screen.amountLabel.Caption(), "10");
+  EXPECT_EQ(screen.GambleCount(), 0);
+  EXPECT_TRUE(sound.played.empty());
+
+  // The store takes writes again: the hold ends at the next retry and the
+  // next bet draws its own card.
+  rig.store.Heal();
+  loop.RunFor(3000);
+  EXPECT_FALSE(game.Held());
+  Bet(screen.heartButton, kHearts);
+  EXPECT_EQ(screen.amountLabel.Caption(), "40");
+  EXPECT_EQ(screen.GambleCount(), 1);
 }
 
 }  // namespace
