@@ -153,6 +153,8 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
   ASSERT_TRUE(mainWindow.Model().EndGamble(false));
+  // Handed back, the amount counts in; the game type waits for the count-up.
+  ASSERT_TRUE(loop.RunUntil([&] { return mainWindow.Model().CurrentPhase() == Phase::Idle; }, 5000));
   Click(menu.gameTypeOptions[0]);
   EXPECT_FALSE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
