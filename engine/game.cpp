@@ -22,6 +22,7 @@ Game::Game(Services& services, GameHost& host)
   // The fault hold tries the store again; a history line it could not
   // take is written then too.
   account.written = [this] { ShowRecordsFault(); };
+  history.pendingChanged = [this](const auto& lines) { account.KeepHistoryPending(lines); };
   controls.recordsRetryTimer.onTick = [this] {
     if (account.Retry()) history.Flush();
     ShowAccount();

@@ -198,6 +198,10 @@ void Game::ShowAtRest(const PlayedGame& game) {
 }
 
 bool Game::FinishJournal() {
+  // The history first: the lines the last run could not write, and its
+  // newest game, which the record may be older than.
+  history.Restore(account.HistoryPending());
+  account.KnowNewestGame(history.NewestNumber());
   const std::string& text = account.State().journal;
   if (text.empty()) return false;
   std::optional<GameJournal> journal = ParseJournal(text);
