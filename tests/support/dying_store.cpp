@@ -28,7 +28,9 @@ bool DyingStore::Take(const std::string& what) {
 
 StoreWrite DyingStore::Store::WriteSettings(const std::string& application,
                                             const std::vector<SettingChange>& changes) {
-  if (!owner_.Take(application)) return StoreWrite::Failed(application + ".ini: killed");
+  // The player's preferences are no record: no kill is placed at them.
+  const bool taken = application == "Preferences" ? !owner_.dead_ : owner_.Take(application);
+  if (!taken) return StoreWrite::Failed(application + ".ini: killed");
   return backing_.WriteSettings(application, changes);
 }
 

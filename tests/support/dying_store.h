@@ -5,7 +5,8 @@
 // none, as if the program had been killed right there: between the previous
 // copy of the record and the new one, after the record and before the game
 // counter or the history, and so on. An append cut off may leave the first
-// part of its line, as a kill during the write does. Reads go through.
+// part of its line, as a kill during the write does. Reads go through; the
+// writes of Preferences.ini are no kill point (they are no record).
 #include <string>
 #include <vector>
 
