@@ -38,7 +38,7 @@ Account::Account(SettingsStore& store) : store_(store) {}
 
 Account::Stored Account::Peek(SettingsStore& store) {
   Stored r;
-  PeekRecord(store, kApplication, r.meters, r.session);
+  PeekRecord(store, kApplication, r.meters, r.session, &r.historyPending);
   std::string text;
   r.gamesPlayed = ReadGamesPlayed(store, text).value_or(0);
   return r;
@@ -54,6 +54,9 @@ void Account::Load() {
   damaged_.clear();
   notice_.clear();
   refusal_.clear();
+  historyPending_.clear();
+  historyPendingInForce_.clear();
+  newestInHistory_ = 0;
 
   const RecordsAtStart found = ReadRecordsAtStart(store_);
   for (const std::string& line : found.warnings) Warn(line);
@@ -61,11 +64,14 @@ void Account::Load() {
     damaged_ = found.damaged;
     return;
   }
-  notice_ = found.notice;
+  startNotice_ = found.notice;
+  usedPrevious_ = found.usedPrevious;
+  clearHistoryPending_ = found.historyPending;
   if (found.used) {
     meters_ = found.used->meters;
     session_ = found.used->session;
     sequence_ = found.used->sequence;
+    historyPending_ = historyPendingInForce_ = found.used->historyPending;
   } else {
     sequence_ = 0;
   }
@@ -80,10 +86,45 @@ void Account::Load() {
     Warn(std::string(kGamesApplication) + ".ini [" + kGamesSection + "] " + kGamesKey + " held \"" +
          counter + "\", which cannot be read; kept as " + gamesAside_.back().key);
   }
+  notice_ = startNotice_;
+  if (const std::string older = OlderRecords(); !older.empty()) {
+    Warn(older);
+    notice_ += (notice_.empty() ? "" : " ") + older;
+  }
   // The record counted a game that the counter missed (a run ended between
   // the two writes), or the newest copy is to be made again.
   if (session_.gameNumber > gamesPlayed_ || !gamesAside_.empty() || found.usedPrevious)
     Write(session_, meters_);
+}
+
+std::string Account::OlderRecords() const {
+  // Losing the newest copy costs at most its action, and so one game.
+  const std::int64_t counted = session_.gameNumber + (usedPrevious_ ? 1 : 0);
+  if (std::max(gamesPlayed_, newestInHistory_) <= counted) return {};
+  const auto games = [](std::int64_t n) {
+    return std::to_string(n) + (n == 1 ? " game" : " games");
+  };
+  std::string line =
+      "Tindora.ini is older than the games played: it counts " + games(session_.gameNumber);
+  if (newestInHistory_ > counted)
+    line += ", the history holds game " + std::to_string(newestInHistory_);
+  if (gamesPlayed_ > counted)
+    line += std::string(newestInHistory_ > counted ? " and " : ", ") + "Games.ini counts " +
+            games(gamesPlayed_);
+  const std::int64_t next = std::max(gamesPlayed_, newestInHistory_);
+  return line + " (were older records put back?). New games are numbered from " +
+         std::to_string(next < kLimit ? next + 1 : next) + ".";
+}
+
+void Account::KnowNewestGame(std::int64_t number) {
+  if (!damaged_.empty() || number <= newestInHistory_) return;
+  const std::string before = OlderRecords();
+  newestInHistory_ = number;
+  const std::string older = OlderRecords();
+  if (older == before) return;
+  Warn(older);
+  notice_ = startNotice_ + (startNotice_.empty() ? "" : " ") + older;
+  if (written) written();
 }
 
 void Account::Warn(const std::string& line) {
@@ -98,6 +139,16 @@ std::string Account::AtLimit(const char* what) {
   std::string line = std::string(what) + " has reached its 64-bit limit; the action is refused";
   Warn(line);
   return line;
+}
+
+// An action the start makes, not the player: what the start found stays
+// shown until the player's first action.
+template <class Change>
+bool Account::ApplyAtStart(Change&& change) {
+  const std::string notice = notice_;
+  const bool applied = Apply(std::forward<Change>(change));
+  notice_ = notice;
+  return applied;
 }
 
 bool Account::Refuse(std::string why) {
@@ -115,7 +166,9 @@ bool Account::Apply(Change&& change) {
   MeterBook meters = meters_;
   std::string why = change(next, meters);
   if (!why.empty()) return Refuse(std::move(why));
-  if (written_ && saved_ && next == session_ && meters == meters_) return true;
+  if (written_ && saved_ && next == session_ && meters == meters_ &&
+      historyPending_ == historyPendingInForce_)
+    return true;
   // Every record written carries the session's playing time as it stands.
   if (playClock) next.facts.playedMs = playClock();
   if (!Write(next, meters)) return Refuse("The records cannot be saved: " + saveError_);
@@ -193,8 +246,9 @@ bool Account::StakeGame(std::int64_t stake, bool free, const std::string& journa
       }
     }
     s.doubleUpOffer = 0;
-    // At its limit the counter stops; the game goes on.
-    s.gameNumber = std::max(counted, s.gameNumber);
+    // At its limit the counter stops; the game goes on. A record older than
+    // the history numbers its games after the history's newest.
+    s.gameNumber = std::max({counted, s.gameNumber, newestInHistory_});
     counterAtLimit = !Add(s.gameNumber, 1);
     s.journal = journal;
     return {};
@@ -304,7 +358,7 @@ bool Account::VoidJournal(std::int64_t stake) {
     if (store_.ReadSetting(kApplication, kGame, name, "\x01") == "\x01") break;
   }
   besideRecord_ = {{kGame, name, kept}};
-  const bool applied = Apply([&](Session& s, MeterBook& m) -> std::string {
+  const bool applied = ApplyAtStart([&](Session& s, MeterBook& m) -> std::string {
     if (stake < 0) return "A negative stake is not handed back";
     if (s.percent) {
       s.balance = std::max<std::int64_t>(0, s.balance - stake);
@@ -324,7 +378,7 @@ bool Account::VoidJournal(std::int64_t stake) {
 }
 
 bool Account::StartPlaySession() {
-  return Apply([&](Session& s, MeterBook&) -> std::string {
+  return ApplyAtStart([&](Session& s, MeterBook&) -> std::string {
     s.facts = {};
     return {};
   });
@@ -353,16 +407,21 @@ bool Account::Write(const Session& s, const MeterBook& m) {
   // The previous copy is the record in force, so a damaged newest copy
   // costs at most this action.
   if (previousSequence_ != sequence_) {
-    if (StoreWrite w = store_.WriteSettings(kPrevious, EncodeRecord(meters_, session_, sequence_));
+    if (StoreWrite w = store_.WriteSettings(
+            kPrevious, EncodeRecord(meters_, session_, sequence_, historyPendingInForce_,
+                                    clearHistoryPending_));
         !w)
       return Failed(w.error);
     previousSequence_ = sequence_;
   }
-  std::vector<SettingChange> record = EncodeRecord(m, s, sequence_ + 1);
+  std::vector<SettingChange> record =
+      EncodeRecord(m, s, sequence_ + 1, historyPending_, clearHistoryPending_);
   record.insert(record.end(), besideRecord_.begin(), besideRecord_.end());
   if (StoreWrite w = store_.WriteSettings(kApplication, record); !w) return Failed(w.error);
   ++sequence_;
   written_ = true;
+  historyPendingInForce_ = historyPending_;
+  clearHistoryPending_ = clearHistoryPending_ || !historyPending_.empty();
   if (s.gameNumber > gamesPlayed_ || !gamesAside_.empty()) {
     std::vector<SettingChange> games = gamesAside_;
     games.push_back({kGamesSection, kGamesKey, SignedForm(s.gameNumber)});
@@ -385,6 +444,18 @@ bool Account::Write(const Session& s, const MeterBook& m) {
 bool Account::Retry() {
   if (!damaged_.empty()) return false;
   return saved_ || Write(session_, meters_);
+}
+
+bool Account::KeepHistoryPending(const std::vector<std::string>& lines) {
+  historyPending_ = lines;
+  if (!damaged_.empty()) return false;
+  // A line the record lacks is written at once: the journal that holds its
+  // game goes with the next game's stake.
+  const bool fresh = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::find(historyPendingInForce_.begin(), historyPendingInForce_.end(), line) ==
+           historyPendingInForce_.end();
+  });
+  return !fresh || Write(session_, meters_);
 }
 
 }  // namespace tindora

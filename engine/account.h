@@ -16,9 +16,15 @@
 // screen and on standard error; with no good copy the game holds.
 //
 // The game counter has a file of its own, "Games.ini" [Porvanel]
-// GamesPlayed, so the count of games survives a reset of the meters; it is
-// written after the record, so a record whose GameNumber is
-// ahead of it brings it up at the next start.
+// GamesPlayed; it is written after the record, so a record whose GameNumber
+// is ahead of it brings it up at the next start. A counter or a history
+// ahead of the record says the record is older than the games played (a
+// backup put back): the start names it and new games are numbered after
+// the newest known, so no number is used twice.
+//
+// Lines the history's file refused ride in the record until the file takes
+// them (KeepHistoryPending), so a game's line outlives the journal that
+// held it.
 //
 // Write first, then act: an action's new state becomes the account's only
 // once the store has it. A write the store refuses leaves the account as it
@@ -95,10 +101,25 @@ class Account {
   const std::string& SaveError() const { return saveError_; }
   // Writes the record again; true once the store takes it (the hold ends).
   bool Retry();
+
+  // The history's lines its file refused, as the history has them now. A
+  // line the record does not hold yet is written at once (the record as it
+  // stands, with the lines); fewer lines wait for the next write. False
+  // when the store refused it (the fault hold).
+  bool KeepHistoryPending(const std::vector<std::string>& lines);
+  // The lines the record in force holds: at start, those an earlier run
+  // could not write to the history.
+  const std::vector<std::string>& HistoryPending() const { return historyPendingInForce_; }
+  // The newest game the history holds, told once it is read at start. A
+  // record that counts fewer games than the history or Games.ini is older
+  // than the games played: Notice() and standard error say so, and new games
+  // are numbered after the newest known.
+  void KnowNewestGame(std::int64_t number);
   // No copy of the record could be read: why, and the game holds for good.
   const std::string& Damaged() const { return damaged_; }
-  // What the start found and did about a damaged copy ("" if nothing), shown
-  // until the next action is written.
+  // What the start found and did about a damaged copy or a record older
+  // than the games played ("" if nothing), shown until the player's next
+  // action is written.
   const std::string& Notice() const { return notice_; }
 
   // Why the last action was refused, in the game's words ("" if it was not).
@@ -115,12 +136,15 @@ class Account {
     MeterBook meters;
     Session session;
     std::int64_t gamesPlayed = 0;
+    std::vector<std::string> historyPending;
   };
   static Stored Peek(SettingsStore& store);
 
  private:
   template <class Change>
   bool Apply(Change&& change);
+  template <class Change>
+  bool ApplyAtStart(Change&& change);
   bool Refuse(std::string why);
   // Warns that a total would pass its limit; the refusal's text.
   std::string AtLimit(const char* what);
@@ -131,6 +155,8 @@ class Account {
   // with the hold entered, when the store refuses it.
   bool Write(const Session& session, const MeterBook& meters);
   bool Failed(const std::string& error);
+  // The notice of a record older than the games played, or of none.
+  std::string OlderRecords() const;
 
   SettingsStore& store_;
   Session session_;
@@ -143,6 +169,14 @@ class Account {
   bool written_ = false;                // the record was written in this run
   std::int64_t sequence_ = 0;           // the sequence of the record in force
   std::int64_t previousSequence_ = -1;  // what the previous copy holds
+  // The history's refused lines: what the next write carries, and what the
+  // record in force holds. Once a copy held some, every write names the
+  // key, so a copy never keeps lines the history has taken.
+  std::vector<std::string> historyPending_, historyPendingInForce_;
+  bool clearHistoryPending_ = false;
+  bool usedPrevious_ = false;         // the start fell back on the previous copy
+  std::int64_t newestInHistory_ = 0;  // new games are numbered after it
+  std::string startNotice_;           // what the start found about the copies
   bool saved_ = true;
   std::string damaged_, notice_;
   std::string saveError_;

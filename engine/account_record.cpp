@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/record_log.h"
 
@@ -37,14 +38,34 @@ std::string Whole(std::int64_t value) {
   return std::to_string(value);
 }
 
+bool EmptyHistoryPending(const SettingChange& c) {
+  return c.section == record::kGame && c.key == record::kHistoryPending && c.value.empty();
+}
+
 // The values the checksum covers, each as "section/key=value" on a line.
 std::string Canonical(const std::vector<SettingChange>& values) {
   std::string text;
   for (const SettingChange& c : values) {
-    if (c.section == record::kSeal) continue;
+    if (c.section == record::kSeal || EmptyHistoryPending(c)) continue;
     text += c.section + "/" + c.key + "=" + c.value + "\n";
   }
   return text;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end > 0) lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
 }
 
 // The session's facts came later: a copy from before holds none of them.
@@ -63,9 +84,11 @@ std::string ChecksumOf(const std::vector<SettingChange>& values, std::int64_t se
   return hex;
 }
 
-std::vector<SettingChange> Values(const MeterBook& m, const Session& s) {
+std::vector<SettingChange> Values(const MeterBook& m, const Session& s,
+                                  const std::vector<std::string>& historyPending = {},
+                                  bool clearHistoryPending = false) {
   using namespace record;
-  return {
+  std::vector<SettingChange> values = {
       {kMeters, "CredIn", Whole(m.credIn)},
       {kMeters, "CredOut", Whole(m.credOut)},
       {kMeters, "CredPlayed", Whole(m.credPlayed)},
@@ -85,13 +108,17 @@ std::vector<SettingChange> Values(const MeterBook& m, const Session& s) {
       {kSession, "Won", Whole(s.facts.won)},
       {kGame, "Journal", s.journal},
   };
+  if (!historyPending.empty() || clearHistoryPending)
+    values.push_back({kGame, kHistoryPending, JoinLines(historyPending)});
+  return values;
 }
 
 // Reads the values of a copy into `m` and `s` and gives them back as they
 // were read (absent keys left out); `why` names the first value that is not
 // what its key holds.
 std::vector<SettingChange> ReadValues(SettingsStore& store, const std::string& application,
-                                      MeterBook& m, Session& s, std::string& why) {
+                                      MeterBook& m, Session& s, std::vector<std::string>& pending,
+                                      std::string& why) {
   std::vector<SettingChange> read;
   const auto text = [&](const char* section, const char* key) -> std::optional<std::string> {
     std::string value = store.ReadSetting(application, section, key, kAbsent);
@@ -158,6 +185,12 @@ std::vector<SettingChange> ReadValues(SettingsStore& store, const std::string& a
   // the gamble ends with.
   whole(kSession, "Won", s.facts.won, true);
   s.journal = text(kGame, "Journal").value_or("");
+  // An empty one holds no line and counts as absent.
+  if (std::string lines = store.ReadSetting(application, kGame, kHistoryPending, "");
+      !lines.empty()) {
+    pending = SplitLines(lines);
+    read.push_back({kGame, kHistoryPending, std::move(lines)});
+  }
   return read;
 }
 
@@ -184,8 +217,10 @@ bool MetersReconcile(const MeterBook& m, const Session& s) {
 }
 
 std::vector<SettingChange> EncodeRecord(const MeterBook& meters, const Session& session,
-                                        std::int64_t sequence) {
-  std::vector<SettingChange> values = Values(meters, session);
+                                        std::int64_t sequence,
+                                        const std::vector<std::string>& historyPending,
+                                        bool clearHistoryPending) {
+  std::vector<SettingChange> values = Values(meters, session, historyPending, clearHistoryPending);
   const std::string checksum = ChecksumOf(values, sequence);
   values.push_back({record::kSeal, "Sequence", Whole(sequence)});
   values.push_back({record::kSeal, "Checksum", checksum});
@@ -202,7 +237,7 @@ RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application) 
   }
   std::string why;
   const std::vector<SettingChange> read =
-      ReadValues(store, application, copy.meters, copy.session, why);
+      ReadValues(store, application, copy.meters, copy.session, copy.historyPending, why);
   const std::string sequence = store.ReadSetting(application, record::kSeal, "Sequence", kAbsent);
   const std::string checksum = store.ReadSetting(application, record::kSeal, "Checksum", kAbsent);
   const bool sealed = sequence != kAbsent || checksum != kAbsent;
@@ -214,8 +249,8 @@ RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application) 
       copy.why = "its seal is incomplete";
       return copy;
     }
-    const std::size_t expected =
-        Values(copy.meters, copy.session).size() - (HasFacts(read) ? 0 : kFactKeys);
+    const std::size_t expected = Values(copy.meters, copy.session, copy.historyPending).size() -
+                                 (HasFacts(read) ? 0 : kFactKeys);
     if (read.size() != expected) {
       copy.why = "values are missing (it was cut short)";
       return copy;
@@ -240,9 +275,11 @@ RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application) 
 }
 
 void PeekRecord(SettingsStore& store, const std::string& application, MeterBook& meters,
-                Session& session) {
+                Session& session, std::vector<std::string>* historyPending) {
   std::string why;
-  ReadValues(store, application, meters, session, why);
+  std::vector<std::string> pending;
+  ReadValues(store, application, meters, session, pending, why);
+  if (historyPending) *historyPending = std::move(pending);
 }
 
 }  // namespace tindora

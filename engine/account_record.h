@@ -10,7 +10,10 @@
 //   [session]  GameType, Balance, Scored, LastWin, DoubleUpOffer, Gamble,
 //              Gambles, Card, Bet, GameNumber, PlayTime (milliseconds),
 //              Staked, Won (the session's facts)
-//   [game]     Journal
+//   [game]     Journal, and HistoryPending only while the history's file
+//              refused lines: those lines, one a line, oldest first (an
+//              empty HistoryPending, left by an earlier one, holds none and
+//              is outside the checksum)
 //   [record]   Sequence (the count of the copy's writes), Checksum (CRC-32
 //              of the values above and the sequence, 8 hex digits)
 // A copy is good when it is sealed and its checksum matches, every value is
@@ -85,11 +88,17 @@ inline constexpr const char* kMeters = "meters";
 inline constexpr const char* kSession = "session";
 inline constexpr const char* kGame = "game";
 inline constexpr const char* kSeal = "record";
+inline constexpr const char* kHistoryPending = "HistoryPending";
 }  // namespace record
 
-// The values of a copy with its seal, in the order the file holds them.
+// The values of a copy with its seal, in the order the file holds them. The
+// history's lines its file refused ride along while there are any; an
+// empty HistoryPending is written only to clear the key in a file that may
+// still hold lines (`clearHistoryPending`), since a write never drops a key.
 std::vector<SettingChange> EncodeRecord(const MeterBook& meters, const Session& session,
-                                        std::int64_t sequence);
+                                        std::int64_t sequence,
+                                        const std::vector<std::string>& historyPending = {},
+                                        bool clearHistoryPending = false);
 
 struct RecordCopy {
   enum class State { Missing, Good, Damaged };
@@ -99,6 +108,8 @@ struct RecordCopy {
   bool sealed = false;
   std::int64_t sequence = 0;  // 0 for a copy without a seal
   std::string why;            // what is wrong with a damaged copy
+  // Lines of the history its file had refused when the copy was written.
+  std::vector<std::string> historyPending;
 };
 
 // Reads and checks one copy, the file of `application`.
@@ -107,7 +118,7 @@ RecordCopy ReadRecordCopy(SettingsStore& store, const std::string& application);
 // Reads a copy's values as they stand, without checking them: an unreadable
 // value counts as 0 (for checks and reports).
 void PeekRecord(SettingsStore& store, const std::string& application, MeterBook& meters,
-                Session& session);
+                Session& session, std::vector<std::string>* historyPending = nullptr);
 
 // A whole decimal number: digits, with a minus sign only where `signedValue`;
 // nothing else (no blanks, fraction, exponent or plus sign).

@@ -29,6 +29,7 @@ Game::Game(Services& services, GameHost& host, GameControls& controls)
   // The fault hold tries the store again; a history line it could not
   // take is written then too.
   account_.written = [this] { Tell(News::Fault); };
+  history_.pendingChanged = [this](const auto& lines) { account_.KeepHistoryPending(lines); };
   controls_.recordsRetryTimer.onTick = [this] {
     const Telling telling(*this);
     if (account_.Retry()) history_.Flush();

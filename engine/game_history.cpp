@@ -193,23 +193,78 @@ void GameHistory::AddVoided(std::int64_t number, std::int64_t stake) {
 }
 
 bool GameHistory::Flush() {
+  const bool changed = FlushRecords();
+  if (changed && pendingChanged) pendingChanged(unwritten_);
+  return unwritten_.empty();
+}
+
+// Whether any pending record was written.
+bool GameHistory::FlushRecords() {
+  if (unwritten_.empty()) return false;
+  if (rewriteDue_) {
+    const std::vector<std::string> kept = KeptRecords();
+    if (!log_->Rewrite(kept)) return false;
+    records_ = kept.size();
+    unwritten_.clear();
+    rewriteDue_ = false;
+    return true;
+  }
   std::size_t written = 0;
   while (written < unwritten_.size() && log_->Append(unwritten_[written])) ++written;
   records_ += written;
   unwritten_.erase(unwritten_.begin(), unwritten_.begin() + static_cast<std::ptrdiff_t>(written));
-  return unwritten_.empty();
+  return written > 0;
+}
+
+void GameHistory::Bound() {
+  std::size_t games = 0;
+  for (auto it = unwritten_.rbegin(); it != unwritten_.rend(); ++it) {
+    if (!it->starts_with("game ") || ++games <= kKept) continue;
+    unwritten_.erase(unwritten_.begin(), it.base());
+    rewriteDue_ = true;
+    return;
+  }
 }
 
 // A record the log cannot take now waits, in order, for the next write.
 void GameHistory::Record(const std::string& record) {
+  const bool nonePending = unwritten_.empty();
   unwritten_.push_back(record);
-  if (Flush()) Trim();
+  FlushRecords();
+  if (unwritten_.empty()) Trim();
+  Bound();
+  if (!(nonePending && unwritten_.empty()) && pendingChanged) pendingChanged(unwritten_);
+}
+
+void GameHistory::Restore(std::vector<std::string> records) {
+  if (records.empty()) return;
+  const std::vector<std::string> logged = log_->Records();
+  std::size_t games = 0;
+  for (const std::string& record : records) {
+    if (std::find(logged.begin(), logged.end(), record) != logged.end()) continue;
+    games += record.starts_with("game ");
+    Apply(record);
+    unwritten_.push_back(record);
+  }
+  // A full hundred may follow games let go: the log is made of the games kept.
+  rewriteDue_ = rewriteDue_ || games >= kKept;
+  Bound();
+  FlushRecords();
+  if (unwritten_.empty()) Trim();
+  if (pendingChanged) pendingChanged(unwritten_);
+}
+
+std::int64_t GameHistory::NewestNumber() const {
+  std::int64_t newest = 0;
+  for (const PlayedGame& g : games_) newest = std::max(newest, g.number);
+  return newest;
 }
 
 void GameHistory::Use(RecordLog& log) {
   log_ = &log;
   games_.clear();
   unwritten_.clear();
+  rewriteDue_ = false;
   const std::vector<std::string> records = log.Records();
   records_ = records.size();
   for (const std::string& r : records) Apply(r);
@@ -266,6 +321,11 @@ void GameHistory::AddGamble(const GambleBet& bet) {
 // replaced in one step by the games kept, so it stays small.
 void GameHistory::Trim(bool force) {
   if (records_ < kRewriteAt && !force) return;
+  const std::vector<std::string> records = KeptRecords();
+  if (log_->Rewrite(records)) records_ = records.size();
+}
+
+std::vector<std::string> GameHistory::KeptRecords() const {
   std::vector<std::string> records;
   for (const PlayedGame& g : games_) {
     PlayedGame bare = g;
@@ -273,7 +333,7 @@ void GameHistory::Trim(bool force) {
     records.push_back(FormatPlayedGame(bare));
     for (const GambleBet& bet : g.gambles) records.push_back(FormatGambleBet(g.number, bet));
   }
-  if (log_->Rewrite(records)) records_ = records.size();
+  return records;
 }
 
 }  // namespace tindora

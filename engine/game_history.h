@@ -4,6 +4,7 @@
 // hundred at least, in a record log in the settings folder.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,19 +107,38 @@ class GameHistory {
   // Oldest first, at most kKept.
   const std::deque<PlayedGame>& Games() const { return games_; }
 
+  // The newest game's number, 0 with none.
+  std::int64_t NewestNumber() const;
+
   // Writes the records the log could not take, in order, once each; true
   // when none is left.
   bool Flush();
+  // The records the log could not take yet, oldest first: those of the
+  // newest kKept games at most (the log keeps no more; once older ones were
+  // let go, the log is rewritten with the games kept rather than added to).
+  const std::vector<std::string>& Pending() const { return unwritten_; }
+  // Told whenever Pending() changed, to keep the lines where a kill cannot
+  // take them (the account's record).
+  std::function<void(const std::vector<std::string>&)> pendingChanged;
+  // At start: the records an earlier run could not write, from where it
+  // kept them. Each the log does not hold yet is written now, in order (or
+  // waits as Pending()); one it holds is not written again.
+  void Restore(std::vector<std::string> records);
 
  private:
   void Apply(std::string_view record);
   void Record(const std::string& record);
   void Trim(bool force = false);
+  bool FlushRecords();
+  // Lets go of the pending records of games beyond the newest kKept.
+  void Bound();
+  std::vector<std::string> KeptRecords() const;
 
   RecordLog* log_ = nullptr;
   std::deque<PlayedGame> games_;
   std::size_t records_ = 0;  // records in the log
   std::vector<std::string> unwritten_;
+  bool rewriteDue_ = false;  // pending records were let go: rewrite, not append
 };
 
 }  // namespace tindora

@@ -199,6 +199,10 @@ void Game::ShowAtRest(const PlayedGame& game) {
 }
 
 bool Game::FinishJournal() {
+  // The history first: the lines the last run could not write, and its
+  // newest game, which the record may be older than.
+  history_.Restore(account_.HistoryPending());
+  account_.KnowNewestGame(history_.NewestNumber());
   const std::string& text = account_.State().journal;
   if (text.empty()) return false;
   std::optional<GameJournal> journal = ParseJournal(text);

@@ -29,6 +29,7 @@ RecordsAtStart ReadRecordsAtStart(SettingsStore& store) {
     main.state = State::Damaged;
     main.why = "its seal is missing";
   }
+  found.historyPending = !main.historyPending.empty() || !previous.historyPending.empty();
   const bool mainGood = main.state == State::Good, previousGood = previous.state == State::Good;
   if (mainGood && (!previousGood || main.sequence >= previous.sequence)) {
     found.used = main;

@@ -25,6 +25,8 @@ struct RecordsAtStart {
   std::string notice;
   // Lines for standard error, in the order they arose.
   std::vector<std::string> warnings;
+  // A copy holds lines of the history: the writes clear them once written.
+  bool historyPending = false;
 };
 
 RecordsAtStart ReadRecordsAtStart(SettingsStore& store);

@@ -32,8 +32,18 @@ StoreLock::State StoreLock::Acquire(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0600);
-  // An existing lock file in a folder made read-only still locks.
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | flags);
+  // An existing lock file in a folder made read-only still locks; without
+  // one the folder's being read-only is the reason, not the missing file.
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    const int readOnly = errno;
+    fd = ::open(file.c_str(), O_RDONLY | flags);
+    if (fd < 0 && errno == ENOENT) {
+      error_ =
+          CannotLock(folder, "the folder is read-only (" + std::string(std::strerror(readOnly)) +
+                                 "), and " + file.filename().string() + " cannot be made in it");
+      return State::Unavailable;
+    }
+  }
   if (fd < 0) {
     const int error = errno;
     error_ = CannotLock(folder, file.string() + ": " +

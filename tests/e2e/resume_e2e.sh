@@ -4,8 +4,14 @@
 # kill -9 while its reels turn, start again. The drawn win is paid once, the
 # game is counted once and recorded once in the history, and after Quit the
 # meters reconcile to 0.
+# Then the history survives a fault and a kill: in a new folder one game,
+# the history file made unwritable (chmod, or for root chattr +i or a
+# read-only bind mount), three more games, kill -9, the file writable again,
+# start again: the history holds games 1 to 4, each once, in order, still
+# after Quit.
 # Usage: resume_e2e.sh path/to/tindora
-# Exit 77 (skipped) when Xvfb or the X tools are missing.
+# Exit 77 (skipped) when Xvfb or the X tools are missing, or when the history
+# file cannot be made unwritable here.
 set -u
 E2E_LIB=$(cd "$(dirname "$0")" && pwd)/lib.sh && . "$E2E_LIB"
 program=${1:?usage: resume_e2e.sh path/to/tindora}
@@ -56,4 +62,72 @@ reconciled=$(( $(value CredIn) - $(value CredOut) - $(value CredPlayed) + $(valu
 [ "$(value GameNumber)" = "1" ] && [ "$(games)" = "1" ] && [ "$(recorded)" = "1" ] ||
   fail "after Quit the game was counted as $(value GameNumber) (GamesPlayed $(games)), $(recorded) times in the history"
 echo "PASS: killed during the spin, the game was finished once at the next start: won 1, counted once, reconciled to 0"
+
+# The history through a fault and a kill, in a folder of its own.
+settings="$work/settings-history"
+ini="$settings/Tindora.ini"
+history="$settings/Tindora.history"
+logged() {  # the games in the history, in its order
+  sed -n 's/^game n=\([0-9]*\) .*/\1/p' "$history" 2>/dev/null | tr '\n' ' '
+}
+settled() {  # $1: game $1 is counted and settled in the record
+  [ "$(value GameNumber)" = "$1" ] && grep -q '^Journal=game .*phase=settled' "$ini"
+}
+# Plays game $1 at bet 1: a click while a game is under way is ignored.
+play() {
+  for _ in $(seq 1 20); do
+    click_scene 200 572
+    wait_until 30 "[ \"\$(value GameNumber)\" = \"$1\" ]" && break
+  done
+  wait_until 50 "settled $1" || fail "game $1 was not played: GameNumber $(value GameNumber)"
+}
+frozen= how=
+# Makes the history refuse writes, even root's; false when nothing here can.
+freeze_history() {
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$history" && frozen=chmod
+  elif chattr +i "$history" 2>/dev/null; then
+    frozen=chattr
+  elif mount --bind "$history" "$history" 2>/dev/null; then
+    frozen=mount
+    mount -o remount,ro,bind "$history" 2>/dev/null
+  fi
+  how=$frozen
+  ! { printf x >>"$history"; } 2>/dev/null
+}
+thaw_history() {
+  case $frozen in
+    chmod) chmod u+w "$history" ;;
+    chattr) chattr -i "$history" ;;
+    mount) umount "$history" ;;
+  esac
+  frozen=
+}
+trap thaw_history EXIT
+
+start_tindora "$program" --windowed --seed 41 --settings-dir "$settings"
+put_in_credits "$ini"
+play 1
+wait_until 30 '[ "$(logged)" = "1 " ]' || fail "game 1 is not in the history: $(logged)"
+if ! freeze_history; then
+  thaw_history
+  echo "SKIP: the history file cannot be made unwritable here (chmod as root, chattr +i and a bind mount failed)"
+  exit 77
+fi
+play 2
+play 3
+play 4
+[ "$(logged)" = "1 " ] || fail "the unwritable history took games: $(logged)"
+grep -q '^HistoryPending=.*game n=4 ' "$ini" || fail "the refused lines are not kept in the record"
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+pid=
+thaw_history
+
+start_tindora "$program" --windowed --settings-dir "$settings"
+wait_until 50 '[ "$(logged)" = "1 2 3 4 " ]' || fail "after the restart the history holds games $(logged), not 1 2 3 4"
+quit_tindora
+[ "$(logged)" = "1 2 3 4 " ] || fail "after Quit the history holds games $(logged), not 1 2 3 4"
+grep -q '^HistoryPending=.*game' "$ini" && fail "after Quit the record still keeps history lines"
+echo "PASS: games 2 to 4, refused by an unwritable history and killed, were written at the next start once each, in order (made unwritable by $how)"
 INSIDE

@@ -3,6 +3,7 @@
 // the reason, never a file made elsewhere.
 #include "platform/store_lock.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,65 @@ TEST_F(StoreLockTest, ALockThatCannotBeMadeIsRefusedWithTheFolderAndTheReason) {
     fs::remove_all(folder);
     fs::remove_all(root / "target");
   }
+}
+
+// What Acquire says for `folder`: "Held", or why not.
+std::string Said(const fs::path& folder) {
+  StoreLock lock;
+  return lock.Acquire(folder) == StoreLock::State::Held ? std::string("Held") : lock.Error();
+}
+
+// Said() by a user who may not write in `folder`: the user nobody, in a
+// child, when the test runs as root (root writes anywhere).
+std::string SaidByReader(const fs::path& folder) {
+  if (::getuid() != 0) return Said(folder);
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+    const std::string said = Said(folder);
+    _exit(::write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 4);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return said;
+}
+
+TEST_F(StoreLockTest, AReadOnlyFolderLocksWithItsLockFileAndIsNamedReadOnlyWithout) {
+  const fs::path folder = root / "Tindora";
+  fs::create_directories(folder);
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  // With its lock file (left by an earlier run) the folder still locks.
+  std::FILE* f = std::fopen((folder / "Tindora.lock").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  fs::permissions(folder / "Tindora.lock", fs::perms::owner_read | fs::perms::owner_write |
+                                               fs::perms::group_read | fs::perms::others_read);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec;
+  fs::permissions(folder, readOnly);
+  EXPECT_EQ(SaidByReader(folder), "Held");
+
+  // Without it the reason is the folder's being read-only, not a file missing.
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::remove(folder / "Tindora.lock");
+  fs::permissions(folder, readOnly);
+  const std::string said = SaidByReader(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_NE(said.find("the settings folder " + folder.string() + " cannot be locked"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("the folder is read-only"), std::string::npos) << said;
+  EXPECT_EQ(said.find("No such file"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(folder / "Tindora.lock"));
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // A player who does anything at any moment, a machine that is killed at
-// random moments and a store that fails at random moments (full, read-only,
-// a file in the way) and later recovers: after every action the records
-// reconcile (the meters hold the balance, the last win and the gamble wait
-// beside it), the account holds exactly the last record written and the
-// screen shows it; after every kill the next start shows what the records
-// held. The store is the one in memory, which keeps each file's text as the
+// random moments, also between two writes of one action, and a store and a
+// history file that fail at random moments (full, read-only, a file in the
+// way) and later recover: after every action the records reconcile (the
+// meters hold the balance, the last win and the gamble wait beside it), the
+// account holds exactly the last record written and the screen shows it,
+// and every settled game is in the history or kept for it, once, in order;
+// after every kill the next start shows what the records held and, with
+// files that take writes, the history holds every settled game. The store
+// and the history are the ones in memory, which keep each file's text as the
 // disk would.
 //
 // TINDORA_PROPERTY_SEED=N replays the run of that seed (a failure prints it);
 // TINDORA_PROPERTY_ACTIONS=N sets the length of the run.
 #include <cstdlib>
+#include <map>
 #include <random>
 
+#include "tests/support/dying_store.h"
+#include "tests/support/failing_record_log.h"
 #include "tests/support/failing_settings_store.h"
 #include "tests/ui/game_fixture.h"
 
@@ -40,14 +46,24 @@ class CrashProperty {
   void Run(int actions) {
     for (step_ = 0; step_ < actions && !::testing::Test::HasFatalFailure(); ++step_) {
       Act();
+      if (dying_.Dead()) {
+        // Killed between two writes: the next start on what they left.
+        ++writeKills[dying_.Point()];
+        KillAndStartAgain();
+      }
       ExpectRecordsReconcile();
+      ExpectHistoryKept();
     }
   }
 
   int crashes = 0, gambles = 0, switches = 0, closes = 0, faults = 0, heldEnds = 0, heldKills = 0;
+  int historyFaults = 0;
+  // Kills between two writes, by where they fell.
+  std::map<std::string, int> writeKills;
   // Games started, free ones included.
   std::int64_t Games() { return Account::Peek(store_).session.gameNumber; }
   int Refused() const { return failing_.refused; }
+  int HistoryRefused() const { return failingHistory_.refused; }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
@@ -61,6 +77,7 @@ class CrashProperty {
     HeadlessOptions o;
     o.seed = seed_ + static_cast<std::uint64_t>(starts_++);
     o.store = &failing_;
+    o.history = &failingHistory_;
     o.drawReels = false;
     g_ = std::make_unique<HeadlessGame>(o);
     g_->Start();
@@ -88,9 +105,12 @@ class CrashProperty {
       expected.gambles = 0;
     }
     g_.reset();
+    dying_.Revive();
     ++crashes;
     heldKills += failing_.Failing();
     Start();
+    // Files that take writes: the start wrote what the history missed.
+    if (!failing_.Failing() && !failingHistory_.failing) ExpectHistoryKept(true);
     const Session& s = g_->game.Money().State();
     EXPECT_EQ(s.balance, expected.balance) << Where();
     EXPECT_EQ(s.lastWin, expected.lastWin) << Where();
@@ -135,6 +155,64 @@ class CrashProperty {
         << Where() << ": " << c.recordsFaultLabel.Caption();
   }
 
+  // The game number of a history line ("game n=12 ...", "gamble n=12 ...").
+  static std::int64_t NumberOf(const std::string& line) {
+    const std::size_t at = line.find(" n=");
+    return at == std::string::npos ? -1 : std::atoll(line.c_str() + at + 3);
+  }
+
+  // The history's games are one after another, once each, each gamble bet
+  // after its game; the newest of them (0 with none). Read again only when
+  // the history changed.
+  std::int64_t LoggedInOrder() {
+    if (historyDisk_.text == loggedText_) return logged_;
+    loggedText_ = historyDisk_.text;
+    std::int64_t newest = -1;
+    for (const std::string& line : UnsealRecords(historyDisk_.text)) {
+      const std::int64_t n = NumberOf(line);
+      if (line.starts_with("gamble ")) {
+        EXPECT_EQ(n, newest) << Where() << ": a gamble bet after another game: " << line;
+      } else if (line.starts_with("game ")) {
+        EXPECT_TRUE(newest < 0 || n == newest + 1)
+            << Where() << ": game " << n << " follows game " << newest << " in the history";
+        newest = n;
+      }
+    }
+    return logged_ = std::max<std::int64_t>(newest, 0);
+  }
+
+  // Every settled game is in the history or kept for it (among the lines the
+  // record keeps, or as its journal's settled game), once and in order, and
+  // none is ahead of the record; `written`: in the history itself. Read
+  // again only when the files changed.
+  void ExpectHistoryKept(bool written = false) {
+    std::int64_t kept = LoggedInOrder();
+    const std::string& record = store_.FileText("Tindora");
+    if (kept == keptChecked_ && record == recordChecked_ && !written) return;
+    keptChecked_ = kept;
+    recordChecked_ = record;
+    const Account::Stored stored = Account::Peek(store_);
+    // The newest game settled: the record's, unless its journal has it drawn.
+    const std::optional<GameJournal> journal = ParseJournal(stored.session.journal);
+    const std::int64_t settled = stored.session.gameNumber - (journal && !journal->settled);
+    if (!written) {
+      std::size_t pendingGames = 0;
+      for (const std::string& line : stored.historyPending)
+        pendingGames += line.starts_with("game ");
+      for (const std::string& line : stored.historyPending) {
+        const std::int64_t n = NumberOf(line);
+        if (!line.starts_with("game ") || n <= kept) continue;
+        // A full hundred waiting may follow games let go.
+        EXPECT_TRUE(n == kept + 1 || pendingGames >= GameHistory::kKept)
+            << Where() << ": game " << n << " kept for the history after game " << kept;
+        kept = n;
+      }
+      if (journal && journal->settled && settled == kept + 1) kept = settled;
+    }
+    EXPECT_EQ(kept, settled) << Where() << ": the newest game the history has or keeps"
+                             << (written ? " (after a start with files that take writes)" : "");
+  }
+
   // The store fails from now on; a failing one recovers after a while.
   void Fault() {
     if (failing_.Failing()) return;
@@ -144,6 +222,7 @@ class CrashProperty {
 
   void Act() {
     if (failing_.Failing() && Chance(4)) failing_.Heal();
+    if (failingHistory_.failing && Chance(4)) failingHistory_.failing = false;
     MainWindow& w = g_->mainWindow;
     PlayerMenu& menu = g_->menu;
     GameControls& c = g_->mainWindow.FlowControls();
@@ -210,6 +289,13 @@ class CrashProperty {
       KillAndStartAgain();
     } else if (action < 891) {
       Fault();
+    } else if (action < 905) {
+      // A kill after a few more writes, wherever they fall.
+      if (!dying_.Armed()) dying_.DieAfter(Pick(6), Chance(50));
+    } else if (action < 909) {
+      // The history's file refuses writes from now on, for a while.
+      historyFaults += !failingHistory_.failing;
+      failingHistory_.failing = true;
     } else {
       // Quit, when the game lets it: everything in play is paid out.
       if (Chance(10)) {
@@ -231,9 +317,13 @@ class CrashProperty {
   std::mt19937_64 player_;
   int step_ = 0, starts_ = 0;
   MemorySettingsStore store_;
-  FailingSettingsStore failing_{store_};
+  MemoryRecordLog historyDisk_;
+  DyingStore dying_{store_, historyDisk_};
+  FailingSettingsStore failing_{dying_.Settings()};
+  FailingRecordLog failingHistory_{dying_.History()};
   std::unique_ptr<HeadlessGame> g_;
-  std::string checkedText_ = "-";
+  std::string checkedText_ = "-", loggedText_ = "-", recordChecked_ = "-";
+  std::int64_t logged_ = 0, keptChecked_ = -1;
   Account::Stored checked_;
 };
 
@@ -242,6 +332,9 @@ TEST(CrashProperty, RandomPlayKillsAndWriteFaultsLoseNoCredit) {
   const int actions = RunActions();
   CrashProperty run(seed);
   run.Run(actions);
+  // Every check of the run that failed.
+  const int violations =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
   RecordProperty("seed", std::to_string(seed));
   // The figures a run of 100,000 actions reaches, in proportion (fewer
   // games than without faults: in the hold none starts).
@@ -253,12 +346,26 @@ TEST(CrashProperty, RandomPlayKillsAndWriteFaultsLoseNoCredit) {
   EXPECT_GT(run.closes, 250 * part);
   EXPECT_GT(run.faults, 300 * part);
   EXPECT_GT(run.heldKills, 50 * part);
+  EXPECT_GT(run.historyFaults, 200 * part);
+  int writeKills = 0;
+  for (const auto& [point, kills] : run.writeKills) writeKills += kills;
+  EXPECT_GT(writeKills, 500 * part);
+  // Between the two copies of the record, and after the record before the
+  // game counter and before the history.
+  for (const char* point :
+       {"Tindora-previous | Tindora", "Tindora | Games", "Tindora | history line"})
+    EXPECT_GE(run.writeKills[point], static_cast<int>(20 * part)) << point;
   std::printf(
       "seed %llu, %d actions: %d kills (%d in the fault hold), %d ends in order (%d in the "
-      "hold), %lld games, %d double-ups, %d type switches, %d store faults, %d writes refused\n",
+      "hold), %lld games, %d double-ups, %d type switches, %d store faults, %d writes refused, "
+      "%d history faults, %d history writes refused\n",
       static_cast<unsigned long long>(seed), actions, run.crashes, run.heldKills, run.closes,
       run.heldEnds, static_cast<long long>(run.Games()), run.gambles, run.switches, run.faults,
-      run.Refused());
+      run.Refused(), run.historyFaults, run.HistoryRefused());
+  std::printf("%d kills between two writes (last written | cut off):\n", writeKills);
+  for (const auto& [point, kills] : run.writeKills)
+    std::printf("  %5d  %s\n", kills, point.c_str());
+  std::printf("violations: %d\n", violations);
 }
 
 }  // namespace
