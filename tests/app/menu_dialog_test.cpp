@@ -153,6 +153,9 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
   ASSERT_TRUE(mainWindow.Model().EndGamble(false));
+  // The amount handed back counts up first: the game type waits for rest.
+  ASSERT_TRUE(loop.RunUntil([&] { return mainWindow.Model().CurrentPhase() == Phase::Idle; },
+                            10000));
   Click(menu.gameTypeOptions[0]);
   EXPECT_FALSE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
