@@ -346,4 +346,25 @@ void DoubleUpScreen::YouWinFlashTick() {
   }
 }
 
+bool DoubleUpScreen::Perform(Command command) {
+  switch (command) {
+    case Command::Red:
+      return PerformAs(redButton, [this] { GambleColour(kRed); });
+    case Command::Black:
+      return PerformAs(blackButton, [this] { GambleColour(kBlack); });
+    case Command::Hearts:
+      return PerformAs(heartButton, [this] { GambleSuit(kHearts); });
+    case Command::Diamonds:
+      return PerformAs(diamondButton, [this] { GambleSuit(kDiamonds); });
+    case Command::Spades:
+      return PerformAs(spadeButton, [this] { GambleSuit(kSpades); });
+    case Command::Clubs:
+      return PerformAs(clubButton, [this] { GambleSuit(kClubs); });
+    case Command::TakeWin:
+      return PerformAs(takeWinButton, [this] { TakeWin(); });
+    default:
+      return false;
+  }
+}
+
 }  // namespace tindora

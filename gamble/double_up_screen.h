@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "display/stopwatch.h"
+#include "engine/command.h"
 #include "engine/game.h"
 #include "gamble/gamble_host.h"
 #include "platform/clock.h"
@@ -33,6 +34,9 @@ class DoubleUpScreen : public Window {
   void GambleSuit(int suit);
   void GambleColour(int colour);
   void TakeWin();
+  // The bets and Take Win, as their buttons (refused while a card shows);
+  // false for a command that is not the gamble's.
+  bool Perform(Command command);
   void ShowCardFace(int card);
   void ShowCardBack();
   void DisableChoices();

@@ -164,4 +164,21 @@ void AutoPlayChoice::CancelClick() {
   Hide();
 }
 
+bool AutoPlayChoice::Perform(Command command) {
+  switch (command) {
+    case Command::StepGames:
+      return PerformAs(gamesArrow, [this] { Step(Row::Games); });
+    case Command::StepLoss:
+      return PerformAs(lossArrow, [this] { Step(Row::Loss); });
+    case Command::StepWin:
+      return PerformAs(winArrow, [this] { Step(Row::Win); });
+    case Command::Start:
+      return PerformAs(startButton, [this] { StartClick(); });
+    case Command::Cancel:
+      return PerformAs(cancelButton, [this] { CancelClick(); });
+    default:
+      return false;
+  }
+}
+
 }  // namespace tindora

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/auto_play_limits.h"
+#include "engine/command.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -41,6 +42,9 @@ class AutoPlayChoice : public Window {
   void Open();
   void StartClick();
   void CancelClick();
+  // A row stepped, Start and Cancel, as their buttons; false for a command
+  // that is not the choice's.
+  bool Perform(Command command);
 
   // One row's value: the next of its choices, round.
   enum class Row { Games, Loss, Win };

@@ -1,7 +1,6 @@
 #include "ui/game_assembly.h"
 
 #include <optional>
-#include <vector>
 
 namespace tindora {
 
@@ -59,6 +58,35 @@ bool GameAssembly::ScreenOf(const Window& window, Screen& screen) const {
   return true;
 }
 
+namespace {
+
+// The command carried out by the screen it was given on, as its button would.
+bool PerformOn(GameAssembly& a, Screen screen, Command command, int value) {
+  switch (screen) {
+    case Screen::MainWindow:
+      return a.mainWindow.Perform(command, value);
+    case Screen::PlayerMenu:
+      return a.menu.Perform(command);
+    case Screen::ScoreCard:
+      return a.scoreCard.Card() && a.scoreCard.Card()->Perform(command);
+    case Screen::History:
+      return a.history.Perform(command);
+    case Screen::Gamble:
+      return a.gamble.Perform(command);
+    case Screen::Rules:
+      return a.rules.Perform(command);
+    case Screen::AutoPlayChoice:
+      return a.autoPlayChoice.Perform(command);
+    case Screen::RealityCheck:
+      return a.realityCheck.Perform(command);
+    case Screen::Any:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
 KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
   gate.PlayerInput();
   // A question answers its own keys on screen; nothing else takes any.
@@ -72,51 +100,17 @@ KeyOutcome GameAssembly::Press(Key key, const Window& focus) {
   if (!ScreenOf(*target, screen)) return unbound;
   const KeyBinding* binding = FindKey(screen, key);
   if (!binding) return unbound;
-  switch (binding->action) {
-    case KeyAction::Click:
-      if (Control* c = target->Find(binding->control, binding->index)) c->Click();
-      break;
-    case KeyAction::OtherOption:
-      for (Control* c : target->Controls())
-        if (c->Name() == binding->control && !c->Value()) {
-          c->Click();
-          break;
-        }
-      break;
-    case KeyAction::NextOption: {
-      std::vector<Control*> group;
-      for (Control* c : target->Controls())
-        if (c->Name() == binding->control) group.push_back(c);
-      for (std::size_t i = 0; i < group.size(); ++i)
-        if (group[i]->Value()) {
-          group[(i + 1) % group.size()]->Click();
-          break;
-        }
-      break;
-    }
-    case KeyAction::PlaySelectedBet:
-      mainWindow.Model().PlaySelectedBet();
-      break;
-    case KeyAction::ShowHistory:
-      mainWindow.HistoryClick();
-      break;
-    case KeyAction::ShowRules:
-      OpenRules();
-      break;
-    case KeyAction::SwitchMute:
-      mainWindow.SwitchMute();
-      break;
-    case KeyAction::Louder:
-      mainWindow.Louder();
-      break;
-    case KeyAction::Softer:
-      mainWindow.Softer();
-      break;
-    case KeyAction::ToggleFullScreen:
+  switch (binding->command) {
+    case Command::ToggleFullScreen:
       return KeyOutcome::ToggleFullScreen;
-    case KeyAction::LeaveFullScreen:
+    case Command::LeaveFullScreen:
       return KeyOutcome::LeaveFullScreen;
+    default:
+      break;
   }
+  // The keys of every screen (the sound) are the main window's commands.
+  PerformOn(*this, binding->screen == Screen::Any ? Screen::MainWindow : screen, binding->command,
+            binding->value);
   return KeyOutcome::Taken;
 }
 

@@ -134,6 +134,10 @@ void HistoryScreen::CloseClick() {
   Hide();
 }
 
+bool HistoryScreen::Perform(Command command) {
+  return PerformPaging(command, *this);
+}
+
 void HistoryScreen::ShowGame() {
   const auto& games = game_.History().Games();
   previousButton.SetEnabled(shown_ + 1 < games.size());

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "display/win_lines.h"
+#include "engine/command.h"
 #include "engine/game_history.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
@@ -26,6 +27,9 @@ class HistoryScreen : public Window {
   void PreviousClick();  // the game before
   void NextClick();      // the game after
   void CloseClick();
+  // Previous, Next and Close, as their buttons; false for a command that is
+  // not the screen's.
+  bool Perform(Command command);
 
   // The game shown: 0 is the newest.
   std::size_t Shown() const { return shown_; }

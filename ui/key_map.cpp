@@ -5,106 +5,105 @@ namespace tindora {
 namespace {
 
 using enum Key;
-using enum KeyAction;
-using enum Screen;
+using enum Command;  // History and Rules name screens as well: those are Screen::
 
 // Letters are the first letter of what the control says, where that is free.
 // clang-format off
 constexpr KeyBinding kKeyMap[] = {
     // The main window.
-    {MainWindow, Space,  PlaySelectedBet},
-    {MainWindow, Enter,  PlaySelectedBet},
-    {MainWindow, Digit1, Click, "lineButtons", 1},   // 1 LINE
-    {MainWindow, Digit3, Click, "lineButtons", 2},   // 3 LINES
-    {MainWindow, Digit5, Click, "lineButtons", 3},
-    {MainWindow, Digit7, Click, "lineButtons", 4},
-    {MainWindow, Digit9, Click, "lineButtons", 5},
-    {MainWindow, F1,     Click, "betButtons", 1},    // BET 1, plays
-    {MainWindow, F2,     Click, "betButtons", 2},    // BET 2
-    {MainWindow, F3,     Click, "betButtons", 3},    // BET 5
-    {MainWindow, F4,     Click, "betButtons", 4},    // BET 10
-    {MainWindow, F5,     Click, "betButtons", 5},    // BET 20
-    {MainWindow, A,      Click, "autoPlayButton"},
-    {MainWindow, U,      Click, "doubleUpButton"},   // double Up: D bets diamonds in the gamble
-    {MainWindow, P,      Click, "menuButton"},       // the Player Menu
-    {MainWindow, S,      Click, "scoreCardButton"},
-    {MainWindow, Q,      Click, "quitButton"},
-    {MainWindow, H,      ShowHistory},
-    {MainWindow, I,      ShowRules},          // Information: plays nothing, unlike F1
-    {MainWindow, Question, ShowRules},
-    {MainWindow, F11,    ToggleFullScreen},
-    {MainWindow, Escape, LeaveFullScreen},
+    {Screen::MainWindow,     Space,    PlaySelectedBet},
+    {Screen::MainWindow,     Enter,    PlaySelectedBet},
+    {Screen::MainWindow,     Digit1,   ChooseLines, 1},
+    {Screen::MainWindow,     Digit3,   ChooseLines, 3},
+    {Screen::MainWindow,     Digit5,   ChooseLines, 5},
+    {Screen::MainWindow,     Digit7,   ChooseLines, 7},
+    {Screen::MainWindow,     Digit9,   ChooseLines, 9},
+    {Screen::MainWindow,     F1,       ChooseBet, 1},     // BET 1, plays
+    {Screen::MainWindow,     F2,       ChooseBet, 2},
+    {Screen::MainWindow,     F3,       ChooseBet, 5},
+    {Screen::MainWindow,     F4,       ChooseBet, 10},
+    {Screen::MainWindow,     F5,       ChooseBet, 20},
+    {Screen::MainWindow,     A,        AutoPlay},
+    {Screen::MainWindow,     U,        DoubleUp},         // double Up: D is diamonds in the gamble
+    {Screen::MainWindow,     P,        OpenMenu},         // the Player Menu
+    {Screen::MainWindow,     S,        OpenScoreCard},
+    {Screen::MainWindow,     Q,        Quit},
+    {Screen::MainWindow,     H,        ShowHistory},
+    {Screen::MainWindow,     I,        ShowRules},        // Information: plays nothing, unlike F1
+    {Screen::MainWindow,     Question, ShowRules},
+    {Screen::MainWindow,     F11,      ToggleFullScreen},
+    {Screen::MainWindow,     Escape,   LeaveFullScreen},
 
     // The player menu.
-    {PlayerMenu, Up,     Click, "increaseArrow"},
-    {PlayerMenu, Down,   Click, "decreaseArrow"},
-    {PlayerMenu, A,      Click, "addCreditsButton"},
-    {PlayerMenu, T,      Click, "takeOutButton"},
-    {PlayerMenu, G,      OtherOption, "gameTypeOptions"},
-    {PlayerMenu, I,      OtherOption, "incrementOptions"},
-    {PlayerMenu, L,      OtherOption, "lineColourOptions"},
-    {PlayerMenu, C,      NextOption, "realityCheckOptions"},  // the reality Check's interval
-    {PlayerMenu, W,      Click, "showReturnsBox"},          // no gain as "Returned", not Won
-    {PlayerMenu, H,      Click, "historyButton"},
-    {PlayerMenu, R,      Click, "rulesButton"},
-    {PlayerMenu, Question, Click, "rulesButton"},  // I is the other Increment here
-    {PlayerMenu, E,      Click, "exitButton"},
-    {PlayerMenu, Escape, Click, "exitButton"},
+    {Screen::PlayerMenu,     Up,       IncreaseAmount},
+    {Screen::PlayerMenu,     Down,     DecreaseAmount},
+    {Screen::PlayerMenu,     A,        AddCredits},
+    {Screen::PlayerMenu,     T,        TakeOut},
+    {Screen::PlayerMenu,     G,        OtherGameType},
+    {Screen::PlayerMenu,     I,        OtherIncrement},
+    {Screen::PlayerMenu,     L,        OtherLineColours},
+    {Screen::PlayerMenu,     C,        NextRealityCheck}, // the reality Check's interval
+    {Screen::PlayerMenu,     W,        SwitchReturns},    // no gain as "Returned", not Won
+    {Screen::PlayerMenu,     H,        History},
+    {Screen::PlayerMenu,     R,        Rules},
+    {Screen::PlayerMenu,     Question, Rules},            // I is the other Increment here
+    {Screen::PlayerMenu,     E,        Exit},
+    {Screen::PlayerMenu,     Escape,   Exit},
 
     // The score card.
-    {ScoreCard, E,      Click, "exitButton"},
-    {ScoreCard, Escape, Click, "exitButton"},
-    {ScoreCard, Enter,  Click, "exitButton"},
-    {ScoreCard, Space,  Click, "exitButton"},
-    {ScoreCard, S,      Click, "exitButton"},        // S opens it and closes it
+    {Screen::ScoreCard,      E,        Exit},
+    {Screen::ScoreCard,      Escape,   Exit},
+    {Screen::ScoreCard,      Enter,    Exit},
+    {Screen::ScoreCard,      Space,    Exit},
+    {Screen::ScoreCard,      S,        Exit},             // S opens it and closes it
 
     // The history.
-    {History, Left,     Click, "previousButton"},
-    {History, P,        Click, "previousButton"},
-    {History, Right,    Click, "nextButton"},
-    {History, N,        Click, "nextButton"},
-    {History, C,        Click, "closeButton"},
-    {History, H,        Click, "closeButton"},    // H opens it and closes it
-    {History, Escape,   Click, "closeButton"},
+    {Screen::History,        Left,     Previous},
+    {Screen::History,        P,        Previous},
+    {Screen::History,        Right,    Next},
+    {Screen::History,        N,        Next},
+    {Screen::History,        C,        Close},
+    {Screen::History,        H,        Close},            // H opens it and closes it
+    {Screen::History,        Escape,   Close},
 
     // The rules, paged as the history.
-    {Rules, Left,     Click, "previousButton"},
-    {Rules, P,        Click, "previousButton"},
-    {Rules, Right,    Click, "nextButton"},
-    {Rules, N,        Click, "nextButton"},
-    {Rules, C,        Click, "closeButton"},
-    {Rules, I,        Click, "closeButton"},    // I and ? open it and close it
-    {Rules, Question, Click, "closeButton"},
-    {Rules, Escape,   Click, "closeButton"},
+    {Screen::Rules,          Left,     Previous},
+    {Screen::Rules,          P,        Previous},
+    {Screen::Rules,          Right,    Next},
+    {Screen::Rules,          N,        Next},
+    {Screen::Rules,          C,        Close},
+    {Screen::Rules,          I,        Close},            // I and ? open it and close it
+    {Screen::Rules,          Question, Close},
+    {Screen::Rules,          Escape,   Close},
 
     // The gamble.
-    {Gamble, R,      Click, "redButton"},
-    {Gamble, B,      Click, "blackButton"},
-    {Gamble, H,      Click, "heartButton"},
-    {Gamble, D,      Click, "diamondButton"},
-    {Gamble, S,      Click, "spadeButton"},
-    {Gamble, C,      Click, "clubButton"},
-    {Gamble, T,      Click, "takeWinButton"},
-    {Gamble, Escape, Click, "takeWinButton"},
+    {Screen::Gamble,         R,        Red},
+    {Screen::Gamble,         B,        Black},
+    {Screen::Gamble,         H,        Hearts},
+    {Screen::Gamble,         D,        Diamonds},
+    {Screen::Gamble,         S,        Spades},
+    {Screen::Gamble,         C,        Clubs},
+    {Screen::Gamble,         T,        TakeWin},
+    {Screen::Gamble,         Escape,   TakeWin},
 
     // The auto-play choice: a letter steps its row, as its arrow does.
-    {AutoPlayChoice, G,      Click, "gamesArrow"},
-    {AutoPlayChoice, L,      Click, "lossArrow"},
-    {AutoPlayChoice, W,      Click, "winArrow"},
-    {AutoPlayChoice, Enter,  Click, "startButton"},
-    {AutoPlayChoice, Space,  Click, "startButton"},
-    {AutoPlayChoice, Escape, Click, "cancelButton"},
-    {AutoPlayChoice, C,      Click, "cancelButton"},
+    {Screen::AutoPlayChoice, G,        StepGames},
+    {Screen::AutoPlayChoice, L,        StepLoss},
+    {Screen::AutoPlayChoice, W,        StepWin},
+    {Screen::AutoPlayChoice, Enter,    Start},
+    {Screen::AutoPlayChoice, Space,    Start},
+    {Screen::AutoPlayChoice, Escape,   Cancel},
+    {Screen::AutoPlayChoice, C,        Cancel},
     // The reality check: nothing else acts until it is answered.
-    {RealityCheck, Enter, Click, "continueButton"},
-    {RealityCheck, C,     Click, "continueButton"},
-    {RealityCheck, H,     Click, "historyButton"},
-    {RealityCheck, Q,     Click, "quitButton"},
+    {Screen::RealityCheck,   Enter,    Continue},
+    {Screen::RealityCheck,   C,        Continue},
+    {Screen::RealityCheck,   H,        History},
+    {Screen::RealityCheck,   Q,        Quit},
 
     // On every screen: the sound, which changes nothing in the game.
-    {Any, M,     SwitchMute, "soundButton"},
-    {Any, Plus,  Louder,     "soundButton"},
-    {Any, Minus, Softer,     "soundButton"},
+    {Screen::Any,            M,        SwitchMute},
+    {Screen::Any,            Plus,     Louder},
+    {Screen::Any,            Minus,    Softer},
 };
 // clang-format on
 

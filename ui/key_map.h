@@ -1,10 +1,13 @@
 #pragma once
 // The keyboard: what each key does on each screen, in one table that the Qt
-// program and the headless game both use. A key clicks a control of the
-// screen as the mouse would, so it acts exactly as that click and no more;
-// a few keys belong to the front end (full screen). Key codes are the
-// game's own; the front end translates its toolkit's keys into them.
+// program and the headless game both use. A key gives a command of the
+// screen (engine/command.h), which the screen carries out as its button
+// would, so it acts exactly as that click and no more; a few belong to the
+// front end (full screen). Key codes are the game's own; the front end
+// translates its toolkit's keys into them.
 #include <span>
+
+#include "engine/command.h"
 
 namespace tindora {
 
@@ -21,28 +24,25 @@ enum class Key {
 inline constexpr int kKeyCount = static_cast<int>(Key::End) + 1;
 
 // The screens that take keys; the keys of Any work on every one.
-enum class Screen { MainWindow, PlayerMenu, ScoreCard, History, Gamble, Rules, AutoPlayChoice, RealityCheck, Any };
-
-enum class KeyAction {
-  Click,             // clicks the control named
-  OtherOption,       // clicks the option of the group named that is not selected
-  NextOption,        // clicks the option after the selected one of the group named, round
-  PlaySelectedBet,   // the selected bet's button, or the free-games button while it shows
-  ShowHistory,       // the history screen, as the player menu's History button
-  ShowRules,         // the rules screen, as the player menu's Rules button
-  ToggleFullScreen,  // the front end's
-  LeaveFullScreen,   // the front end's
-  SwitchMute,        // the sound control's finer steps: the sound off and on,
-  Louder,            // up a step
-  Softer,            // and down a step
+enum class Screen {
+  MainWindow,
+  PlayerMenu,
+  ScoreCard,
+  History,
+  Gamble,
+  Rules,
+  AutoPlayChoice,
+  RealityCheck,
+  Any
 };
 
+// One key of one screen: the command it gives there, with its value (the
+// lines or the bet per line of ChooseLines and ChooseBet).
 struct KeyBinding {
   Screen screen;
   Key key;
-  KeyAction action;
-  const char* control = nullptr;  // the control's name, for Click and OtherOption
-  int index = -1;                 // its index in a control array
+  Command command;
+  int value = 0;
 };
 
 // What became of a key press, for the front end.

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include "display/game_type.h"
 #include "display/reel_drawing.h"
 #include "engine/play_preferences.h"
@@ -368,6 +370,55 @@ bool MainWindow::HistoryClick() {
 
 void MainWindow::QuitClick() {
   game_.Quit();
+}
+
+bool MainWindow::Perform(Command command, int value) {
+  GameControls& c = controls_;
+  // The button of a row that shows `value`, or none.
+  const auto row = [value](const int(&values)[6]) {
+    const auto at = std::find(values + 1, values + 6, value);
+    return at == values + 6 ? 0 : static_cast<int>(at - values);
+  };
+  switch (command) {
+    case Command::PlaySelectedBet:
+      game_.PlaySelectedBet();
+      return true;
+    case Command::ChooseLines: {
+      const int i = row(kLineValues);
+      return i > 0 && PerformAs(c.lineButtons[i], [&] { game_.ChooseLines(value); });
+    }
+    case Command::ChooseBet: {
+      const int i = row(kBetValues);
+      return i > 0 && PerformAs(c.betButtons[i], [&] { game_.ChooseBet(value); });
+    }
+    case Command::AutoPlay:
+      return PerformAs(c.autoPlayButton, [this] { AutoPlayClick(); });
+    case Command::DoubleUp:
+      return PerformAs(c.doubleUpButton, [this] { game_.Open(Opening::Gamble); });
+    case Command::OpenMenu:
+      return PerformAs(menuButton_, [this] { MenuClick(); });
+    case Command::OpenScoreCard:
+      return PerformAs(scoreCardButton_, [this] { ScoreCardClick(); });
+    case Command::Quit:
+      return PerformAs(quitButton_, [this] { QuitClick(); });
+    case Command::ShowHistory:
+      HistoryClick();
+      return true;
+    case Command::ShowRules:
+      OpenRules();
+      return true;
+    case Command::SwitchMute:
+      sound_.SwitchMute();
+      return true;
+    case Command::Louder:
+      sound_.Louder();
+      return true;
+    case Command::Softer:
+      sound_.Softer();
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool MainWindow::Open(Opening opening) {

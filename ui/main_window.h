@@ -11,6 +11,7 @@
 
 #include "display/main_loop.h"
 #include "display/win_lines.h"
+#include "engine/command.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
 #include "gamble/gamble_host.h"
@@ -54,6 +55,10 @@ class MainWindow : public Window,
   // The recalled games (the player menu's "History", the H key); true when
   // they are shown.
   bool HistoryClick();
+  // A command of the main window (ChooseLines and ChooseBet with their
+  // value), straight to the game while its button could be clicked; false
+  // for one that is not the main window's.
+  bool Perform(Command command, int value = 0);
   // The sound control's keys.
   void Louder() { sound_.Louder(); }
   void Softer() { sound_.Softer(); }

@@ -3,6 +3,7 @@
 // Next and Close of the screens that lie over the whole game (the history,
 // the rules), in the same places on each so a player finds them where they
 // were, and the answers of the small screens over the game.
+#include "engine/command.h"
 #include "platform/colour.h"
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -17,5 +18,21 @@ void PlacePictureButton(Window& screen, Button& button, const char* caption,
 
 void PlacePagingButtons(Window& screen, Button& previous, Button& next, Button& close,
                         Rgb background);
+
+// Previous, Next and Close of a paged screen, as its buttons; false for a
+// command that is not one of them.
+template <class PagedScreen>
+bool PerformPaging(Command command, PagedScreen& screen) {
+  switch (command) {
+    case Command::Previous:
+      return PerformAs(screen.previousButton, [&] { screen.PreviousClick(); });
+    case Command::Next:
+      return PerformAs(screen.nextButton, [&] { screen.NextClick(); });
+    case Command::Close:
+      return PerformAs(screen.closeButton, [&] { screen.CloseClick(); });
+    default:
+      return false;
+  }
+}
 
 }  // namespace tindora

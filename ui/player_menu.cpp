@@ -206,4 +206,62 @@ void PlayerMenu::CloseBoxClick() {
   Unload();
 }
 
+namespace {
+
+// The index of the first option of the group (from `first` on) that is not
+// selected, or of the one after the first selected (round); -1 for none.
+template <std::size_t N>
+int OtherOption(const std::array<OptionButton, N>& group, int first) {
+  for (int i = first; i < static_cast<int>(N); ++i)
+    if (!group[i].Value()) return i;
+  return -1;
+}
+template <std::size_t N>
+int NextOption(const std::array<OptionButton, N>& group) {
+  for (int i = 0; i < static_cast<int>(N); ++i)
+    if (group[i].Value()) return (i + 1) % static_cast<int>(N);
+  return -1;
+}
+
+}  // namespace
+
+bool PlayerMenu::Perform(Command command) {
+  // An option group's command acts through the option it picks.
+  const auto option = [](auto& group, int i, auto click) {
+    return i < 0 || PerformAs(group[i], [&] { click(i); });
+  };
+  switch (command) {
+    case Command::AddCredits:
+      return PerformAs(addCreditsButton, [this] { AddCreditsClick(); });
+    case Command::TakeOut:
+      return PerformAs(takeOutButton, [this] { TakeOutClick(); });
+    case Command::IncreaseAmount:
+      return PerformAs(increaseArrow, [this] { IncreaseClick(); });
+    case Command::DecreaseAmount:
+      return PerformAs(decreaseArrow, [this] { DecreaseClick(); });
+    case Command::OtherGameType:
+      return option(gameTypeOptions, OtherOption(gameTypeOptions, 0),
+                    [this](int i) { GameTypeClick(i); });
+    case Command::OtherIncrement:  // slot 0 unused
+      return option(incrementOptions, OtherOption(incrementOptions, 1),
+                    [this](int i) { IncrementClick(i); });
+    case Command::OtherLineColours:
+      return option(lineColourOptions, OtherOption(lineColourOptions, 0),
+                    [this](int i) { LineColoursClick(i); });
+    case Command::NextRealityCheck:
+      return option(realityCheckOptions, NextOption(realityCheckOptions),
+                    [this](int i) { RealityCheckClick(i); });
+    case Command::SwitchReturns:
+      return PerformAs(showReturnsBox, [this] { ShowReturnsClick(); });
+    case Command::History:
+      return PerformAs(historyButton, [this] { HistoryClick(); });
+    case Command::Rules:
+      return PerformAs(rulesButton, [this] { RulesClick(); });
+    case Command::Exit:
+      return PerformAs(exitButton, [this] { ExitClick(); });
+    default:
+      return false;
+  }
+}
+
 }  // namespace tindora

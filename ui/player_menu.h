@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/command.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "ui/player_menu_port.h"
@@ -68,6 +69,9 @@ class PlayerMenu : public Window {
 
   // Loads (first time or after the close box) and shows it modeless.
   void Open();
+  // A command of the menu, as its button or option would take it; false
+  // for one that is not the menu's.
+  bool Perform(Command command);
 
   // Every load: the design's choices, with the game type in force.
   void ResetChoices();

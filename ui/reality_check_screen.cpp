@@ -70,4 +70,17 @@ void RealityCheckScreen::QuitClick() {
   port_.QuitAtRealityCheck();
 }
 
+bool RealityCheckScreen::Perform(Command command) {
+  switch (command) {
+    case Command::Continue:
+      return PerformAs(continueButton, [this] { ContinueClick(); });
+    case Command::History:
+      return PerformAs(historyButton, [this] { HistoryClick(); });
+    case Command::Quit:
+      return PerformAs(quitButton, [this] { QuitClick(); });
+    default:
+      return false;
+  }
+}
+
 }  // namespace tindora

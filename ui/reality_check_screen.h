@@ -7,8 +7,9 @@
 // phase refuses every request but reading the history.
 #include <string>
 
-#include "platform/controls.h"
+#include "engine/command.h"
 #include "platform/colour.h"
+#include "platform/controls.h"
 #include "platform/window.h"
 
 namespace tindora {
@@ -46,6 +47,9 @@ class RealityCheckScreen : public Window {
   void HistoryClick();
   // Pays out and ends as the main window's Quit does.
   void QuitClick();
+  // Continue, History and Quit, as their buttons; false for a command that
+  // is not the question's.
+  bool Perform(Command command);
 
   Label frameLabel{"frameLabel"};  // the window's rim
   Label titleLabel{"titleLabel"};

@@ -91,6 +91,10 @@ void RulesScreen::CloseClick() {
   Hide();
 }
 
+bool RulesScreen::Perform(Command command) {
+  return PerformPaging(command, *this);
+}
+
 void RulesScreen::ShowPage() {
   const std::vector<RulesPage>& pages = RulesPages();
   const RulesPage& page = pages[shown_];

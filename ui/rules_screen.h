@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/command.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -27,6 +28,9 @@ class RulesScreen : public Window {
   void PreviousClick();
   void NextClick();
   void CloseClick();
+  // Previous, Next and Close, as their buttons; false for a command that is
+  // not the screen's.
+  bool Perform(Command command);
 
   // The page shown: 0 is the first.
   std::size_t Shown() const { return shown_; }

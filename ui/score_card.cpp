@@ -51,6 +51,10 @@ void ScoreCard::ExitClick() {
   Unload();
 }
 
+bool ScoreCard::Perform(Command command) {
+  return command == Command::Exit && PerformAs(exitButton, [this] { ExitClick(); });
+}
+
 ScoreCardOpener::ScoreCardOpener(Display& display, const Window& mainWindow)
     : display_(display), mainWindow_(mainWindow) {}
 

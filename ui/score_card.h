@@ -4,6 +4,7 @@
 // fresh window; leaving it discards it.
 #include <memory>
 
+#include "engine/command.h"
 #include "platform/display.h"
 #include "platform/window.h"
 
@@ -26,6 +27,8 @@ class ScoreCard : public Window {
   void CentrePicture();  // also when first shown
   void HidePicture();    // another program became active
   void ExitClick();
+  // Exit, as its button; false for a command that is not the card's.
+  bool Perform(Command command);
 
   static constexpr int kPictureWidth = 800;
   static constexpr int kPictureHeight = 600;

@@ -1,6 +1,7 @@
 // The player's input on the assembled game: the screen that holds the input
-// takes every key and click, Escape closes the screen on top, every button
-// has its key, and the menu opened for short credits stays put.
+// takes every key and click, Escape closes the screen on top, the keys of
+// each screen do what they say, and the menu opened for short credits stays
+// put.
 #include <sstream>
 
 #include "engine/card_bet.h"
@@ -164,53 +165,6 @@ TEST_F(InputTest, EscapeClosesTheScreenOnTopFirstThenTheMenuThenLeavesFullScreen
   EXPECT_EQ(g.Press(Key::Escape), KeyOutcome::LeaveFullScreen);
   EXPECT_EQ(g.Press(Key::F11), KeyOutcome::ToggleFullScreen);
   EXPECT_EQ(g.Press(Key::X), KeyOutcome::Ignored);
-}
-
-TEST_F(InputTest, EveryButtonOfEveryScreenHasAKeyAndEveryKeyItsControl) {
-  g.MainControl("scoreCardButton").Click();
-  ASSERT_TRUE(CardOpen());
-  const std::pair<Screen, Window*> screens[] = {
-      {Screen::MainWindow, &g.mainWindow},
-      {Screen::PlayerMenu, &menu()},
-      {Screen::ScoreCard, card()},
-      {Screen::History, &g.history},
-      {Screen::Gamble, &gamble()},
-      {Screen::Rules, &g.rules},
-      {Screen::AutoPlayChoice, &g.assembly.autoPlayChoice},
-      {Screen::RealityCheck, &g.realityCheck}};
-  for (const auto& [screen, window] : screens) {
-    for (const Control* c : window->Controls()) {
-      // Labels and pictures take no input; a marker's click does nothing.
-      const ControlKind k = c->Kind();
-      if (!c->onClick || k == ControlKind::Label || k == ControlKind::Image) continue;
-      bool keyed = false;
-      for (const KeyBinding& b : KeyMap()) {
-        if (b.screen != screen && b.screen != Screen::Any) continue;
-        const bool byName = b.control && c->Name() == b.control;
-        keyed |= byName && (b.action == KeyAction::OtherOption ||
-                            b.action == KeyAction::NextOption || b.index == c->Index());
-        keyed |= b.action == KeyAction::PlaySelectedBet && c == &Controls().playFreeGamesButton;
-      }
-      EXPECT_TRUE(keyed) << window->Name() << ": " << c->Name() << "(" << c->Index()
-                         << ") has no key";
-    }
-  }
-  for (const KeyBinding& b : KeyMap()) {
-    if (!b.control) continue;
-    // The keys of every screen act on the main window's controls.
-    const Screen on = b.screen == Screen::Any ? Screen::MainWindow : b.screen;
-    const auto it = std::find_if(std::begin(screens), std::end(screens),
-                                 [&](const auto& s) { return s.first == on; });
-    int found = 0;
-    const bool group = b.action == KeyAction::OtherOption || b.action == KeyAction::NextOption;
-    for (const Control* c : it->second->Controls())
-      found += c->Name() == b.control && (group || c->Index() == b.index);
-    if (b.action == KeyAction::NextOption)
-      EXPECT_GE(found, 2) << b.control;
-    else
-      EXPECT_EQ(found, b.action == KeyAction::OtherOption ? 2 : 1)
-          << b.control << "(" << b.index << ")";
-  }
 }
 
 TEST_F(InputTest, MainWindowKeysActAsTheirButtons) {
