@@ -153,6 +153,9 @@ TEST_F(MenuDialogTest, PercentGreysTheFramesAndAChoiceMidGameSnapsBack) {
   EXPECT_FALSE(Widget<QRadioButton>(menu.gameTypeOptions[0])->isChecked());
 
   ASSERT_TRUE(mainWindow.Model().EndGamble(false));
+  // The amount handed back is counted in first.
+  ASSERT_TRUE(
+      loop.RunUntil([&] { return mainWindow.Model().CurrentPhase() == Phase::Idle; }, 5000));
   Click(menu.gameTypeOptions[0]);
   EXPECT_FALSE(mainWindow.Model().PercentMode());
   EXPECT_TRUE(Widget<QGroupBox>(menu.creditsFrame)->isEnabled());
