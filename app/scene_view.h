@@ -2,8 +2,9 @@
 // The widget that shows the scene: the window records on the stack, the
 // first at the bottom, scaled uniformly to fill the widget with black bars
 // beside or above it. Left clicks go to the topmost record at the scene
-// point under the mouse. A record must leave the stack (hidden or unloaded)
-// before it is destroyed.
+// point under the mouse, or through a record that holds no input and has
+// nothing to click there. A record must leave the stack (hidden or
+// unloaded) before it is destroyed.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>

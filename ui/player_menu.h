@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -57,6 +58,12 @@ class PlayerMenu : public Window {
   static constexpr int kHeight = 292;
   static constexpr int kHeightWithReason = 310;
   static constexpr const char* kShortOfCredits = "Not enough credits for this bet";
+  // What holds the game (the records' fault, a failure of its chance), in a
+  // row of its own below the others that the menu grows by while it holds.
+  Label faultLabel{"faultLabel"};
+  static constexpr int kFaultRowHeight = 96;
+  // The hold in the game's words; "" when nothing holds it.
+  void ShowFault(const std::string& text);
 
   // The step of the arrows: 1000 or 100.
   std::int32_t increment = 1000;
@@ -95,6 +102,8 @@ class PlayerMenu : public Window {
   void PlaceControls();
   // The game type's options as `percent` says.
   void ShowGameType(bool percent);
+  // The height for the rows shown: the reason, the fault.
+  void FitRows();
 
   PlayerMenuPort& port_;
   MessageService& messages_;
