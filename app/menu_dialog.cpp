@@ -132,6 +132,7 @@ void MenuDialog::Build(const PictureStore& pictures) {
                              : c->alignment == Align::Centre ? Qt::AlignHCenter
                                                              : Qt::AlignLeft) |
                             Qt::AlignTop);
+        label->setWordWrap(c->wordWrap);
         w = label;
         break;
       }

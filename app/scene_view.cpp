@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "app/key_translation.h"
 
@@ -78,7 +80,16 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
     Window* w = *it;
     if (Place(*w).contains(*at)) {
-      w->ClickAt(at->x() - w->Left(), at->y() - w->Top());
+      const int x = at->x() - w->Left();
+      const int y = at->y() - w->Top();
+      // A window that holds no input and has nothing to click there (the
+      // fault shown over the screens: words only) lets the click through to
+      // the one beneath.
+      const Control* hit = w->HitTest(x, y);
+      if (!w->holdsInput && !w->Modal() && (!hit || !hit->onClick) &&
+          std::next(it) != stack_.rend())
+        continue;
+      w->ClickAt(x, y);
       return;
     }
     if (w->Modal()) return;  // nothing beneath a modal record takes clicks

@@ -2,10 +2,11 @@
 // The widget that shows the scene: the window records on the stack, the
 // first at the bottom, scaled uniformly to fill the widget with black bars
 // beside or above it. Left clicks go to the topmost record at the scene
-// point under the mouse. A record must leave the stack (hidden or unloaded)
-// before it is destroyed. The records and the input are in scene_view.cpp,
-// the painting in scene_view_painting.cpp, the window's place and full
-// screen in scene_view_placement.cpp.
+// point under the mouse, or through a record that holds no input and has
+// nothing to click there. A record must leave the stack (hidden or
+// unloaded) before it is destroyed. The records and the input are in
+// scene_view.cpp, the painting in scene_view_painting.cpp, the window's place
+// and full screen in scene_view_placement.cpp.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>

@@ -8,6 +8,7 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
     : questions_(s.messages, gate),
       services{s.loop,     s.clock,   s.random,  s.settings, s.sound,
                questions_, s.program, s.display, s.pictures},
+      faultOverlay(presenter),
       mainWindow(services, screens ? static_cast<Screens&>(*screens) : *this),
       menu(mainWindow, services.messages),
       scoreCard(services.display, mainWindow),
@@ -20,13 +21,13 @@ GameAssembly::GameAssembly(Services& s, WindowPresenter* presenter, PassingScree
   for (Window* w : std::initializer_list<Window*>{&mainWindow, &menu, &gamble, &history,
                                                   &rules, &autoPlayChoice, &realityCheck})
     w->SetInputGate(&gate);
-  mainWindow.SetPresenter(presenter);
-  gamble.SetPresenter(presenter);
-  history.SetPresenter(presenter);
-  rules.SetPresenter(presenter);
   gate.onPlayerInput = [this] { mainWindow.StopWinShow(); };
-  autoPlayChoice.SetPresenter(presenter);
-  realityCheck.SetPresenter(presenter);
+  // The score card takes the main window's presenter.
+  for (Window* w : std::initializer_list<Window*>{&mainWindow, &gamble, &history, &rules,
+                                                  &autoPlayChoice, &realityCheck})
+    w->SetPresenter(faultOverlay.ScenePresenter());
+  faultOverlay.Attach(mainWindow.Model(), mainWindow, menu);
+  mainWindow.Model().Watch(faultOverlay);
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -139,6 +140,7 @@ void GameAssembly::End(std::optional<int> status) {
   realityCheck.Unload();
   autoPlayChoice.Unload();
   gamble.Unload();
+  faultOverlay.Unload();
   mainWindow.Unload();
   if (status) services.program.EndProgram(*status);
 }

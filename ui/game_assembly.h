@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "ui/auto_play_choice.h"
+#include "ui/fault_overlay.h"
 #include "ui/history_screen.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"
@@ -26,10 +27,10 @@ namespace tindora {
 class GameAssembly : public Screens {
  public:
   // `presenter` shows the main window and the screens drawn over it (the
-  // score card and the gamble); the menu is shown by the front end's own
-  // presenter, set on it afterwards, or by none. `screens`, when given,
-  // stands in for the assembly's own openings (it passes on what it does not
-  // take over).
+  // score card, the gamble, ...), through the fault's overlay, which stays
+  // on top of them; the menu is shown by the front end's own presenter, set
+  // on it afterwards, or by none. `screens`, when given, stands in for the
+  // assembly's own openings (it passes on what it does not take over).
   GameAssembly(Services& services, WindowPresenter* presenter, PassingScreens* screens = nullptr);
   ~GameAssembly() override;
   GameAssembly(const GameAssembly&) = delete;
@@ -81,6 +82,10 @@ class GameAssembly : public Screens {
 
  public:
   Services services;  // as given, but questions hold the input
+  // What holds the game, above every other window of the scene. Made
+  // before the windows it is shown over and gone after them: their
+  // presenter is its own.
+  FaultOverlay faultOverlay;
   MainWindow mainWindow;
   PlayerMenu menu;
   ScoreCardOpener scoreCard;

@@ -61,6 +61,11 @@ void PlayerMenu::PlaceControls() {
   reasonLabel.font = {8.25, true};
   place(reasonLabel, nullptr, 7, 290, 238, 16, kShortOfCredits);
   reasonLabel.SetVisible(false);
+  faultLabel.alignment = Align::Centre;
+  faultLabel.font = {8.25, true};
+  faultLabel.wordWrap = true;
+  place(faultLabel, nullptr, 7, kHeight - 2, 238, kFaultRowHeight - 4, "");
+  faultLabel.SetVisible(false);
 
   for (int i = 0; i <= 1; ++i) gameTypeOptions[i].onClick = [this, i] { GameTypeClick(i); };
   for (int i = 1; i <= 2; ++i) incrementOptions[i].onClick = [this, i] { IncrementClick(i); };
@@ -79,8 +84,22 @@ void PlayerMenu::PlaceControls() {
 void PlayerMenu::Open() {
   const bool refused = port_.ShortOfCredits();
   reasonLabel.SetVisible(refused);
-  Move(Left(), Top(), Width(), refused ? kHeightWithReason : kHeight);
+  FitRows();
   Show(false);
+}
+
+void PlayerMenu::ShowFault(const std::string& text) {
+  faultLabel.SetCaption(text);
+  if (faultLabel.Visible() == !text.empty()) return;
+  faultLabel.SetVisible(!text.empty());
+  FitRows();
+}
+
+void PlayerMenu::FitRows() {
+  int height = reasonLabel.Visible() ? kHeightWithReason : kHeight;
+  faultLabel.Move(faultLabel.Left(), height - 2);
+  if (faultLabel.Visible()) height += kFaultRowHeight;
+  Move(Left(), Top(), Width(), height);
 }
 
 // The design's state, except that the game type shown is the one in force:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/command.h"
 #include "platform/messages.h"
@@ -59,6 +60,12 @@ class PlayerMenu : public Window {
   static constexpr int kHeight = 292;
   static constexpr int kHeightWithReason = 310;
   static constexpr const char* kShortOfCredits = "Not enough credits for this bet";
+  // What holds the game (the records' fault, a failure of its chance), in a
+  // row of its own below the others that the menu grows by while it holds.
+  Label faultLabel{"faultLabel"};
+  static constexpr int kFaultRowHeight = 96;
+  // The hold in the game's words; "" when nothing holds it.
+  void ShowFault(const std::string& text);
 
   // The step of the arrows: 1000 or 100.
   std::int32_t increment = 1000;
@@ -104,6 +111,8 @@ class PlayerMenu : public Window {
   // The take-out question for `total`; `onYes` runs on Yes while the menu
   // lives.
   void AskTakeOut(std::int64_t total, std::function<void()> onYes);
+  // The height for the rows shown: the reason, the fault.
+  void FitRows();
 
   PlayerMenuPort& port_;
   MessageService& messages_;

@@ -83,7 +83,8 @@ TEST_F(MenuDialogTest, TheMenuButtonShowsTheDialogWithEveryControlInPlace) {
     EXPECT_EQ(w->geometry(), QRect(b.x, b.y, b.w, b.h));
     QWidget* container = c->Container() ? dialog.WidgetFor(*c->Container()) : &dialog;
     EXPECT_EQ(w->parentWidget(), container);
-    EXPECT_EQ(w->isVisible(), c != &menu.reasonLabel);  // the reason shows for a refused game only
+    // The reason shows for a refused game only, the fault while the game holds.
+    EXPECT_EQ(w->isVisible(), c != &menu.reasonLabel && c != &menu.faultLabel);
     EXPECT_TRUE(w->isEnabled());
   }
   EXPECT_EQ(Widget<QGroupBox>(menu.gameTypeFrame)->title(), "Game Type");
@@ -515,6 +516,21 @@ TEST_F(MenuDialogTest, NoKeyAndNoFocusTakesCreditsOutUnasked) {
   }
   EXPECT_NE(Meter("CredOut"), out);
   EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "0");
+// What holds the game shows in a row below the reason, wrapped and whole.
+TEST_F(MenuDialogTest, WhatHoldsTheGameShowsInARowOfItsOwnBelowTheReason) {
+  mainWindow.Find("betButtons", 1)->Click();  // no credits in
+  ASSERT_TRUE(dialog.isVisible());
+  mainWindow.Model().Fail("the system's randomness cannot be read");
+  EXPECT_EQ(dialog.size(), QSize(252, PlayerMenu::kHeightWithReason + PlayerMenu::kFaultRowHeight));
+  auto* fault = Widget<QLabel>(menu.faultLabel);
+  auto* reason = Widget<QLabel>(menu.reasonLabel);
+  EXPECT_TRUE(fault->isVisible());
+  EXPECT_TRUE(reason->isVisible());
+  EXPECT_EQ(fault->text(), "The game cannot go on: the system's randomness cannot be read.");
+  EXPECT_TRUE(fault->wordWrap());
+  EXPECT_GT(fault->geometry().top(), reason->geometry().bottom());
+  EXPECT_LE(fault->geometry().bottom(), dialog.height());
+  EXPECT_LE(fault->heightForWidth(fault->width()), fault->height());  // every line shows
 }
 
 TEST_F(MenuDialogTest, WhileTheTakeOutQuestionIsOpenTheDialogTakesNoClickOrKey) {

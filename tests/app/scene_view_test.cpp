@@ -248,6 +248,25 @@ TEST_F(ViewTest, TopmostRecordTakesClicksAndUncoveringRepaintsTheOneBelow) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A record that holds no input (the fault shown over the screens) lets a
+// click through where it has nothing to click; one that holds it takes it.
+TEST_F(ViewTest, ARecordThatHoldsNoInputLetsClicksThroughItsWords) {
+  ShowAt({800, 600});
+  Window banner("FaultOverlay", "Fault", 300, 300);
+  banner.Move(250, 150, 300, 300);
+  Label words("messageLabel");
+  words.Move(0, 0, 300, 300);
+  banner.Add(words);
+  presenter.Attach(banner);
+  banner.Show();
+  Press({400, 300});
+  EXPECT_EQ(clicks, 1);
+  banner.holdsInput = true;
+  Press({400, 300});
+  EXPECT_EQ(clicks, 1);
+  banner.Hide();
+}
+
 TEST_F(ViewTest, KeysReachTheGameInItsCodesAndTheViewDoesTheFrontEndsPart) {
   ShowAt({800, 600});
   std::vector<Key> got;

@@ -1,128 +1,346 @@
-// The game's phase as one table: every request in every phase, and every
-// event's move.
+// The game's phase stated as its rules, each checked over every phase, every
+// request and every combination of the five holds: what a request may do
+// where the game stands, and where each event of the flow moves it. Lists
+// stand only where a rule is a list.
 #include "engine/phase.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tindora {
 namespace {
 
-constexpr std::array kPhases{Phase::Starting,   Phase::Idle,          Phase::Spinning,
-                             Phase::Settling,   Phase::CountingUp,    Phase::CountUpEnding,
-                             Phase::Gambling};
-constexpr std::array kRequests{Request::Play,           Request::StartSpin,   Request::ChooseBet,
-                               Request::ChooseLines,    Request::OpenMenu,    Request::OpenScoreCard,
-                               Request::Quit,           Request::SwitchGameType,
-                               Request::OpenScreen,    Request::TakeOut,     Request::EndProgram};
 constexpr Verdict A = Verdict::Allowed;
 constexpr Verdict R = Verdict::Refused;
 constexpr Verdict D = Verdict::Deferred;
+using P = Phase;
+using E = PhaseEvent;
 
-// Written out in full, phase by phase, in the order of kRequests.
-struct Row {
-  Phase phase;
-  std::array<Verdict, kRequests.size()> verdicts;
-};
-constexpr Row kExpected[] = {
-    // A request for a game is heard before start-up and in flight (it
-    // collects the last win), but the reels turn only at rest.
-    {Phase::Starting, {A, R, R, R, R, R, R, R, R, A, A}},
-    {Phase::Idle, {A, A, A, A, A, A, A, A, A, A, A}},
-    // In flight: only the close box waits, for the settlement.
-    {Phase::Spinning, {A, R, R, R, R, R, R, R, R, A, D}},
-    {Phase::Settling, {A, R, R, R, R, R, R, R, R, A, D}},
-    // Counting up: the next game, the game type and the history wait.
-    {Phase::CountingUp, {A, R, R, A, A, A, A, R, R, A, A}},
-    // All counted: a game may start; the game type waits for the last tick.
-    {Phase::CountUpEnding, {A, A, A, A, A, A, A, R, A, A, A}},
-    // The gamble has the win: no game, no take-out, no game type, no history.
-    {Phase::Gambling, {R, R, A, A, A, A, A, R, R, R, A}},
-};
-
-TEST(PhaseTest, EveryRequestInEveryPhase) {
-  ASSERT_EQ(std::size(kExpected), kPhases.size());
-  for (const Row& row : kExpected)
-    for (std::size_t r = 0; r < kRequests.size(); ++r)
-      EXPECT_EQ(Decide(row.phase, kRequests[r]), row.verdicts[r])
-          << PhaseName(row.phase) << " " << RequestName(kRequests[r]);
+std::vector<Phase> AllPhases() {
+  std::vector<Phase> all;
+  for (int p = 0; p <= static_cast<int>(Phase::Gambling); ++p) all.push_back(static_cast<Phase>(p));
+  return all;
 }
 
-TEST(PhaseTest, HoldsChangeOnlyTheirOwnRequests) {
-  struct Case {
-    const char* what;
-    Holds holds;
-    Request request;
-    Verdict verdict;  // in every phase
-  };
-  const Case cases[] = {
-      {"the window closed: no new game", {.ending = true}, Request::Play, R},
-      {"the records' fault holds no end", {.recordsFault = true}, Request::EndProgram, A},
-      {"a game due opens no screen over it", {.nextGameDue = true}, Request::OpenScreen, R},
-  };
-  for (const Case& c : cases)
-    for (Phase phase : kPhases)
-      for (Request request : kRequests) {
-        const Verdict expected = request == c.request ? c.verdict : Decide(phase, request);
-        EXPECT_EQ(Decide(phase, request, c.holds), expected)
-            << c.what << ": " << PhaseName(phase) << " " << RequestName(request);
+std::vector<Request> AllRequests() {
+  std::vector<Request> all;
+  for (int r = 0; r <= static_cast<int>(Request::AnswerRealityCheck); ++r)
+    all.push_back(static_cast<Request>(r));
+  return all;
+}
+
+std::vector<PhaseEvent> AllEvents() {
+  std::vector<PhaseEvent> all;
+  for (int e = 0; e <= static_cast<int>(PhaseEvent::GambleClosed); ++e)
+    all.push_back(static_cast<PhaseEvent>(e));
+  return all;
+}
+
+// The 32 combinations of the holds.
+std::vector<Holds> AllHolds() {
+  std::vector<Holds> all;
+  for (int bits = 0; bits < 32; ++bits)
+    all.push_back({.ending = (bits & 1) != 0,
+                   .recordsFault = (bits & 2) != 0,
+                   .nextGameDue = (bits & 4) != 0,
+                   .realityCheck = (bits & 8) != 0,
+                   .failed = (bits & 16) != 0});
+  return all;
+}
+
+bool NoHold(Holds h) {
+  return !h.ending && !h.recordsFault && !h.nextGameDue && !h.realityCheck && !h.failed;
+}
+
+bool In(Phase phase, std::initializer_list<Phase> phases) {
+  return std::find(phases.begin(), phases.end(), phase) != phases.end();
+}
+
+bool AtRest(Phase phase) {
+  return In(phase, {P::Idle, P::CountUpEnding});
+}
+
+const char* VerdictName(Verdict v) {
+  return v == A ? "Allowed" : v == R ? "Refused" : "Deferred";
+}
+
+std::string Where(Phase phase, Request request, Holds h) {
+  const std::pair<bool, const char*> named[] = {{h.ending, "ending"},
+                                                {h.recordsFault, "recordsFault"},
+                                                {h.nextGameDue, "nextGameDue"},
+                                                {h.realityCheck, "realityCheck"},
+                                                {h.failed, "failed"}};
+  std::string holds;
+  for (auto [on, name] : named)
+    if (on) holds += std::string(" ") + name;
+  return std::string(RequestName(request)) + " in " + PhaseName(phase) +
+         (holds.empty() ? " with no hold" : " under" + holds) + ": " +
+         VerdictName(Decide(phase, request, h));
+}
+
+// Calls `check` for every phase, request and combination of holds.
+void ForEveryCase(const std::function<void(Phase, Request, Holds)>& check) {
+  for (Phase phase : AllPhases())
+    for (Request request : AllRequests())
+      for (Holds holds : AllHolds()) check(phase, request, holds);
+}
+
+// `request` is refused wherever `heard` says no, whatever holds, and
+// allowed wherever it says yes with no hold.
+void HeardOnlyWhere(Request request, const std::function<bool(Phase)>& heard) {
+  for (Phase phase : AllPhases())
+    for (Holds h : AllHolds()) {
+      const Verdict v = Decide(phase, request, h);
+      if (!heard(phase)) {
+        EXPECT_EQ(v, R) << Where(phase, request, h);
+      } else if (NoHold(h)) {
+        EXPECT_EQ(v, A) << Where(phase, request, h);
       }
-}
-
-TEST(PhaseTest, AnOpenRealityCheckRefusesAllButReadingAndTheCloseBox) {
-  const Holds question{.realityCheck = true};
-  for (Phase phase : kPhases)
-    for (Request request : kRequests) {
-      const bool stillAsEver = request == Request::OpenScreen || request == Request::EndProgram;
-      EXPECT_EQ(Decide(phase, request, question), stillAsEver ? Decide(phase, request) : R)
-          << PhaseName(phase) << " " << RequestName(request);
     }
-  // Under a game due as well, the history stays shut.
-  EXPECT_EQ(Decide(Phase::Idle, Request::OpenScreen, {.nextGameDue = true, .realityCheck = true}),
-            R);
 }
 
-TEST(PhaseTest, EveryEventMovesThePhaseOrLeavesIt) {
-  constexpr std::array kEvents{PhaseEvent::StartedUp,      PhaseEvent::GameStarted,
-                               PhaseEvent::ReelsStopped,   PhaseEvent::Settled,
-                               PhaseEvent::CountUpStarted, PhaseEvent::AllCounted,
-                               PhaseEvent::CountUpOver,    PhaseEvent::GambleOpened,
-                               PhaseEvent::GambleClosed};
+// ---- The close box and the signals ----
+
+TEST(PhaseRules, TheEndIsNeverRefusedAndWaitsOnlyForAGameUnsettled) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request != Request::EndProgram) return;
+    const Verdict v = Decide(phase, request, h);
+    EXPECT_NE(v, R) << Where(phase, request, h);
+    // Every action was written before it was applied: in the records' fault
+    // (and after a failure) nothing is left to wait for.
+    const bool waits = Unsettled(phase) && !h.recordsFault && !h.failed;
+    EXPECT_EQ(v == D, waits) << Where(phase, request, h);
+  });
+}
+
+TEST(PhaseRules, OnlyTheEndIsEverDeferred) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request == Request::EndProgram) return;
+    EXPECT_NE(Decide(phase, request, h), D) << Where(phase, request, h);
+  });
+}
+
+// ---- Games ----
+
+TEST(PhaseRules, NoGameWhileGamblingUnderTheQuestionOrAfterAFailure) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request != Request::Play && request != Request::StartSpin) return;
+    if (phase != P::Gambling && !h.realityCheck && !h.failed) return;
+    EXPECT_EQ(Decide(phase, request, h), R) << Where(phase, request, h);
+  });
+}
+
+TEST(PhaseRules, NoNewGameOnceTheWindowWasClosed) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request != Request::Play || !h.ending) return;
+    EXPECT_EQ(Decide(phase, request, h), R) << Where(phase, request, h);
+  });
+}
+
+TEST(PhaseRules, TheReelsTurnOnlyAtRest) {
+  HeardOnlyWhere(Request::StartSpin, AtRest);
+}
+
+// ---- The gamble ----
+
+TEST(PhaseRules, CardBetsAndTakeWinBelongToTheGambleAlone) {
+  for (Request request : {Request::BetOnCard, Request::TakeWin})
+    HeardOnlyWhere(request, [](Phase phase) { return phase == P::Gambling; });
+}
+
+TEST(PhaseRules, TheGambleOpensFromRestOrACountUpAndNeverTwice) {
+  HeardOnlyWhere(Request::OpenGamble, [](Phase phase) {
+    return In(phase, {P::Idle, P::CountingUp, P::CountUpEnding});
+  });
+}
+
+TEST(PhaseRules, NoTakeOutWhileTheGambleHoldsTheWin) {
+  for (Holds h : AllHolds())
+    EXPECT_EQ(Decide(P::Gambling, Request::TakeOut, h), R)
+        << Where(P::Gambling, Request::TakeOut, h);
+}
+
+// ---- The game type ----
+
+TEST(PhaseRules, TheGameTypeChangesOnlyAtIdle) {
+  HeardOnlyWhere(Request::SwitchGameType, [](Phase phase) { return phase == P::Idle; });
+}
+
+// ---- The holds ----
+
+TEST(PhaseRules, AfterAFailureOnlyTheEndIsLeft) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (!h.failed) return;
+    EXPECT_EQ(Decide(phase, request, h), request == Request::EndProgram ? A : R)
+        << Where(phase, request, h);
+  });
+}
+
+TEST(PhaseRules, UnderTheQuestionOnlyTheHistoryTheEndAndItsAnswer) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (!h.realityCheck || h.failed) return;
+    const Verdict v = Decide(phase, request, h);
+    Holds without = h;
+    without.realityCheck = false;
+    switch (request) {
+      case Request::AnswerRealityCheck:
+        EXPECT_EQ(v, A) << Where(phase, request, h);
+        break;
+      // The history is read over the question; the close box ends as ever.
+      case Request::OpenScreen:
+      case Request::EndProgram:
+        EXPECT_EQ(v, Decide(phase, request, without)) << Where(phase, request, h);
+        break;
+      default:
+        EXPECT_EQ(v, R) << Where(phase, request, h);
+    }
+  });
+}
+
+TEST(PhaseRules, TheQuestionIsAnsweredOnlyWhileItAsks) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request != Request::AnswerRealityCheck) return;
+    EXPECT_EQ(Decide(phase, request, h), h.realityCheck && !h.failed ? A : R)
+        << Where(phase, request, h);
+  });
+}
+
+TEST(PhaseRules, AGameDueOpensNoScreenOverIt) {
+  ForEveryCase([](Phase phase, Request request, Holds h) {
+    if (request != Request::OpenScreen || !h.nextGameDue) return;
+    EXPECT_EQ(Decide(phase, request, h), R) << Where(phase, request, h);
+  });
+}
+
+// The window closed, the records' fault and a game due each change the
+// answer to one request alone, whatever else holds.
+TEST(PhaseRules, TheWindowClosedTheFaultAndAGameDueEachChangeOneRequest) {
+  struct Own {
+    const char* hold;
+    bool Holds::*flag;
+    Request request;
+  };
+  const Own owns[] = {
+      {"ending", &Holds::ending, Request::Play},
+      {"recordsFault", &Holds::recordsFault, Request::EndProgram},
+      {"nextGameDue", &Holds::nextGameDue, Request::OpenScreen},
+  };
+  for (const Own& own : owns)
+    ForEveryCase([&](Phase phase, Request request, Holds h) {
+      if (h.*own.flag || request == own.request) return;
+      Holds with = h;
+      with.*own.flag = true;
+      EXPECT_EQ(Decide(phase, request, with), Decide(phase, request, h))
+          << own.hold << " changed " << Where(phase, request, with);
+    });
+}
+
+// ---- The rest of the player's requests, with no hold ----
+
+// Where no single rule says it, the phases that hear a request are a list.
+TEST(PhaseRules, WithNoHoldTheOtherRequestsAreHeardWhereTheirListsSay) {
+  const std::vector<Phase> all = AllPhases();
+  auto allBut = [&](Phase left) {
+    std::vector<Phase> some;
+    for (Phase p : all)
+      if (p != left) some.push_back(p);
+    return some;
+  };
+  // The line buttons, Menu, Scorecard and Quit: during a count-up and over
+  // the gamble too, never before the start-up or while a game is in flight.
+  const std::vector<Phase> notInFlight{P::Idle, P::CountingUp, P::CountUpEnding, P::Gambling};
+  struct Heard {
+    Request request;
+    std::vector<Phase> phases;
+  };
+  const Heard heard[] = {
+      // A request for a game collects the last win, in flight too; the
+      // gamble holds the win.
+      {Request::Play, allBut(P::Gambling)},
+      // A bet button: at rest, and over the gamble, where the game it
+      // asks for is refused.
+      {Request::ChooseBet, {P::Idle, P::CountUpEnding, P::Gambling}},
+      {Request::ChooseLines, notInFlight},
+      {Request::OpenMenu, notInFlight},
+      {Request::OpenScoreCard, notInFlight},
+      {Request::Quit, notInFlight},
+      // The history and the rules cover the whole game: only at rest.
+      {Request::OpenScreen, {P::Idle, P::CountUpEnding}},
+      {Request::TakeOut, allBut(P::Gambling)},
+      {Request::AddCredits, all},
+      {Request::AutoPlay, allBut(P::Starting)},
+  };
+  for (const Heard& r : heard)
+    for (Phase phase : all) {
+      const bool listed = std::find(r.phases.begin(), r.phases.end(), phase) != r.phases.end();
+      EXPECT_EQ(Decide(phase, r.request), listed ? A : R) << Where(phase, r.request, {});
+    }
+}
+
+// ---- The events of the flow ----
+
+TEST(PhaseRules, EveryEventMovesFromItsOwnPhasesAndLeavesTheOthers) {
   struct Move {
-    Phase from;
     PhaseEvent event;
+    std::vector<Phase> from;
     Phase to;
   };
-  using P = Phase;
-  using E = PhaseEvent;
+  const std::vector<Phase> rest{P::Idle, P::CountingUp, P::CountUpEnding};
   const Move moves[] = {
-      {P::Starting, E::StartedUp, P::Idle},
-      {P::Idle, E::GameStarted, P::Spinning},
-      {P::CountUpEnding, E::GameStarted, P::Spinning},
-      {P::Spinning, E::ReelsStopped, P::Settling},
-      {P::Settling, E::Settled, P::Idle},
-      {P::Idle, E::CountUpStarted, P::CountingUp},
-      {P::CountingUp, E::CountUpStarted, P::CountingUp},
-      {P::CountUpEnding, E::CountUpStarted, P::CountingUp},
-      {P::Idle, E::AllCounted, P::CountUpEnding},  // nothing to count: one tick
-      {P::CountingUp, E::AllCounted, P::CountUpEnding},
-      {P::CountUpEnding, E::AllCounted, P::CountUpEnding},
-      {P::CountUpEnding, E::CountUpOver, P::Idle},
-      {P::Idle, E::GambleOpened, P::Gambling},
-      {P::CountingUp, E::GambleOpened, P::Gambling},
-      {P::CountUpEnding, E::GambleOpened, P::Gambling},
-      {P::Gambling, E::GambleClosed, P::Idle},
+      {E::StartedUp, {P::Starting}, P::Idle},
+      // A game starts at rest, the count-up's last tick included.
+      {E::GameStarted, {P::Idle, P::CountUpEnding}, P::Spinning},
+      {E::ReelsStopped, {P::Spinning}, P::Settling},
+      {E::Settled, {P::Settling}, P::Idle},
+      // A count-up starts, or starts again, from rest; nothing to count is
+      // one tick from Idle.
+      {E::CountUpStarted, rest, P::CountingUp},
+      {E::AllCounted, rest, P::CountUpEnding},
+      {E::CountUpOver, {P::CountUpEnding}, P::Idle},
+      {E::GambleOpened, rest, P::Gambling},
+      {E::GambleClosed, {P::Gambling}, P::Idle},
   };
-  // Every pair not listed leaves the phase as it is: a count-up behind the
-  // gamble, for one, does not end it.
-  for (Phase from : kPhases)
-    for (PhaseEvent event : kEvents) {
-      Phase expected = from;
-      for (const Move& m : moves)
-        if (m.from == from && m.event == event) expected = m.to;
-      EXPECT_EQ(NextPhase(from, event), expected)
-          << PhaseName(from) << " event " << static_cast<int>(event);
+  ASSERT_EQ(std::size(moves), AllEvents().size());
+  for (const Move& m : moves)
+    for (Phase from : AllPhases()) {
+      const bool moved = std::find(m.from.begin(), m.from.end(), from) != m.from.end();
+      EXPECT_EQ(NextPhase(from, m.event), moved ? m.to : from)
+          << "event " << static_cast<int>(m.event) << " from " << PhaseName(from);
+    }
+}
+
+TEST(PhaseRules, AGameInFlightMovesOnlyByItsReelsAndItsSettlement) {
+  for (PhaseEvent event : AllEvents()) {
+    if (event != E::ReelsStopped) {
+      EXPECT_EQ(NextPhase(P::Spinning, event), P::Spinning);
+    }
+    if (event != E::Settled) {
+      EXPECT_EQ(NextPhase(P::Settling, event), P::Settling);
+    }
+  }
+}
+
+TEST(PhaseRules, OnlyItsCloseEndsTheGamble) {
+  // A count-up behind the gamble runs on without moving the phase.
+  for (PhaseEvent event : AllEvents())
+    EXPECT_EQ(NextPhase(P::Gambling, event), event == E::GambleClosed ? P::Idle : P::Gambling)
+        << "event " << static_cast<int>(event);
+}
+
+TEST(PhaseRules, NothingLeadsBackToTheStart) {
+  for (Phase from : AllPhases())
+    for (PhaseEvent event : AllEvents()) {
+      if (from == P::Starting) {
+        EXPECT_EQ(NextPhase(from, event), event == E::StartedUp ? P::Idle : P::Starting);
+      } else {
+        EXPECT_NE(NextPhase(from, event), P::Starting);
+      }
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(DoubleUpGameTest, TakingTheWinAtOnceHandsBackTheStake) {
 
   Controls().doubleUpButton.Click();
   EXPECT_TRUE(Screen().Visible());
-  EXPECT_EQ(Screen().Presenter(), &g.presenter);
+  EXPECT_EQ(g.presenter.stack.back(), &Screen());  // on top of the scene
   EXPECT_TRUE((g.game.CurrentPhase() == Phase::Gambling));
   EXPECT_EQ(TheGame().ScoredMeter(), 0);
   EXPECT_EQ(Controls().wonValueLabel.Caption(), "2");
