@@ -516,6 +516,8 @@ TEST_F(MenuDialogTest, NoKeyAndNoFocusTakesCreditsOutUnasked) {
   }
   EXPECT_NE(Meter("CredOut"), out);
   EXPECT_EQ(mainWindow.FlowControls().playedMeterLabel.Caption(), "0");
+}
+
 // What holds the game shows in a row below the reason, wrapped and whole.
 TEST_F(MenuDialogTest, WhatHoldsTheGameShowsInARowOfItsOwnBelowTheReason) {
   mainWindow.Find("betButtons", 1)->Click();  // no credits in
