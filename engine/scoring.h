@@ -102,9 +102,9 @@ std::int16_t CountScatters(const ReelValues& stops, std::int16_t rowOrder, bool 
                            ReelFlags& holdFlags, ReelValues& holdRowOrders);
 
 // The game's evaluation after the last reel stopped: reads the reels and the
-// state, writes lineWins, lineBelowScatter, holdFlags, holdRowOrders,
-// gameWin and, when free games are won or renewed, freeGamesLeft = 3 and
-// bestScatterCount. Returns the evaluation.
+// state, writes lineWins, lineBelowScatter, holdFlags, holdRowOrders and,
+// when free games are won or renewed, freeGamesLeft = 3 and
+// bestScatterCount. Returns the evaluation, with the game's total win.
 Evaluation EvaluateGame(GameState& state, const ReelSet& reels);
 
 // All five reels no longer held.
