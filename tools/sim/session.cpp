@@ -31,8 +31,7 @@ SessionResult PlaySessions(const SessionOptions& o) {
   r.gamesPlayed.resize(static_cast<std::size_t>(o.sessions));
 
   // Sessions are handed out one by one; each writes only its own slots.
-  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0}, ruined{0}, byLoss{0},
-      byWin{0};
+  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0}, ruined{0}, byLoss{0}, byWin{0};
   RunWorkers(
       std::max(1, o.threads),
       [&](int) {
@@ -42,13 +41,17 @@ SessionResult PlaySessions(const SessionOptions& o) {
                                             StreamSeed(o.seed, static_cast<int>(i)));
           AutoPlayRun limits({0, o.maxLoss, o.stopWin});
           std::int64_t balance = o.bankroll, played = 0;
-          while (played < o.games && balance >= stake && limits.Stop() == AutoPlayStop::None) {
-            const WholeGameResult g = session.PlayWhole(o.gamble);
-            balance += g.win - stake;
-            freeHere += g.freeGames;
-            ++played;
-            limits.GameSettled(stake, g.win);
-          }
+          auto playsOn = [&] {
+            return played < o.games && balance >= stake && limits.Stop() == AutoPlayStop::None;
+          };
+          if (playsOn())
+            session.PlayWholeGames(o.gamble, [&](const WholeGameResult& g) {
+              balance += g.win - stake;
+              freeHere += g.freeGames;
+              ++played;
+              limits.GameSettled(stake, g.win);
+              return playsOn();
+            });
           if (limits.Stop() == AutoPlayStop::Loss) {
             byLoss.fetch_add(1, std::memory_order_relaxed);
           } else if (limits.Stop() == AutoPlayStop::SingleWin) {
