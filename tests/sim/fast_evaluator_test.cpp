@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "engine/strips.h"
@@ -106,6 +107,27 @@ TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
   }
 }
 
+TEST(FastEvaluatorTest, WholeGamesInARunAreTheGamesPlayedOneByOne) {
+  for (const int lines : {1, 9}) {
+    for (const GamblePolicy policy : {GamblePolicy::kNever, GamblePolicy::kSuit}) {
+      GameSession<FastEvaluate> run(lines, 2, 2024);
+      GameSession<EngineEvaluate> oneByOne(lines, 2, 2024);
+      int played = 0, armed = 0;
+      run.PlayWholeGames(policy, [&](const WholeGameResult& g) {
+        const WholeGameResult e = oneByOne.PlayWhole(policy);
+        EXPECT_EQ(g.paidWin, e.paidWin) << played;
+        EXPECT_EQ(g.win, e.win) << played;
+        EXPECT_EQ(g.armed, e.armed) << played;
+        EXPECT_EQ(g.freeGames, e.freeGames) << played;
+        armed += g.armed;
+        return ++played < 20000 && !::testing::Test::HasFailure();
+      });
+      EXPECT_EQ(played, 20000);
+      EXPECT_GT(armed, 50) << lines;  // the series were played in the run
+    }
+  }
+}
+
 TEST(RandomStreamTest, TwisterIsTheStandardSequence) {
   for (const std::uint64_t seed : {0ull, 5489ull, 12345ull, ~0ull}) {
     std::mt19937_64 standard(seed);
@@ -147,6 +169,13 @@ TEST(RandomStreamTest, WholeNumbersAreTheGamesAlsoWhereItsProductRounds) {
           const std::uint64_t draw = x << 11 | low;
           ASSERT_EQ(RandomStream::WholeOf(draw, n), game(draw, n)) << n << " " << x;
           roundedUp += game(draw, n) != static_cast<int>((x * n) >> 53) + 1;
+          // Beside another draw, first or second.
+          const std::uint64_t other = draws();
+          std::array<int, 2> wholes{};
+          RandomStream::WholesOf(std::array{draw, other}.data(), std::array{n, 50}, wholes);
+          ASSERT_EQ(wholes, (std::array{game(draw, n), game(other, 50)})) << n << " " << x;
+          RandomStream::WholesOf(std::array{other, draw}.data(), std::array{50, n}, wholes);
+          ASSERT_EQ(wholes, (std::array{game(other, 50), game(draw, n)})) << n << " " << x;
         }
       }
     }

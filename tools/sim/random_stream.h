@@ -37,6 +37,23 @@ class RandomStream {
     return static_cast<int>(scaled >> 53) + 1;
   }
 
+  // WholeOf of each of draws[0..n) with its own range, the same whole
+  // numbers; one test, not one a draw, tells whether any lies at the edge
+  // where the game's own conversion decides.
+  template <std::size_t n>
+  static void WholesOf(const std::uint64_t* draws, const std::array<int, n>& ranges,
+                       std::array<int, n>& out) {
+    std::uint64_t nearEdge = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::uint64_t scaled = (draws[k] >> 11) * static_cast<std::uint64_t>(ranges[k]);
+      out[k] = static_cast<int>(scaled >> 53) + 1;
+      // Adding 64 reaches the next whole number from within 64 below it.
+      nearEdge |= (scaled + 64) ^ scaled;
+    }
+    if (nearEdge >> 53 != 0) [[unlikely]]
+      for (std::size_t k = 0; k < n; ++k) out[k] = WholeOf(draws[k], ranges[k]);
+  }
+
   // The draws in the buffer, read in place (Twister64::Untaken), and those
   // used taken.
   const std::uint64_t* Untaken(std::size_t n, std::size_t& count) {

@@ -99,23 +99,6 @@ class Tally {
   std::array<std::int64_t, kCounted> byWin_{};
 };
 
-// Counts games for the progress report, a batch at a time.
-class Progress {
- public:
-  explicit Progress(std::atomic<std::int64_t>& done) : done_(done) {}
-  ~Progress() { done_.fetch_add(sinceReport_, std::memory_order_relaxed); }
-  void Played() {
-    if (++sinceReport_ == kProgressEvery) {
-      done_.fetch_add(sinceReport_, std::memory_order_relaxed);
-      sinceReport_ = 0;
-    }
-  }
-
- private:
-  std::atomic<std::int64_t>& done_;
-  std::int64_t sinceReport_ = 0;
-};
-
 }  // namespace
 
 std::string BucketLabel(int bucket) {
@@ -182,15 +165,15 @@ SimulationResult Simulate(const SimulationOptions& o) {
           const std::int64_t share = o.games / threads + (t < o.games % threads ? 1 : 0);
           GameSession<FastEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, t));
           Tally tally(stake);
-          if (share > 0) {
-            Progress progress(done);
-            std::int64_t played = 0;
+          std::int64_t played = 0;
+          if (share > 0)
             session.PlayWholeGames(o.gamble, [&](const WholeGameResult& g) {
               tally.Add(g);
-              progress.Played();
-              return ++played < share;
+              if (++played % kProgressEvery == 0)
+                done.fetch_add(kProgressEvery, std::memory_order_relaxed);
+              return played < share;
             });
-          }
+          done.fetch_add(played % kProgressEvery, std::memory_order_relaxed);
           tally.AddTo(parts[t], share);
         },
         o.progress, done);

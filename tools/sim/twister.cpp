@@ -29,7 +29,7 @@ inline std::uint64_t Temper(std::uint64_t y) {
 // form does two. The choice is made by the loader before the thread
 // sanitizer's runtime is up, which crashes it: its builds take the baseline.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-#define TINDORA_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#define TINDORA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define TINDORA_WIDEST_VECTORS
 #endif

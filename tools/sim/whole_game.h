@@ -144,8 +144,7 @@ class GameSession {
   // scatter.
   bool QuietPaid(const std::uint64_t* d, int lines, std::int64_t& win) const {
     std::array<int, 1 + kReels> drawn;
-    for (std::size_t k = 0; k < drawn.size(); ++k)
-      drawn[k] = RandomStream::WholeOf(d[k], kPaidRanges[k]);
+    RandomStream::WholesOf(d, kPaidRanges, drawn);
     win = QuietPaidLines(tables_, lines, drawn);
     return win >= 0;
   }
