@@ -26,17 +26,13 @@ inline std::int32_t QuietPaidLines(const ReelTables& t, int lines,
   const int order = drawn[0];
   const ReelTables::QuietPair& q =
       t.quietPairs[lines][ReelTables::PairSlot(order, drawn[1], drawn[2])];
-  const std::int8_t* shown[kReels + 1] = {nullptr,
-                                          nullptr,
-                                          nullptr,
-                                          t.rows[3][t.restingStop[3][drawn[3]]][order],
-                                          t.rows[4][t.restingStop[4][drawn[4]]][order],
-                                          t.rows[5][t.restingStop[5][drawn[5]]][order]};
+  const std::int8_t* on3 = t.lineSymbols[0][drawn[3]][order];
+  const std::int8_t* on4 = t.lineSymbols[1][drawn[4]][order];
+  const std::int8_t* on5 = t.lineSymbols[2][drawn[5]][order];
   const std::uint16_t* walk = t.lineWalk.data();
   const std::int16_t* win = t.lineWalkWin.data();
-  auto walkLine = [&](std::uint16_t after2, int line) {
-    const auto& rows = kPayLineRows[line];
-    return win[walk[walk[after2 + shown[3][rows[3]]] + shown[4][rows[4]]] + shown[5][rows[5]]];
+  auto walkLine = [&](unsigned after2, unsigned line) {
+    return win[walk[walk[after2 + on3[line]] + on4[line]] + on5[line]];
   };
   if (q.open > ReelTables::kInlineOpen) [[unlikely]] {
     if (q.open == ReelTables::kScatters) return -1;

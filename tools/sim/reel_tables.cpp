@@ -141,6 +141,12 @@ std::unique_ptr<ReelTables> Build() {
   for (int reel = 1; reel <= kReels; ++reel)
     for (int start = 1; start <= kStripLengths[reel]; ++start)
       t->restingStop[reel][start] = static_cast<std::int16_t>(RestingStop(reel, start));
+  for (int reel = 3; reel <= kReels; ++reel)
+    for (int start = 1; start <= kStripLengths[reel]; ++start)
+      for (int order = 1; order <= 6; ++order)
+        for (int line = 1; line <= kLines; ++line)
+          t->lineSymbols[reel - 3][start][order][line] =
+              t->rows[reel][t->restingStop[reel][start]][order][kPayLineRows[line][reel]];
 
   t->lineWin.resize(kTuples5);
   ReelValues s{};
