@@ -49,7 +49,8 @@ SessionResult PlaySessions(const SessionOptions& o) {
               balance += g.win - stake;
               freeHere += g.freeGames;
               ++played;
-              limits.GameSettled(stake, g.win);
+              // Without limits a run never stops on them: nothing to keep.
+              if (o.Limited()) limits.GameSettled(stake, g.win);
               return playsOn();
             });
           if (limits.Stop() == AutoPlayStop::Loss) {
