@@ -79,16 +79,15 @@ class GameSession {
   // handed to `take` until it returns false. More than 99% of paid games
   // show no scatter on reel 1 or none on reel 2: they count no scatter, arm
   // nothing and win their lines alone. Those are played straight off the
-  // generator's buffer, six draws each, on the tables alone; the state is
-  // left as the series' advance left it for a paid game, and the rest take
-  // PlayWhole's way.
+  // generator's buffer, six draws each, on the tables alone (the state is
+  // not touched: it is as the game before left it); the rest, and a paid
+  // game's double-up, take PlayWhole's way and draw as it does.
   template <class Take>
   void PlayWholeGames(GamblePolicy policy, Take&& take) requires(Evaluate == &FastEvaluate) {
     constexpr std::size_t kDraws = kPaidRanges.size();
     const int lines = state_.linesPlayed;
     const std::int64_t bet = state_.betPerLine;
     for (;;) {
-      AdvanceSeries(state_);  // a paid game: a series before it is over
       std::size_t count = 0;
       const std::uint64_t* d = random_.Untaken(kDraws, count);
       for (; count >= kDraws; d += kDraws, count -= kDraws) {
