@@ -40,9 +40,11 @@ SessionResult PlaySessions(const SessionOptions& o) {
           GameSession<FastEvaluate> session(o.lines, o.bet,
                                             StreamSeed(o.seed, static_cast<int>(i)));
           AutoPlayRun limits({0, o.maxLoss, o.stopWin});
+          const std::int64_t games = o.games;
+          const bool limited = o.Limited();
           std::int64_t balance = o.bankroll, played = 0;
           auto playsOn = [&] {
-            return played < o.games && balance >= stake && limits.Stop() == AutoPlayStop::None;
+            return played < games && balance >= stake && limits.Stop() == AutoPlayStop::None;
           };
           if (playsOn())
             session.PlayWholeGames(o.gamble, [&](const WholeGameResult& g) {
@@ -50,7 +52,7 @@ SessionResult PlaySessions(const SessionOptions& o) {
               freeHere += g.freeGames;
               ++played;
               // Without limits a run never stops on them: nothing to keep.
-              if (o.Limited()) limits.GameSettled(stake, g.win);
+              if (limited) limits.GameSettled(stake, g.win);
               return playsOn();
             });
           if (limits.Stop() == AutoPlayStop::Loss) {

@@ -87,20 +87,23 @@ class GameSession {
     constexpr std::size_t kDraws = kPaidRanges.size();
     const int lines = state_.linesPlayed;
     const std::int64_t bet = state_.betPerLine;
+    // All ones when the player takes the double-up: whether a game won is
+    // asked only then (a branch on it alone would be a toss-up per game).
+    const std::int64_t gambles = -static_cast<std::int64_t>(policy != GamblePolicy::kNever);
     for (;;) {
       std::size_t count = 0;
       const std::uint64_t* d = random_.Untaken(kDraws, count);
       for (; count >= kDraws; d += kDraws, count -= kDraws) {
         if (count >= (1 + kAhead) * kDraws)
           __builtin_prefetch(PairAhead(d + kAhead * kDraws, lines));
-        std::int64_t win;
-        if (!QuietPaid(d, lines, win)) {
+        std::int64_t win = QuietPaidWin(d, lines);
+        if (win < 0) {  // a paid game that counts scatters
           if (!take(PlayWhole(policy))) return;
           break;
         }
         random_.Skip(kDraws);
         win *= bet;
-        if (policy != GamblePolicy::kNever && win > 0) {
+        if ((win & gambles) > 0) {
           if (!take(WholeGameResult{win, Gamble(win, policy), false, 0})) return;
           break;  // the gamble drew from the buffer
         }
@@ -138,14 +141,12 @@ class GameSession {
     return &tables_.quietPairs[lines][ReelTables::PairSlot(whole(0), whole(1), whole(2))];
   }
 
-  // The paid game on draws d[0..5] when it counts no scatter: its win per
-  // credit bet on a line, in `win`. False when reels 1 and 2 both show a
-  // scatter.
-  bool QuietPaid(const std::uint64_t* d, int lines, std::int64_t& win) const {
+  // The paid game on draws d[0..5]: its win per credit bet on a line when
+  // it counts no scatter, else -1 (reels 1 and 2 both show a scatter).
+  std::int64_t QuietPaidWin(const std::uint64_t* d, int lines) const {
     std::array<int, 1 + kReels> drawn;
     RandomStream::WholesOf(d, kPaidRanges, drawn);
-    win = QuietPaidLines(tables_, lines, drawn);
-    return win >= 0;
+    return QuietPaidLines(tables_, lines, drawn);
   }
 
   // The evaluation of the reels at rest, written into the state as the game
