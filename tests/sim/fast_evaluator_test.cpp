@@ -169,18 +169,44 @@ TEST(RandomStreamTest, WholeNumbersAreTheGamesAlsoWhereItsProductRounds) {
           const std::uint64_t draw = x << 11 | low;
           ASSERT_EQ(RandomStream::WholeOf(draw, n), game(draw, n)) << n << " " << x;
           roundedUp += game(draw, n) != static_cast<int>((x * n) >> 53) + 1;
-          // Beside another draw, first or second.
-          const std::uint64_t other = draws();
-          std::array<int, 2> wholes{};
-          RandomStream::WholesOf(std::array{draw, other}.data(), std::array{n, 50}, wholes);
-          ASSERT_EQ(wholes, (std::array{game(draw, n), game(other, 50)})) << n << " " << x;
-          RandomStream::WholesOf(std::array{other, draw}.data(), std::array{50, n}, wholes);
-          ASSERT_EQ(wholes, (std::array{game(other, 50), game(draw, n)})) << n << " " << x;
         }
       }
     }
   }
   EXPECT_GT(roundedUp, 0);  // the rounding was met
+}
+
+TEST(RandomStreamTest, APaidGamesWholeNumbersAreWholeOfsAlsoAtTheirEdges) {
+  const PaidWholes& wholes = PaidWholes::Table();
+  std::mt19937_64 draws(2027);
+  auto check = [&](const std::array<std::uint64_t, 1 + kReels>& d) {
+    std::array<int, 1 + kReels> out{};
+    wholes.Of(d.data(), out);
+    for (std::size_t k = 0; k < d.size(); ++k)
+      ASSERT_EQ(out[k], RandomStream::WholeOf(d[k], kPaidRanges[k])) << k << " " << d[k];
+  };
+  for (int i = 0; i < 100'000; ++i) {
+    std::array<std::uint64_t, 1 + kReels> d;
+    for (std::uint64_t& draw : d) draw = draws();
+    check(d);
+  }
+  // At each place among random draws, the draws just below and at every
+  // whole number, where both the table's runs and the game's rounding
+  // straddle two.
+  for (std::size_t k = 0; k < kPaidRanges.size(); ++k) {
+    const std::uint64_t n = static_cast<std::uint64_t>(kPaidRanges[k]);
+    for (std::uint64_t w = 1; w < n; ++w) {
+      const std::uint64_t top = (w << 53) / n;
+      for (std::uint64_t x = top - 3; x <= top + 3; ++x) {
+        for (const std::uint64_t low : {0ull, 0x7ffull}) {
+          std::array<std::uint64_t, 1 + kReels> d;
+          for (std::uint64_t& draw : d) draw = draws();
+          d[k] = x << 11 | low;
+          check(d);
+        }
+      }
+    }
+  }
 }
 
 TEST(RestingStopTest, ReelsRestWhereTheSpinEnds) {

@@ -37,23 +37,6 @@ class RandomStream {
     return static_cast<int>(scaled >> 53) + 1;
   }
 
-  // WholeOf of each of draws[0..n) with its own range, the same whole
-  // numbers; one test, not one a draw, tells whether any lies at the edge
-  // where the game's own conversion decides.
-  template <std::size_t n>
-  static void WholesOf(const std::uint64_t* draws, const std::array<int, n>& ranges,
-                       std::array<int, n>& out) {
-    std::uint64_t nearEdge = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::uint64_t scaled = (draws[k] >> 11) * static_cast<std::uint64_t>(ranges[k]);
-      out[k] = static_cast<int>(scaled >> 53) + 1;
-      // Adding 64 reaches the next whole number from within 64 below it.
-      nearEdge |= (scaled + 64) ^ scaled;
-    }
-    if (nearEdge >> 53 != 0) [[unlikely]]
-      for (std::size_t k = 0; k < n; ++k) out[k] = WholeOf(draws[k], ranges[k]);
-  }
-
   // The draws in the buffer, read in place (Twister64::Untaken), and those
   // used taken.
   const std::uint64_t* Untaken(std::size_t n, std::size_t& count) {
@@ -63,6 +46,51 @@ class RandomStream {
 
  private:
   Twister64 engine_;
+};
+
+// The whole numbers a paid game makes of its draws (kPaidRanges), looked up
+// by each draw's top bits: a few loads in place of six products. Most runs
+// of draws with the same top bits make one whole number; the few that
+// straddle two are marked, and a game with a draw among them takes
+// WholeOf's way for all six (about one game in eleven).
+class PaidWholes {
+ public:
+  static const PaidWholes& Table();  // built on first use (safe from any thread)
+
+  // The whole numbers of draws[0..6), the same as WholeOf's.
+  void Of(const std::uint64_t* draws, std::array<int, 1 + kReels>& out) const {
+    unsigned straddles = 0;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      const unsigned entry = byTop_[kRangeOf[k]][draws[k] >> (64 - kTopBits)];
+      straddles |= entry;
+      out[k] = static_cast<int>(entry);
+    }
+    if ((straddles & kStraddles) != 0) [[unlikely]]
+      for (std::size_t k = 0; k < out.size(); ++k)
+        out[k] = RandomStream::WholeOf(draws[k], kPaidRanges[k]);
+  }
+
+  // Draw k of a paid game's as a whole number, or one less where its top
+  // bits straddle two: near enough to fetch the tables it will read.
+  int Roughly(std::uint64_t draw, std::size_t k) const {
+    return byTop_[kRangeOf[k]][draw >> (64 - kTopBits)] & ~kStraddles;
+  }
+
+ private:
+  static constexpr int kTopBits = 11;
+  static constexpr unsigned kStraddles = 0x80;  // set on an entry whose draws make two
+  // The distinct ranges of a paid game's draws, and which is each draw's.
+  static constexpr std::array<int, 3> kRanges{kPaidRanges[0], kPaidRanges[1], kPaidRanges[3]};
+  static constexpr std::array<std::size_t, 1 + kReels> kRangeOf{0, 1, 1, 2, 2, 2};
+  static_assert([] {
+    for (std::size_t k = 0; k < kPaidRanges.size(); ++k)
+      if (kRanges[kRangeOf[k]] != kPaidRanges[k] || kPaidRanges[k] >= int{kStraddles}) return false;
+    return true;
+  }());
+
+  PaidWholes();
+
+  std::array<std::array<std::uint8_t, std::size_t{1} << kTopBits>, kRanges.size()> byTop_;
 };
 
 }  // namespace tindora::sim

@@ -130,22 +130,18 @@ class GameSession {
 
   // The paid game `kAhead` games on most likely draws what the buffer holds
   // there: its pair's entry is fetched from memory while the games before
-  // it are summed. (The whole numbers here may be one short where the exact
-  // ones round up; the fetch only makes the game faster.)
+  // it are summed.
   static constexpr std::size_t kAhead = 3;
   const ReelTables::QuietPair* PairAhead(const std::uint64_t* d, int lines) const {
-    auto whole = [&](int k) {
-      return static_cast<int>(((d[k] >> 11) * static_cast<std::uint64_t>(kPaidRanges[k])) >> 53) +
-             1;
-    };
-    return &tables_.quietPairs[lines][ReelTables::PairSlot(whole(0), whole(1), whole(2))];
+    return &tables_.quietPairs[lines][ReelTables::PairSlot(
+        wholes_.Roughly(d[0], 0), wholes_.Roughly(d[1], 1), wholes_.Roughly(d[2], 2))];
   }
 
   // The paid game on draws d[0..5]: its win per credit bet on a line when
   // it counts no scatter, else -1 (reels 1 and 2 both show a scatter).
   std::int64_t QuietPaidWin(const std::uint64_t* d, int lines) const {
     std::array<int, 1 + kReels> drawn;
-    RandomStream::WholesOf(d, kPaidRanges, drawn);
+    wholes_.Of(d, drawn);
     return QuietPaidLines(tables_, lines, drawn);
   }
 
@@ -186,6 +182,7 @@ class GameSession {
   }
 
   const ReelTables& tables_;
+  const PaidWholes& wholes_ = PaidWholes::Table();
   GameState state_;
   ReelValues stops_{};
   Evaluation evaluation_;
