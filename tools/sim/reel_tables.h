@@ -83,8 +83,9 @@ struct ReelTables {
   std::array<std::vector<QuietPair>, kLines + 1> quietPairs;
   // lineSymbols[reel - 3][start][order][line]: the symbol line 1..9 shows
   // on reel 3, 4 or 5 when it rests where a spin from `start` ends, under
-  // row order 1..6: what a paid game's open lines read there.
-  std::int8_t lineSymbols[3][kStripCapacity + 1][7][16];
+  // row order 1..6: what a paid game's open lines read there. (Room for 8
+  // orders and 16 lines: its places are found by shifts, not products.)
+  std::int8_t lineSymbols[3][kStripCapacity + 1][8][16];
   // restingStop[reel][start]: where a reel spun from `start` comes to rest.
   std::int16_t restingStop[kReels + 1][kStripCapacity + 1];
 

@@ -93,8 +93,9 @@ class GameSession {
     for (;;) {
       std::size_t count = 0;
       const std::uint64_t* d = random_.Untaken(kDraws, count);
-      for (; count >= kDraws; d += kDraws, count -= kDraws) {
-        if (count >= (1 + kAhead) * kDraws)
+      const std::uint64_t* const end = d + count / kDraws * kDraws;  // after the last whole game
+      for (; d != end; d += kDraws) {
+        if (static_cast<std::size_t>(end - d) > kAhead * kDraws)
           __builtin_prefetch(PairAhead(d + kAhead * kDraws, lines));
         std::int64_t win = QuietPaidWin(d, lines);
         if (win < 0) {  // a paid game that counts scatters
