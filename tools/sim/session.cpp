@@ -31,7 +31,8 @@ SessionResult PlaySessions(const SessionOptions& o) {
   r.gamesPlayed.resize(static_cast<std::size_t>(o.sessions));
 
   // Sessions are handed out one by one; each writes only its own slots.
-  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0}, ruined{0}, byLoss{0}, byWin{0};
+  std::atomic<std::int64_t> next{0}, done{0}, paid{0}, freeGames{0}, ruined{0}, byLoss{0},
+      byWin{0};
   RunWorkers(
       std::max(1, o.threads),
       [&](int) {

@@ -42,8 +42,9 @@ struct BucketFloors {
 // result at the end. A whole game that is its paid game alone (no double-up
 // taken, no series armed) and wins less than kCounted credits, nearly every
 // game, is only counted by its win: the sums, squares and buckets come from
-// those counts at the end. Such a game's step has no branch that its win
-// decides, and the processor need not wait for the win to go on.
+// those counts at the end. Such a game's step asks nothing of its win that
+// goes now one way, now the other, so the processor need not wait for the
+// win to go on.
 class Tally {
  public:
   explicit Tally(std::int64_t stake) : floors_(stake) {}
