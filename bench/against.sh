@@ -33,7 +33,7 @@ build_of() {
     return
   fi
   local commit
-  commit=$(git rev-parse --verify --short=12 "$1^{commit}") || {
+  commit=$(git rev-parse --verify --quiet --short=12 "$1^{commit}") || {
     echo "against.sh: $1 is neither a folder nor a commit" >&2
     exit 2
   }
