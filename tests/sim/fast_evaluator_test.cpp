@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "engine/strips.h"
@@ -106,6 +107,27 @@ TEST(FastEvaluatorTest, SessionsPlayTheSameGamesAsOnTheEnginesEvaluation) {
   }
 }
 
+TEST(FastEvaluatorTest, WholeGamesInARunAreTheGamesPlayedOneByOne) {
+  for (const int lines : {1, 9}) {
+    for (const GamblePolicy policy : {GamblePolicy::kNever, GamblePolicy::kSuit}) {
+      GameSession<FastEvaluate> run(lines, 2, 2024);
+      GameSession<EngineEvaluate> oneByOne(lines, 2, 2024);
+      int played = 0, armed = 0;
+      run.PlayWholeGames(policy, [&](const WholeGameResult& g) {
+        const WholeGameResult e = oneByOne.PlayWhole(policy);
+        EXPECT_EQ(g.paidWin, e.paidWin) << played;
+        EXPECT_EQ(g.win, e.win) << played;
+        EXPECT_EQ(g.armed, e.armed) << played;
+        EXPECT_EQ(g.freeGames, e.freeGames) << played;
+        armed += g.armed;
+        return ++played < 20000 && !::testing::Test::HasFailure();
+      });
+      EXPECT_EQ(played, 20000);
+      EXPECT_GT(armed, 50) << lines;  // the series were played in the run
+    }
+  }
+}
+
 TEST(RandomStreamTest, TwisterIsTheStandardSequence) {
   for (const std::uint64_t seed : {0ull, 5489ull, 12345ull, ~0ull}) {
     std::mt19937_64 standard(seed);
@@ -152,6 +174,39 @@ TEST(RandomStreamTest, WholeNumbersAreTheGamesAlsoWhereItsProductRounds) {
     }
   }
   EXPECT_GT(roundedUp, 0);  // the rounding was met
+}
+
+TEST(RandomStreamTest, APaidGamesWholeNumbersAreWholeOfsAlsoAtTheirEdges) {
+  const PaidWholes& wholes = PaidWholes::Table();
+  std::mt19937_64 draws(2027);
+  auto check = [&](const std::array<std::uint64_t, 1 + kReels>& d) {
+    std::array<int, 1 + kReels> out{};
+    wholes.Of(d.data(), out);
+    for (std::size_t k = 0; k < d.size(); ++k)
+      ASSERT_EQ(out[k], RandomStream::WholeOf(d[k], kPaidRanges[k])) << k << " " << d[k];
+  };
+  for (int i = 0; i < 100'000; ++i) {
+    std::array<std::uint64_t, 1 + kReels> d;
+    for (std::uint64_t& draw : d) draw = draws();
+    check(d);
+  }
+  // At each place among random draws, the draws just below and at every
+  // whole number, where both the table's runs and the game's rounding
+  // straddle two.
+  for (std::size_t k = 0; k < kPaidRanges.size(); ++k) {
+    const std::uint64_t n = static_cast<std::uint64_t>(kPaidRanges[k]);
+    for (std::uint64_t w = 1; w < n; ++w) {
+      const std::uint64_t top = (w << 53) / n;
+      for (std::uint64_t x = top - 3; x <= top + 3; ++x) {
+        for (const std::uint64_t low : {0ull, 0x7ffull}) {
+          std::array<std::uint64_t, 1 + kReels> d;
+          for (std::uint64_t& draw : d) draw = draws();
+          d[k] = x << 11 | low;
+          check(d);
+        }
+      }
+    }
+  }
 }
 
 TEST(RestingStopTest, ReelsRestWhereTheSpinEnds) {

@@ -23,12 +23,21 @@ void PairLineWins(const ReelTables& t, const std::uint16_t* after2, const std::i
   }
 }
 
-// The pair table serves when neither reel 1 nor reel 2 is held; false when
-// it does not, or for a line count the game does not offer.
+// The pair table serves when reels 1 and 2 rest under one row order: both
+// spun, as in every paid game, or both held under the order they stopped
+// with, as in every free game (the game that armed the series held them
+// together). False when it does not, or for a line count the game does not
+// offer.
 bool PairLineWins(const ReelTables& t, const GameState& state, const ReelValues& stops,
                   const std::int8_t* const* shown, Evaluation& out) {
-  if (state.holdFlags[1] || state.holdFlags[2]) return false;
-  const int order = state.rowOrder >= 1 && state.rowOrder <= 6 ? state.rowOrder : 1;
+  int order = state.rowOrder;
+  if (state.holdFlags[1] || state.holdFlags[2]) {
+    if (!state.holdFlags[1] || !state.holdFlags[2] ||
+        state.holdRowOrders[1] != state.holdRowOrders[2])
+      return false;
+    order = state.holdRowOrders[1];
+  }
+  order = order >= 1 && order <= 6 ? order : 1;
   const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stops[1], stops[2])];
   switch (state.linesPlayed) {
     case 1:

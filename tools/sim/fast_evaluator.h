@@ -14,39 +14,38 @@ namespace tindora::sim {
 
 void FastEvaluate(const GameState& state, const ReelValues& stops, Evaluation& out);
 
-// A paid game that shows no scatter on reel 1 or none on reel 2 counts no
-// scatter and arms nothing: its win per credit bet is the sum of its lines'
-// own wins, lines 1..lines (1, 3, 5, 7 or 9) under row order 1..6. Inline:
-// the simulation's innermost step.
-inline std::int32_t QuietPaidLines(const ReelTables& t, int lines, int order,
-                                   const ReelValues& stops) {
-  const std::size_t pair = ReelTables::PairIndex(order, stops[1], stops[2]);
-  const ReelTables::QuietPair& q = t.quietPairs[lines][pair / kLines];
-  const std::int8_t* shown[kReels + 1] = {nullptr,
-                                          nullptr,
-                                          nullptr,
-                                          t.rows[3][stops[3]][order],
-                                          t.rows[4][stops[4]][order],
-                                          t.rows[5][stops[5]][order]};
+// A paid game from the whole numbers of its draws (row order 1..6, then
+// where each reel's spin starts): when it shows no scatter on reel 1 or none
+// on reel 2, as in 138 of 139, it counts no scatter and arms nothing, and
+// this is its win per credit bet, the sum of its lines' own wins for lines
+// 1..lines (1, 3, 5, 7 or 9); else -1. Inline: the simulation's innermost
+// step. Its branches go the same way in nearly every game, so the processor
+// works on several games at once.
+inline std::int32_t QuietPaidLines(const ReelTables& t, int lines,
+                                   const std::array<int, 1 + kReels>& drawn) {
+  const int order = drawn[0];
+  const ReelTables::QuietPair& q =
+      t.quietPairs[lines][ReelTables::PairSlot(order, drawn[1], drawn[2])];
+  const std::int8_t* on3 = t.lineSymbols[0][drawn[3]][order];
+  const std::int8_t* on4 = t.lineSymbols[1][drawn[4]][order];
+  const std::int8_t* on5 = t.lineSymbols[2][drawn[5]][order];
   const std::uint16_t* walk = t.lineWalk.data();
   const std::int16_t* win = t.lineWalkWin.data();
-  std::int32_t sum = 0;
-  auto walkLine = [&](std::uint16_t after2, int line) {
-    const auto& rows = kPayLineRows[line];
-    return win[walk[walk[after2 + shown[3][rows[3]]] + shown[4][rows[4]]] + shown[5][rows[5]]];
+  auto walkLine = [&](unsigned after2, unsigned line) {
+    return win[walk[walk[after2 + on3[line]] + on4[line]] + on5[line]];
   };
-  if (q.open == ReelTables::kTooManyOpen) {
-    for (int line = 1; line <= lines; ++line) sum += walkLine(t.pairWalk[pair + line - 1], line);
+  if (q.open > ReelTables::kInlineOpen) [[unlikely]] {
+    if (q.open == ReelTables::kScatters) return -1;
+    const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(
+        order, t.restingStop[1][drawn[1]], t.restingStop[2][drawn[2]])];
+    std::int32_t sum = 0;
+    for (int line = 1; line <= lines; ++line) sum += walkLine(after2[line - 1], line);
     return sum;
   }
-  sum = q.settled;
-  for (int i = 0; i < q.open; ++i) sum += walkLine(q.state[i], q.line[i]);
+  // Two lines or fewer are open in six pairs of seven.
+  std::int32_t sum = q.settled + walkLine(q.state[0], q.line[0]) + walkLine(q.state[1], q.line[1]);
+  if (q.open > 2) sum += walkLine(q.state[2], q.line[2]) + walkLine(q.state[3], q.line[3]);
   return sum;
-}
-
-// Asks the processor to fetch what QuietPaidLines will read first for a pair.
-inline void PrefetchQuietPair(const ReelTables& t, int lines, int order, int stop1, int stop2) {
-  __builtin_prefetch(&t.quietPairs[lines][ReelTables::PairIndex(order, stop1, stop2) / kLines]);
 }
 
 // The engine's own evaluation, in the same form.

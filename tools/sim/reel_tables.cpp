@@ -91,24 +91,38 @@ std::vector<bool> SettlingStates(const std::vector<std::uint16_t>& walk) {
 
 void BuildQuietPairs(ReelTables& t) {
   const std::vector<bool> settles = SettlingStates(t.lineWalk);
+  std::uint16_t nothing = 0;  // a state settled on no win
+  while (!settles[nothing / kWalkStride] || t.lineWalk[nothing + kSymbols] != 0)
+    nothing += kWalkStride;
+  ReelTables::QuietPair empty;
+  empty.line.fill(1);
+  empty.state.fill(nothing);
   for (int lines = 1; lines <= kLines; lines += 2) {
     std::vector<ReelTables::QuietPair>& pairs = t.quietPairs[lines];
-    pairs.resize(t.pairWalk.size() / kLines);
-    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
-      ReelTables::QuietPair& q = pairs[pair];
-      for (int line = 1; line <= lines; ++line) {
-        const std::uint16_t state = t.pairWalk[pair * kLines + line - 1];
-        if (settles[state / kWalkStride]) {
-          q.settled = static_cast<std::int16_t>(q.settled + t.lineWalk[state + kSymbols]);
-        } else if (q.open < ReelTables::kInlineOpen) {
-          q.state[q.open] = state;
-          q.line[q.open++] = static_cast<std::uint8_t>(line);
-        } else {
-          q.open = ReelTables::kTooManyOpen;
-          break;
+    pairs.assign(t.pairWalk.size() / kLines, empty);
+    for (int order = 1; order <= 6; ++order)
+      for (int start1 = 1; start1 <= kStripLengths[1]; ++start1)
+        for (int start2 = 1; start2 <= kStripLengths[2]; ++start2) {
+          ReelTables::QuietPair& q = pairs[ReelTables::PairSlot(order, start1, start2)];
+          const int stop1 = t.restingStop[1][start1], stop2 = t.restingStop[2][start2];
+          if (t.scatters[1][stop1] != 0 && t.scatters[2][stop2] != 0) {
+            q.open = ReelTables::kScatters;
+            continue;
+          }
+          const std::uint16_t* after2 = &t.pairWalk[ReelTables::PairIndex(order, stop1, stop2)];
+          for (int line = 1; line <= lines; ++line) {
+            const std::uint16_t state = after2[line - 1];
+            if (settles[state / kWalkStride]) {
+              q.settled = static_cast<std::int16_t>(q.settled + t.lineWalk[state + kSymbols]);
+            } else if (q.open < ReelTables::kInlineOpen) {
+              q.state[q.open] = state;
+              q.line[q.open++] = static_cast<std::uint8_t>(line);
+            } else {
+              q.open = ReelTables::kTooManyOpen;
+              break;
+            }
+          }
         }
-      }
-    }
   }
 }
 
@@ -127,6 +141,12 @@ std::unique_ptr<ReelTables> Build() {
   for (int reel = 1; reel <= kReels; ++reel)
     for (int start = 1; start <= kStripLengths[reel]; ++start)
       t->restingStop[reel][start] = static_cast<std::int16_t>(RestingStop(reel, start));
+  for (int reel = 3; reel <= kReels; ++reel)
+    for (int start = 1; start <= kStripLengths[reel]; ++start)
+      for (int order = 1; order <= 6; ++order)
+        for (int line = 1; line <= kLines; ++line)
+          t->lineSymbols[reel - 3][start][order][line] =
+              t->rows[reel][t->restingStop[reel][start]][order][kPayLineRows[line][reel]];
 
   t->lineWin.resize(kTuples5);
   ReelValues s{};

@@ -53,18 +53,27 @@ struct ReelTables {
     return lineWalkWin[w[w[w[w[a] + b] + c] + d] + e];
   }
   static std::size_t PairIndex(int order, int stop1, int stop2) {
-    return static_cast<std::size_t>(((order - 1) * kStripCapacity + stop1 - 1) * kStripCapacity +
-                                    stop2 - 1) *
-           kLines;
+    return PairSlot(order, stop1, stop2) * kLines;
   }
-  // A paid game's lines 1..L once reels 1 and 2 are read: most lines are
-  // settled by then (every one of nine in nearly half the pairs, all but
-  // four in 98%). Per line count L and pair (at PairIndex / kLines): the sum
+  // A row order with a place on reel 1 and one on reel 2 (stops, or starts
+  // of a spin), as one number.
+  static std::size_t PairSlot(int order, int first, int second) {
+    return static_cast<std::size_t>(((order - 1) * kStripCapacity + first - 1) * kStripCapacity +
+                                    second - 1);
+  }
+  // A paid game as its first three draws leave it: its row order and where
+  // reels 1 and 2 start their spins, at PairSlot(order, start1, start2).
+  // Most lines are settled once reels 1 and 2 are read (every one of nine in
+  // nearly half the pairs, all but four in 98%). Per line count L: the sum
   // of the settled lines' wins and the lines still open with their walk
-  // states; more than four: `open` is kTooManyOpen and the lines are walked
-  // from pairWalk.
+  // states. `open` is kScatters when both reels show a scatter (the game
+  // counts scatters and arms a series, one in 139), and kTooManyOpen for
+  // more than four (the lines are then walked from pairWalk). Slots beyond
+  // `open` hold a state settled on no win, so two (or four) can be walked
+  // without a branch on how many are open.
   static constexpr int kInlineOpen = 4;
-  static constexpr std::uint8_t kTooManyOpen = 0xff;
+  static constexpr std::uint8_t kTooManyOpen = 0xfe;
+  static constexpr std::uint8_t kScatters = 0xff;
   struct QuietPair {
     std::int16_t settled = 0;
     std::uint8_t open = 0;
@@ -72,6 +81,11 @@ struct ReelTables {
     std::array<std::uint16_t, kInlineOpen> state{};
   };
   std::array<std::vector<QuietPair>, kLines + 1> quietPairs;
+  // lineSymbols[reel - 3][start][order][line]: the symbol line 1..9 shows
+  // on reel 3, 4 or 5 when it rests where a spin from `start` ends, under
+  // row order 1..6: what a paid game's open lines read there. (Room for 8
+  // orders and 16 lines: its places are found by shifts, not products.)
+  std::int8_t lineSymbols[3][kStripCapacity + 1][8][16];
   // restingStop[reel][start]: where a reel spun from `start` comes to rest.
   std::int16_t restingStop[kReels + 1][kStripCapacity + 1];
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/pay_line_rows.h"
@@ -49,36 +55,98 @@ struct Group {
   std::array<std::int64_t, 5> squares{};
 };
 
-// Every outcome of one free game from a state: the row order and the stops
-// of the reels that spin, summed by row order and by which spinning reels
-// show a scatter where.
+// What one free game from a state pays: which reels spin, how many
+// scatters are held, and each line's win over every symbol the spinning
+// reels may bring (the first spinning reel's symbol the most significant
+// digit). That is all the game's enumeration reads, so states that agree on
+// it share one: the par sheet's 110,916 states have fewer than 200 such
+// games between them.
+class NextGame {
+ public:
+  // Reads a state (the table is reused from one state to the next).
+  void Read(const ReelTables& t, const HeldReels& held) {
+    k_ = 0;
+    int spinMask = 0;
+    for (int reel = 1; reel <= kReels; ++reel)
+      if (held.stop[reel] == 0) {
+        spin_[k_++] = reel;
+        spinMask |= 1 << reel;
+      }
+    size_ = 1;
+    groupsPerOrder_ = 1;
+    for (int j = 0; j < k_; ++j) {
+      size_ *= kSymbols;
+      stride_[j] = groupsPerOrder_;
+      groupsPerOrder_ *= 1 + static_cast<int>(t.scatterStops[spin_[j]].size());
+    }
+    heldScatters_ = HeldScatters(t, held);
+    table_.resize(static_cast<std::size_t>(kLines) * size_ + 2);
+    for (int line = 1; line <= kLines; ++line) {
+      std::int16_t* wins = &table_[(line - 1) * size_];
+      Fill(t, held, line, 1, 0, wins);
+    }
+    // The key ends with what else the enumeration reads.
+    table_[kLines * size_] = static_cast<std::int16_t>(spinMask);
+    table_[kLines * size_ + 1] = static_cast<std::int16_t>(heldScatters_);
+  }
+
+  std::string_view Key() const {
+    return {reinterpret_cast<const char*>(table_.data()), table_.size() * sizeof(std::int16_t)};
+  }
+  int Spinning() const { return k_; }
+  int SpinReel(int j) const { return spin_[j]; }
+  int Stride(int j) const { return stride_[j]; }
+  int GroupsPerOrder() const { return groupsPerOrder_; }
+  int Size() const { return size_; }
+  int HeldScatterCount() const { return heldScatters_; }
+  // Line `line`'s wins, by the spinning reels' symbols.
+  const std::int16_t* Wins(int line) const { return &table_[(line - 1) * size_]; }
+
+ private:
+  // The line's walk from `reel` on, from walk state `state`: a held reel
+  // shows its one symbol, a spinning one each of them in turn.
+  void Fill(const ReelTables& t, const HeldReels& held, int line, int reel, std::uint16_t state,
+            std::int16_t*& out) const {
+    auto step = [&](int symbol) {
+      if (reel == kReels) {
+        *out++ = t.lineWalkWin[state + symbol];
+      } else {
+        Fill(t, held, line, reel + 1, t.lineWalk[state + symbol], out);
+      }
+    };
+    if (held.stop[reel] != 0) {
+      step(HeldSymbol(t, held, reel, line));
+    } else {
+      for (int symbol = 0; symbol < kSymbols; ++symbol) step(symbol);
+    }
+  }
+
+  int spin_[kReels] = {};
+  int k_ = 0;
+  int size_ = 1;
+  int stride_[kReels] = {};
+  int groupsPerOrder_ = 1;
+  int heldScatters_ = 0;
+  std::vector<std::int16_t> table_;
+};
+
+// Every outcome of one free game: the row order and the stops of the reels
+// that spin, summed by row order and by which spinning reels show a scatter
+// where.
 class GameEnumeration {
  public:
-  explicit GameEnumeration(const HeldReels& held) : t_(Tables()) {
-    for (int reel = 1; reel <= kReels; ++reel)
-      if (held.stop[reel] == 0) spin_[k_++] = reel;
+  explicit GameEnumeration(const NextGame& game) : t_(Tables()), game_(game) {
+    k_ = game.Spinning();
+    for (int j = 0; j < k_; ++j) {
+      spin_[j] = game.SpinReel(j);
+      stride_[j] = game.Stride(j);
+    }
+    size_ = game.Size();
     award_.fill(0);
-    const int heldScatters = HeldScatters(t_, held);
     for (int extra = 0; extra <= 3 * kReels; ++extra)
-      award_[extra] = ScatterAward(heldScatters + extra);
-
-    size_ = 1;
-    for (int j = 0; j < k_; ++j) size_ *= kSymbols;
-    // Per line, its win over every symbol the spinning reels may bring.
-    table_.resize(static_cast<std::size_t>(kLines) * size_);
+      award_[extra] = ScatterAward(game.HeldScatterCount() + extra);
     for (int line = 1; line <= kLines; ++line) {
-      int s[kReels + 1] = {};
-      for (int reel = 1; reel <= kReels; ++reel)
-        if (held.stop[reel] != 0) s[reel] = HeldSymbol(t_, held, reel, line);
-      std::int16_t* wins = &table_[(line - 1) * size_];
-      for (int tuple = 0; tuple < size_; ++tuple) {
-        int rest = tuple;
-        for (int j = k_ - 1; j >= 0; --j) {
-          s[spin_[j]] = rest % kSymbols;
-          rest /= kSymbols;
-        }
-        wins[tuple] = t_.Walk(s[1], s[2], s[3], s[4], s[5]);
-      }
+      const std::int16_t* wins = game.Wins(line);
       // A line the held reels settle pays the same in every outcome: added
       // once per line count, not looked up per outcome.
       if (std::all_of(wins, wins + size_, [&](std::int16_t w) { return w == wins[0]; })) {
@@ -87,28 +155,17 @@ class GameEnumeration {
         open_[open_count_++] = line;
       }
     }
-    // Groups: row order, then per spinning reel 0 (no scatter) or 1 + its
-    // scatter stop's index.
-    groupsPerOrder_ = 1;
-    for (int j = 0; j < k_; ++j) {
-      stride_[j] = groupsPerOrder_;
-      groupsPerOrder_ *= 1 + static_cast<int>(t_.scatterStops[spin_[j]].size());
-    }
+    groupsPerOrder_ = game.GroupsPerOrder();
     groups_.resize(6 * groupsPerOrder_);
   }
 
-  void Run() {
+  std::vector<Group> Run() && {
     for (int order = 1; order <= 6; ++order) {
       const int partial[kLines] = {};
       Level(0, order, partial, (order - 1) * groupsPerOrder_, 0);
     }
+    return std::move(groups_);
   }
-
-  int Spinning() const { return k_; }
-  int SpinReel(int j) const { return spin_[j]; }
-  int Stride(int j) const { return stride_[j]; }
-  int GroupsPerOrder() const { return groupsPerOrder_; }
-  const std::vector<Group>& Groups() const { return groups_; }
 
  private:
   void Level(int j, int order, const int* partial, int group, int extra) {
@@ -146,7 +203,7 @@ class GameEnumeration {
   void LastLevel(int j, int order, const int* partial, int group, int extra) {
     const std::int16_t* lineTable[kLines];
     for (int line = 1; line <= kLines; ++line)
-      lineTable[line - 1] = &table_[(line - 1) * size_ + partial[line - 1]];
+      lineTable[line - 1] = game_.Wins(line) + partial[line - 1];
     auto wins = [&](const std::int8_t* rows, int award, std::int64_t(&w)[5]) {
       std::int64_t sum = 0;
       for (int i = 0, line = 1; i < 5; ++i) {
@@ -164,8 +221,7 @@ class GameEnumeration {
             for (int i = 0; i < 5; ++i) byCount[i] = settled_[i];
             for (int i = 0; i < open_count_; ++i) {
               const int line = open_[i];
-              byCount[line / 2] +=
-                  table_[(line - 1) * size_ + partial[line - 1] + rows[kPayLineRows[line][kReel]]];
+              byCount[line / 2] += lineTable[line - 1][rows[kPayLineRows[line][kReel]]];
             }
             std::int64_t sum = 0;
             for (int i = 0; i < 5; ++i) {
@@ -212,10 +268,10 @@ class GameEnumeration {
   }
 
   const ReelTables& t_;
+  const NextGame& game_;
   int spin_[kReels] = {};
   int k_ = 0;
   int size_ = 1;
-  std::vector<std::int16_t> table_;
   // The lines settled by the held reels: their wins summed by line count
   // (line 1, lines 2-3, 4-5, 6-7, 8-9); the others, in order.
   std::array<std::int64_t, 5> settled_{};
@@ -228,6 +284,58 @@ class GameEnumeration {
 };
 
 }  // namespace
+
+// The enumerations of the next games met so far, and the values of the
+// states solved with them. A state whose game spins one reel shares its
+// game's value: its outcomes either leave it as it is or hold all five
+// reels, so its value follows from the game alone. One per thread.
+class NextGames {
+ public:
+  struct Entry {
+    std::vector<Group> groups;  // by row order, then by GroupsPerOrder
+    int spinning = 0;
+    std::array<int, kReels> spinReel{};
+    std::array<int, kReels> stride{};
+    int groupsPerOrder = 1;
+    std::optional<SeriesValue> value;
+  };
+
+  Entry& Of(const HeldReels& held) {
+    game_.Read(t_, held);
+    auto it = entries_.find(game_.Key());
+    if (it == entries_.end()) {
+      Entry e;
+      e.groups = GameEnumeration(game_).Run();
+      e.spinning = game_.Spinning();
+      for (int j = 0; j < e.spinning; ++j) {
+        e.spinReel[j] = game_.SpinReel(j);
+        e.stride[j] = game_.Stride(j);
+      }
+      e.groupsPerOrder = game_.GroupsPerOrder();
+      it = entries_.emplace(std::string(game_.Key()), std::move(e)).first;
+    }
+    return it->second;
+  }
+
+  // A value kept where it stays while the solver lives.
+  const SeriesValue& Keep(const SeriesValue& v) { return kept_.emplace_back(v); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+
+  const ReelTables& t_ = Tables();
+  NextGame game_;  // the state read last
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  std::deque<SeriesValue> kept_;
+};
+
+SeriesSolver::SeriesSolver() : games_(std::make_unique<NextGames>()) {}
+SeriesSolver::~SeriesSolver() = default;
 
 std::uint64_t StateCode(const HeldReels& held) {
   static const ReelTables& t = Tables();
@@ -273,7 +381,7 @@ SeriesValue SeriesSolver::Known(const HeldReels& held) const {
   bool all = true;
   for (int reel = 1; reel <= kReels; ++reel) all = all && held.stop[reel] != 0;
   if (all) return AllHeld(held);
-  return values_.at(StateCode(held));
+  return *values_.at(StateCode(held));
 }
 
 SeriesValue SeriesSolver::Value(const HeldReels& held) {
@@ -281,25 +389,25 @@ SeriesValue SeriesSolver::Value(const HeldReels& held) {
   for (int reel = 1; reel <= kReels; ++reel) all = all && held.stop[reel] != 0;
   if (all) return AllHeld(held);
   const std::uint64_t code = StateCode(held);
-  if (auto it = values_.find(code); it != values_.end()) return it->second;
-  const SeriesValue v = Solve(held, true);
-  values_.emplace(code, v);
+  if (auto it = values_.find(code); it != values_.end()) return *it->second;
+  const SeriesValue& v = Solve(held, true, *games_);
+  values_.emplace(code, &v);
   return v;
 }
 
-SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
-  GameEnumeration e(held);
-  e.Run();
+const SeriesValue& SeriesSolver::Solve(const HeldReels& held, bool lazy, NextGames& nextGames) {
+  NextGames::Entry& e = nextGames.Of(held);
+  if (e.value) return *e.value;
   long double outcomes = 6;
-  for (int j = 0; j < e.Spinning(); ++j) outcomes *= kStripLengths[e.SpinReel(j)];
+  for (int j = 0; j < e.spinning; ++j) outcomes *= kStripLengths[e.spinReel[j]];
 
   // The game itself, the games after it when nothing new shows, and the
   // renewed series when something does.
   std::array<long double, 5> ew{}, ew2{}, stayWon{}, moveMean{}, moveSecond{};
   long double stay = 0, moveGames = 0;
   for (int order = 1; order <= 6; ++order) {
-    for (int local = 0; local < e.GroupsPerOrder(); ++local) {
-      const Group& g = e.Groups()[(order - 1) * e.GroupsPerOrder() + local];
+    for (int local = 0; local < e.groupsPerOrder; ++local) {
+      const Group& g = e.groups[(order - 1) * e.groupsPerOrder + local];
       if (g.n == 0) continue;
       const long double p = g.n / outcomes;
       for (int i = 0; i < 5; ++i) {
@@ -311,26 +419,19 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
         for (int i = 0; i < 5; ++i) stayWon[i] += g.won[i] / outcomes;
         continue;
       }
-      if (e.Spinning() == 1) {
-        // The one reel that spun rests on a scatter: every reel is held and
-        // this outcome (the group's only one) repeats for the games to go.
-        const SeriesValue after = Repeated(g.won);
-        moveGames += p * after.games;
-        for (int i = 0; i < 5; ++i) {
-          moveMean[i] += p * after.mean[i];
-          moveSecond[i] += 2 * (g.won[i] / outcomes) * after.mean[i] + p * after.secondMoment[i];
-        }
-        continue;
-      }
       HeldReels next = held;
-      for (int j = e.Spinning() - 1; j >= 0; --j) {
-        const int digit = local / e.Stride(j) %
-                          (1 + static_cast<int>(Tables().scatterStops[e.SpinReel(j)].size()));
+      bool allHeld = true;
+      for (int j = e.spinning - 1; j >= 0; --j) {
+        const auto& scatterStops = Tables().scatterStops[e.spinReel[j]];
+        const int digit = local / e.stride[j] % (1 + static_cast<int>(scatterStops.size()));
+        allHeld = allHeld && digit != 0;
         if (digit == 0) continue;
-        next.stop[e.SpinReel(j)] = Tables().scatterStops[e.SpinReel(j)][digit - 1];
-        next.order[e.SpinReel(j)] = order;
+        next.stop[e.spinReel[j]] = scatterStops[digit - 1];
+        next.order[e.spinReel[j]] = order;
       }
-      const SeriesValue after = lazy ? Value(next) : Known(next);
+      // Every reel that spun rests on a scatter: all five are held and this
+      // outcome (the group's only one) repeats for the games to go.
+      const SeriesValue after = allHeld ? Repeated(g.won) : lazy ? Value(next) : Known(next);
       moveGames += p * after.games;
       for (int i = 0; i < 5; ++i) {
         moveMean[i] += p * after.mean[i];
@@ -353,11 +454,17 @@ SeriesValue SeriesSolver::Solve(const HeldReels& held, bool lazy) {
   v.mean = mean;
   v.secondMoment = second;
   v.games = games;
-  return v;
+  if (e.spinning > 1) return nextGames.Keep(v);
+  e.value = v;
+  return *e.value;
 }
 
 void SeriesSolver::SolveAll(int threads) {
   const ReelTables& t = Tables();
+  // Each thread's next games; their values stay with the solver.
+  std::vector<NextGames*> workerGames;
+  for (int w = 0; w < threads; ++w)
+    workerGames.push_back(workerGames_.emplace_back(std::make_unique<NextGames>()).get());
   // Reels 3..5: spinning, or held at a scatter stop under some order.
   std::vector<std::pair<int, int>> options[kReels + 1];
   for (int reel = 3; reel <= kReels; ++reel) {
@@ -380,16 +487,17 @@ void SeriesSolver::SolveAll(int threads) {
                 for (int reel = 1; reel <= kReels; ++reel) n += h.stop[reel] != 0;
                 if (n == heldCount) layer.push_back(h);
               }
-    std::vector<SeriesValue> solved(layer.size());
+    std::vector<const SeriesValue*> solved(layer.size());
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    auto work = [&](NextGames& games) {
       for (std::size_t i; (i = next.fetch_add(1)) < layer.size();)
-        solved[i] = Solve(layer[i], false);
+        solved[i] = &Solve(layer[i], false, games);
     };
     std::vector<std::thread> workers;
-    for (int w = 1; w < threads; ++w) workers.emplace_back(work);
-    work();
+    for (int w = 1; w < threads; ++w) workers.emplace_back(work, std::ref(*workerGames[w]));
+    work(*workerGames[0]);
     for (std::thread& w : workers) w.join();
+    values_.reserve(values_.size() + layer.size());
     for (std::size_t i = 0; i < layer.size(); ++i) values_.emplace(StateCode(layer[i]), solved[i]);
   }
 }

@@ -9,7 +9,9 @@
 // and the states are solved from the most held reels down.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/game_state.h"
 
@@ -30,8 +32,13 @@ struct SeriesValue {
   long double games = 0;                      // free games still to be played
 };
 
+class NextGames;
+
 class SeriesSolver {
  public:
+  SeriesSolver();
+  ~SeriesSolver();
+
   // Solves every state with reels 1 and 2 held under one order (as a paid
   // game arms them), from the most held reels down, on `threads` threads.
   void SolveAll(int threads);
@@ -41,7 +48,9 @@ class SeriesSolver {
 
  private:
   // Successors come from Value (lazy: solved on demand) or from Known.
-  SeriesValue Solve(const HeldReels& held, bool lazy);
+  // States share the enumerations of their next games through `nextGames`.
+  // The value stays with nextGames.
+  const SeriesValue& Solve(const HeldReels& held, bool lazy, NextGames& nextGames);
   // A state where no reel spins: its game repeats unchanged.
   static SeriesValue AllHeld(const HeldReels& held);
   // A state whose game repeats with these wins (by line count) for its
@@ -50,7 +59,9 @@ class SeriesSolver {
   // The value of a state solved before (or with every reel held).
   SeriesValue Known(const HeldReels& held) const;
 
-  std::unordered_map<std::uint64_t, SeriesValue> values_;
+  std::unordered_map<std::uint64_t, const SeriesValue*> values_;
+  std::unique_ptr<NextGames> games_;                     // Value's own
+  std::vector<std::unique_ptr<NextGames>> workerGames_;  // SolveAll's threads'
 };
 
 std::uint64_t StateCode(const HeldReels& held);

@@ -41,14 +41,21 @@ SessionResult PlaySessions(const SessionOptions& o) {
           GameSession<FastEvaluate> session(o.lines, o.bet,
                                             StreamSeed(o.seed, static_cast<int>(i)));
           AutoPlayRun limits({0, o.maxLoss, o.stopWin});
+          const std::int64_t games = o.games;
+          const bool limited = o.Limited();
           std::int64_t balance = o.bankroll, played = 0;
-          while (played < o.games && balance >= stake && limits.Stop() == AutoPlayStop::None) {
-            const WholeGameResult g = session.PlayWhole(o.gamble);
-            balance += g.win - stake;
-            freeHere += g.freeGames;
-            ++played;
-            limits.GameSettled(stake, g.win);
-          }
+          auto playsOn = [&] {
+            return played < games && balance >= stake && limits.Stop() == AutoPlayStop::None;
+          };
+          if (playsOn())
+            session.PlayWholeGames(o.gamble, [&](const WholeGameResult& g) {
+              balance += g.win - stake;
+              freeHere += g.freeGames;
+              ++played;
+              // Without limits a run never stops on them: nothing to keep.
+              if (limited) limits.GameSettled(stake, g.win);
+              return playsOn();
+            });
           if (limits.Stop() == AutoPlayStop::Loss) {
             byLoss.fetch_add(1, std::memory_order_relaxed);
           } else if (limits.Stop() == AutoPlayStop::SingleWin) {

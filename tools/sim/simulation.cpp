@@ -37,51 +37,68 @@ struct BucketFloors {
   std::array<std::int64_t, kBuckets> credits{};
 };
 
-template <class Session, class Record>
-void PlayShare(Session& session, std::int64_t games, GamblePolicy policy, std::int64_t stake,
-               Record&& record, SimulationResult& out, std::atomic<std::int64_t>* done) {
-  // Totals kept in locals: the loop runs tens of millions of times, and the
-  // threads' results lie side by side in memory.
-  const BucketFloors floors(stake);
-  std::int64_t streak = 0, longest = out.longestLosingStreak;
-  std::int64_t won = 0, hits = 0, armed = 0, freeGames = 0;
-  std::array<std::int64_t, kBuckets> bucketGames{}, bucketWon{};
-  std::int64_t sinceReport = 0;
-  Square squares = 0;
-  for (std::int64_t i = 0; i < games; ++i) {
-    const WholeGameResult g = session.PlayWhole(policy, record);
-    won += g.win;
-    hits += g.paidWin > 0;
-    if (g.win == 0) {
-      ++bucketGames[0];
-      longest = std::max(longest, ++streak);
+// The statistics of one thread's whole games, kept apart from the other
+// threads' (whose results lie side by side in memory) and added to the
+// result at the end. A whole game that is its paid game alone (no double-up
+// taken, no series armed) and wins less than kCounted credits, nearly every
+// game, is only counted by its win: the sums, squares and buckets come from
+// those counts at the end. Such a game's step asks nothing of its win that
+// goes now one way, now the other, so the processor need not wait for the
+// win to go on.
+class Tally {
+ public:
+  explicit Tally(std::int64_t stake) : floors_(stake) {}
+
+  void Add(const WholeGameResult& g) {
+    if (g.win < kCounted && g.paidWin == g.win && !g.armed && g.freeGames == 0) [[likely]] {
+      ++byWin_[g.win];
     } else {
-      squares += static_cast<Square>(g.win) * static_cast<Square>(g.win);
-      armed += g.armed;
-      freeGames += g.freeGames;
-      const int b = floors.Of(g.win);
-      ++bucketGames[b];
-      bucketWon[b] += g.win;
-      streak = 0;
+      AddSums(g, 1);
     }
-    if (++sinceReport == kProgressEvery) {
-      if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
-      sinceReport = 0;
+    // (streak_ + 1) or 0, in arithmetic: a branch here would be a coin toss.
+    streak_ = (streak_ + 1) & -static_cast<std::int64_t>(g.win == 0);
+    longest_ = std::max(longest_, streak_);
+  }
+
+  void AddTo(SimulationResult& out, std::int64_t games) {
+    for (std::int64_t win = 0; win < kCounted; ++win)
+      if (byWin_[win] > 0) AddSums(WholeGameResult{win, win, false, 0}, byWin_[win]);
+    byWin_.fill(0);
+    out.won += won_;
+    out.hits += hits_;
+    out.armed += armed_;
+    out.freeGames += freeGames_;
+    out.longestLosingStreak = std::max(out.longestLosingStreak, longest_);
+    out.games += games;
+    out.wonSquares += static_cast<long double>(squares_);
+    for (int b = 0; b < kBuckets; ++b) {
+      out.bucketGames[b] += bucketGames_[b];
+      out.bucketWon[b] += bucketWon_[b];
     }
   }
-  if (done) done->fetch_add(sinceReport, std::memory_order_relaxed);
-  out.won += won;
-  out.hits += hits;
-  out.armed += armed;
-  out.freeGames += freeGames;
-  out.longestLosingStreak = longest;
-  out.games += games;
-  out.wonSquares += static_cast<long double>(squares);
-  for (int b = 0; b < kBuckets; ++b) {
-    out.bucketGames[b] += bucketGames[b];
-    out.bucketWon[b] += bucketWon[b];
+
+ private:
+  static constexpr std::int64_t kCounted = 1024;
+
+  // n games that each ended as g.
+  void AddSums(const WholeGameResult& g, std::int64_t n) {
+    won_ += n * g.win;
+    hits_ += g.paidWin > 0 ? n : 0;
+    armed_ += g.armed ? n : 0;
+    freeGames_ += n * g.freeGames;
+    squares_ += static_cast<Square>(n) * static_cast<Square>(g.win) * static_cast<Square>(g.win);
+    const int b = floors_.Of(g.win);
+    bucketGames_[b] += n;
+    bucketWon_[b] += n * g.win;
   }
-}
+
+  BucketFloors floors_;
+  std::int64_t streak_ = 0, longest_ = 0;
+  std::int64_t won_ = 0, hits_ = 0, armed_ = 0, freeGames_ = 0;
+  std::array<std::int64_t, kBuckets> bucketGames_{}, bucketWon_{};
+  Square squares_ = 0;
+  std::array<std::int64_t, kCounted> byWin_{};
+};
 
 }  // namespace
 
@@ -136,8 +153,9 @@ SimulationResult Simulate(const SimulationOptions& o) {
     GameSession<EngineEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, 0));
     std::int64_t seq = 0;
     auto write = [&](const GameRecord& g) { *o.trace << TraceLine(++seq, g) << '\n'; };
-    std::atomic<std::int64_t> done{0};
-    PlayShare(session, o.games, o.gamble, stake, write, total, &done);
+    Tally tally(stake);
+    for (std::int64_t i = 0; i < o.games; ++i) tally.Add(session.PlayWhole(o.gamble, write));
+    tally.AddTo(total, o.games);
   } else {
     const int threads = std::max(1, o.threads);
     std::vector<SimulationResult> parts(threads);
@@ -147,7 +165,17 @@ SimulationResult Simulate(const SimulationOptions& o) {
         [&](int t) {
           const std::int64_t share = o.games / threads + (t < o.games % threads ? 1 : 0);
           GameSession<FastEvaluate> session(o.lines, o.bet, StreamSeed(o.seed, t));
-          PlayShare(session, share, o.gamble, stake, NoRecord{}, parts[t], &done);
+          Tally tally(stake);
+          std::int64_t played = 0;
+          if (share > 0)
+            session.PlayWholeGames(o.gamble, [&](const WholeGameResult& g) {
+              tally.Add(g);
+              if (++played % kProgressEvery == 0)
+                done.fetch_add(kProgressEvery, std::memory_order_relaxed);
+              return played < share;
+            });
+          done.fetch_add(played % kProgressEvery, std::memory_order_relaxed);
+          tally.AddTo(parts[t], share);
         },
         o.progress, done);
     for (const SimulationResult& p : parts) total.Add(p);

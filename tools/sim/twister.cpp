@@ -24,12 +24,13 @@ inline std::uint64_t Temper(std::uint64_t y) {
 
 }  // namespace
 
-// The loops have no branches and vectorise; on x86-64 an AVX2 form, taken
-// where the processor has it, does four words a step where the baseline
-// form does two. The choice is made by the loader before the thread
-// sanitizer's runtime is up, which crashes it: its builds take the baseline.
+// The loops have no branches and vectorise; on x86-64 an AVX-512 form
+// (x86-64-v4) or an AVX2 form, taken where the processor has it, does eight
+// or four words a step where the baseline form does two. The choice is made
+// by the loader before the thread sanitizer's runtime is up, which crashes
+// it: its builds take the baseline.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-#define TINDORA_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#define TINDORA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define TINDORA_WIDEST_VECTORS
 #endif

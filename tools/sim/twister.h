@@ -34,11 +34,15 @@ class Twister64 {
     return draws;
   }
 
-  // The next n draws if the buffer holds them, without taking them; else
-  // nullptr.
-  const std::uint64_t* Peek(std::size_t n) const {
-    return end_ - next_ >= n ? &out_[next_] : nullptr;
+  // The draws not taken yet, at least n of them (n up to kMaxTake): the
+  // buffer is refilled first when fewer are left. `count` is how many; the
+  // caller reads them in place and then takes those it used (Skip).
+  const std::uint64_t* Untaken(std::size_t n, std::size_t& count) {
+    if (end_ - next_ < n) Refill();
+    count = end_ - next_;
+    return &out_[next_];
   }
+  void Skip(std::size_t n) { next_ += n; }
 
   static constexpr std::size_t kMaxTake = 8;
 

@@ -10,10 +10,9 @@
 #include "engine/game_state.h"
 #include "engine/scoring.h"
 #include "engine/strips.h"
-#include "platform/random.h"
 #include "tools/sim/fast_evaluator.h"
+#include "tools/sim/random_stream.h"
 #include "tools/sim/reel_tables.h"
-#include "tools/sim/twister.h"
 
 namespace tindora::sim {
 
@@ -26,32 +25,6 @@ enum class GamblePolicy { kNever, kColour, kSuit };
 constexpr const char* GamblePolicyName(GamblePolicy p) {
   return p == GamblePolicy::kColour ? "colour" : p == GamblePolicy::kSuit ? "suit" : "never";
 }
-
-// The draws of one stream: the game's std::mt19937_64 sequence turned into
-// whole numbers 1..n exactly as the game's generator and UniformWhole do.
-class RandomStream {
- public:
-  explicit RandomStream(std::uint64_t seed) : engine_(seed) {}
-  int Whole(int n) { return WholeOf(engine_(), n); }
-  // The next n draws at once (n up to Twister64::kMaxTake), for WholeOf.
-  const std::uint64_t* Take(std::size_t n) { return engine_.Take(n); }
-  const std::uint64_t* Peek(std::size_t n) const { return engine_.Peek(n); }
-  // In whole numbers: the top 53 bits times n, over 2^53. The game's double
-  // product n * ToUnit(draw) equals it but for its rounding, which (below
-  // 2^59, n up to 64) moves it by at most 32 units of 2^-53 and so can
-  // reach the next whole number only from within 32 below it: there the
-  // game's own conversion decides.
-  static int WholeOf(std::uint64_t draw, int n) {
-    constexpr std::uint64_t kUnit = std::uint64_t{1} << 53;
-    const std::uint64_t scaled = (draw >> 11) * static_cast<std::uint64_t>(n);
-    if ((scaled & (kUnit - 1)) >= kUnit - 64) [[unlikely]]
-      return static_cast<int>(n * Mt19937Random::ToUnit(draw)) + 1;
-    return static_cast<int>(scaled >> 53) + 1;
-  }
-
- private:
-  Twister64 engine_;
-};
 
 // The seed of stream `index` of a run seeded with `seed`; stream 0 uses the
 // seed itself.
@@ -82,12 +55,6 @@ struct WholeGameResult {
 
 template <void (*Evaluate)(const GameState&, const ReelValues&, Evaluation&)>
 class GameSession {
-  // Untraced games on the tables' evaluation take the short way.
-  template <class Record>
-  static constexpr bool QuietPath() {
-    return std::is_same_v<std::decay_t<Record>, NoRecord> && Evaluate == &FastEvaluate;
-  }
-
  public:
   GameSession(int lines, int bet, std::uint64_t seed) : tables_(Tables()), random_(seed) {
     state_.linesPlayed = static_cast<std::int16_t>(lines);
@@ -108,16 +75,48 @@ class GameSession {
     return r;
   }
 
+  // Whole games one after another, the same as PlayWhole plays them, each
+  // handed to `take` until it returns false. More than 99% of paid games
+  // show no scatter on reel 1 or none on reel 2: they count no scatter, arm
+  // nothing and win their lines alone. Those are played straight off the
+  // generator's buffer, six draws each, on the tables alone (the state is
+  // not touched: it is as the game before left it); the rest, and a paid
+  // game's double-up, take PlayWhole's way and draw as it does.
+  template <class Take>
+  void PlayWholeGames(GamblePolicy policy, Take&& take) requires(Evaluate == &FastEvaluate) {
+    constexpr std::size_t kDraws = kPaidRanges.size();
+    const int lines = state_.linesPlayed;
+    const std::int64_t bet = state_.betPerLine;
+    // All ones when the player takes the double-up: whether a game won is
+    // asked only then (a branch on it alone would be a toss-up per game).
+    const std::int64_t gambles = -static_cast<std::int64_t>(policy != GamblePolicy::kNever);
+    for (;;) {
+      std::size_t count = 0;
+      const std::uint64_t* d = random_.Untaken(kDraws, count);
+      const std::uint64_t* const end = d + count / kDraws * kDraws;  // after the last whole game
+      for (; d != end; d += kDraws) {
+        if (static_cast<std::size_t>(end - d) > kAhead * kDraws)
+          __builtin_prefetch(PairAhead(d + kAhead * kDraws, lines));
+        std::int64_t win = QuietPaidWin(d, lines);
+        if (win < 0) {  // a paid game that counts scatters
+          if (!take(PlayWhole(policy))) return;
+          break;
+        }
+        random_.Skip(kDraws);
+        win *= bet;
+        if ((win & gambles) > 0) {
+          if (!take(WholeGameResult{win, Gamble(win, policy), false, 0})) return;
+          break;  // the gamble drew from the buffer
+        }
+        if (!take(WholeGameResult{win, win, false, 0})) return;
+      }
+    }
+  }
+
  private:
   template <class Record>
   std::int64_t PlayGame(Record& record) {
-    if constexpr (QuietPath<Record>()) {
-      if (clear_) return PlayPaid();
-    }
     const bool free = AdvanceSeries(state_);
-    if constexpr (QuietPath<Record>()) {
-      if (!free) return PlayPaid();
-    }
     // The row order, then a stop for each reel that spins.
     std::size_t spinning = 0;
     for (int reel = 1; reel <= kReels; ++reel) spinning += ReelSpins(state_, reel);
@@ -130,52 +129,21 @@ class GameSession {
     return Settle(record, free);
   }
 
-  // A paid game on the tables, the series advanced already (or clear_):
-  // every reel spins. Most show no scatter on reel 1 or none on reel 2 and
-  // win their lines alone, looked up without the series' bookkeeping; the
-  // state is then left as the series' advance left it, so the next paid game
-  // need not advance it again (clear_).
-  std::int64_t PlayPaid() {
-    const std::uint64_t* draw = random_.Take(1 + kReels);
-    // The row order and the first two stops, worked out already when the
-    // game before looked ahead at these very draws.
-    if (!(ahead_.known && ahead_.draws[0] == draw[0] && ahead_.draws[1] == draw[1] &&
-          ahead_.draws[2] == draw[2]))
-      ahead_ = LeadOf(draw);
-    state_.rowOrder = ahead_.order;
-    stops_[1] = ahead_.stop1;
-    stops_[2] = ahead_.stop2;
-    for (int reel = 3; reel <= kReels; ++reel)
-      stops_[reel] =
-          tables_.restingStop[reel][RandomStream::WholeOf(draw[reel], kStripLengths[reel])];
-    clear_ = tables_.scatters[1][stops_[1]] == 0 || tables_.scatters[2][stops_[2]] == 0;
-    if (clear_) {
-      // The next paid game most likely draws the next numbers: its pair's
-      // entry is fetched from memory while this game is summed.
-      if (const std::uint64_t* next = random_.Peek(3)) {
-        ahead_ = LeadOf(next);
-        PrefetchQuietPair(tables_, state_.linesPlayed, ahead_.order, ahead_.stop1, ahead_.stop2);
-      }
-      return std::int64_t{QuietPaidLines(tables_, state_.linesPlayed, state_.rowOrder, stops_)} *
-             state_.betPerLine;
-    }
-    NoRecord none;
-    return Settle(none, false);
+  // The paid game `kAhead` games on most likely draws what the buffer holds
+  // there: its pair's entry is fetched from memory while the games before
+  // it are summed.
+  static constexpr std::size_t kAhead = 3;
+  const ReelTables::QuietPair* PairAhead(const std::uint64_t* d, int lines) const {
+    return &tables_.quietPairs[lines][ReelTables::PairSlot(
+        wholes_.Roughly(d[0], 0), wholes_.Roughly(d[1], 1), wholes_.Roughly(d[2], 2))];
   }
 
-  // What a paid game's first three draws decide: its row order and where
-  // reels 1 and 2 rest.
-  struct Lead {
-    bool known = false;
-    std::uint64_t draws[3] = {};
-    std::int16_t order = 0, stop1 = 0, stop2 = 0;
-  };
-  Lead LeadOf(const std::uint64_t* d) const {
-    return {true,
-            {d[0], d[1], d[2]},
-            static_cast<std::int16_t>(RandomStream::WholeOf(d[0], 6)),
-            tables_.restingStop[1][RandomStream::WholeOf(d[1], kStripLengths[1])],
-            tables_.restingStop[2][RandomStream::WholeOf(d[2], kStripLengths[2])]};
+  // The paid game on draws d[0..5]: its win per credit bet on a line when
+  // it counts no scatter, else -1 (reels 1 and 2 both show a scatter).
+  std::int64_t QuietPaidWin(const std::uint64_t* d, int lines) const {
+    std::array<int, 1 + kReels> drawn;
+    wholes_.Of(d, drawn);
+    return QuietPaidLines(tables_, lines, drawn);
   }
 
   // The evaluation of the reels at rest, written into the state as the game
@@ -215,12 +183,11 @@ class GameSession {
   }
 
   const ReelTables& tables_;
+  const PaidWholes& wholes_ = PaidWholes::Table();
   GameState state_;
   ReelValues stops_{};
   Evaluation evaluation_;
   RandomStream random_;
-  bool clear_ = false;  // the state is as a paid game's advance leaves it
-  Lead ahead_;          // of the draws a paid game looked ahead at
 };
 
 }  // namespace tindora::sim
